@@ -1,0 +1,90 @@
+#include "about_window.h"
+
+#include "program_icon.h"
+#include "rounded_frame.h"
+#include "window_style.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quivrel {
+
+namespace {
+QLabel *makeCentredLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    setTextColour(label, Qt::black);
+    return label;
+}
+} // namespace
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About Quivrel"));
+    setWindowIcon(programIcon());
+    setGeometry(fromTwips(1995, 2055, 5775, 4785));
+    setFixedSize(size());
+    setBackground(this, QColor(192, 192, 192));
+
+    auto *outer = new RoundedFrame(this, fromTwips(1335, 120, 3375, 1230), Qt::black, 3, lightYellow);
+    outer->setObjectName(QStringLiteral("Forme1"));
+    auto *inner = new RoundedFrame(this, fromTwips(1365, 390, 3255, 975), QColor(128, 128, 128), 3, lightYellow);
+    inner->setObjectName(QStringLiteral("Forme2"));
+
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Dessin1"));
+    image->setGeometry(fromTwips(360, 600, 480, 480));
+    image->setPixmap(programIcon().pixmap(32, 32));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    makeCentredLabel(this, "Etiquette1", fromTwips(1440, 240, 3135, 975),
+                     QStringLiteral("Vibrating strings with dedivivov"), uiFont(18, true));
+    makeCentredLabel(this, "Etiquette2", fromTwips(1320, 1560, 3255, 495),
+                     QStringLiteral("Presentation of Softwares for Movies of Vibrating Strings with Dedivivov"),
+                     uiFont(8.25, true));
+    makeCentredLabel(this, "Etiquette3", fromTwips(1200, 2040, 3255, 375), QStringLiteral("By the Quivrel authors"),
+                     uiFont(12, true));
+    makeCentredLabel(this, "Etiquette7", fromTwips(960, 2400, 3735, 855),
+                     QStringLiteral("Laboratory of Applied Mechanics, Example University, "
+                                    "1 Example Street, Example City. Fax: +00 000 000 000"),
+                     uiFont(8.25, true));
+    makeCentredLabel(this, "Etiquette4", fromTwips(840, 3240, 3975, 255),
+                     QStringLiteral("Email:  authors@example.org"), uiFont(8.25, true));
+    makeCentredLabel(this, "Etiquette5", fromTwips(840, 3600, 4095, 255),
+                     QStringLiteral("Graphic interface: the Quivrel design studio"), uiFont(8.25, true));
+    makeCentredLabel(this, "Etiquette6", fromTwips(840, 3840, 4095, 255),
+                     QStringLiteral("2 Example Street, Example City"), uiFont(8.25, true));
+
+    Commande1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Commande1->setObjectName(QStringLiteral("Commande1"));
+    Commande1->setGeometry(fromTwips(2280, 4200, 1335, 495));
+    Commande1->setFont(uiFont(8.25, true));
+    Commande1->setDefault(true);
+    Commande1->setFocus();
+    connect(Commande1, &QPushButton::clicked, this, &AboutWindow::okPressed);
+}
+
+void AboutWindow::takeFocus()
+{
+    raise();
+    activateWindow();
+    Commande1->setFocus();
+}
+
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByWindowSystem();
+}
+
+} // namespace quivrel

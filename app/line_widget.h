@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quivrel {
+
+// A horizontal stroke of the legend: a line control with a colour, a width and a style.
+class LineWidget : public QWidget {
+    Q_OBJECT
+public:
+    LineWidget(QWidget *parent, QPoint from, int length, QColor colour, int width, Qt::PenStyle style);
+
+    QColor colour() const { return lineColour; }
+    int lineWidth() const { return height(); }
+    Qt::PenStyle penStyle() const { return lineStyle; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor lineColour;
+    Qt::PenStyle lineStyle;
+};
+
+} // namespace quivrel

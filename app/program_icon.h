@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace quivrel {
+
+// The string draped over a red post, at 16 to 256 pixels; every window carries it.
+QIcon programIcon();
+
+} // namespace quivrel

@@ -1,0 +1,97 @@
+#include "readme_window.h"
+
+#include "program_icon.h"
+#include "window_style.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quivrel {
+
+ReadmeWindow::ReadmeWindow(QWidget *parent)
+    // No control-menu box and no minimise or maximise button: Ok is the way out.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , composed(composeText())
+{
+    setObjectName(QStringLiteral("lisezmoi"));
+    setWindowTitle(QStringLiteral("Lisez moi"));
+    setWindowIcon(programIcon());
+    setGeometry(fromTwips(1170, 435, 7560, 6375));
+    setFixedSize(size());
+    setBackground(this, lightYellow);
+    setEnabled(false);
+
+    lisez = new QPlainTextEdit(this);
+    lisez->setObjectName(QStringLiteral("lisez"));
+    lisez->setGeometry(fromTwips(15, 30, 7530, 5910));
+    lisez->setFrameShape(QFrame::NoFrame);
+    lisez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lisez->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lisez->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    lisez->setFont(uiFont(9.75, false));
+    lisez->setReadOnly(true);
+    lisez->setFocusPolicy(Qt::NoFocus);
+    lisez->setContextMenuPolicy(Qt::NoContextMenu);
+    // Disabled, so nothing can be selected or scrolled, but printed in black on the window's yellow.
+    QPalette palette = lisez->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, lightYellow);
+        palette.setColor(group, QPalette::Text, Qt::black);
+    }
+    lisez->setPalette(palette);
+    lisez->setEnabled(false);
+    // The editor would make every carriage return a paragraph of its own.
+    lisez->setPlainText(QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
+    Commande1->setObjectName(QStringLiteral("Commande1"));
+    Commande1->setGeometry(fromTwips(3120, 5985, 1455, 375));
+    Commande1->setFont(uiFont(8.25, true));
+    Commande1->setDefault(true);
+    Commande1->setFocus();
+    connect(Commande1, &QPushButton::clicked, this, &ReadmeWindow::okPressed);
+}
+
+QString ReadmeWindow::composeText()
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    const QString paragraphBreak = lineBreak + lineBreak;
+    const QString paragraph1 = QStringLiteral(
+        "Presentation of four softwares computing motions of strings vibrating against fixed dedivivov. "
+        "The motions are two-dimentional; the equations of motions are linear during the free oscillations "
+        "phases and non-linear during the contacts.");
+    const QString paragraph2 = QStringLiteral(
+        "These motions were first presented at a scientific conference on unilateral problems in mechanics, "
+        "held at Example University in the spring of 1995 and organised by its laboratory of applied "
+        "mechanics. Four programs, written here in C++, and movies are given, corresponding to:");
+    const QString items[] = {
+        QStringLiteral(" 1. Vibrating string, point-mass  obstacle: example 1,"),
+        QStringLiteral(" 2. Vibrating string, rectilinear obstacle: example 2,"),
+        QStringLiteral(" 3. Vibrating string, curvilinear obstacle, rebound: example 3,"),
+        QStringLiteral(" 4. Vibrating string, curvilinear obstacle, wrapping: example 4."),
+    };
+    const QString paragraph3 = QStringLiteral("Source files of the program are in \"sources.zip\".");
+    const QString paragraph4 = QStringLiteral(
+        "Key words: vibrating strings. dedivivov. vibrations with dedivivov. unilateral constraints. "
+        "mathematics in industry. Example University. The Quivrel authors.");
+    const QString paragraph5 = QStringLiteral(
+        "The Quivrel authors, Laboratory of Applied Mechanics, Example University, Example Research Council, "
+        "1 Example Street, Example City.");
+    const QString paragraph6 = QStringLiteral("Fax: +00 000 000 000, e-mail: authors@example.org");
+
+    QString text = paragraph1 + paragraphBreak + paragraph2 + paragraphBreak + items[0];
+    for (int k = 1; k < 4; ++k)
+        text += lineBreak + items[k];
+    for (const QString &paragraph : {paragraph3, paragraph4, paragraph5, paragraph6})
+        text += paragraphBreak + paragraph;
+    return text;
+}
+
+void ReadmeWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByWindowSystem();
+}
+
+} // namespace quivrel

@@ -1,0 +1,67 @@
+#include "example1.h"
+
+#include "constants.h"
+#include "periodic_profile.h"
+
+#include <cmath>
+
+namespace quivrel {
+
+namespace {
+const double s1 = -1.0 / (4.0 * PI);
+const double s2 = -1.0 / (8.0 * PI);
+
+std::vector<UserPoint> postObstacle(double H)
+{
+    // A post at X = 0 whose top is the obstacle point; its foot lies below anything the string reaches.
+    return {{300.0, 170.0 - H * 150.0}, {300.0, 250.0}};
+}
+
+double atRest(float X, double H)
+{
+    return example1Law(X, 0.0f, H);
+}
+} // namespace
+
+double xPlusF(float X)
+{
+    return X + s1 * std::sin(2.0 * PI * X) + s2 * std::sin(4.0 * PI * X);
+}
+
+double example1Law(float X, float T, double H)
+{
+    const double A = xPlusF(X + T);
+    const double B = xPlusF(X - T);
+    const double M = (A + B) / 2.0;
+    const double D = (A - B) / 2.0;
+    const double c = 3.0 - H;
+    const double K = (1.0 + H) / (3.0 - H);
+    const double absM = std::fabs(M);
+    return K * (1.0 - 2.0 * absM)
+        + (c / 2.0)
+        * (((profile(2.0 * A / c) + profile(2.0 * B / c)) - profile(2.0 * (1.0 - absM + D) / c))
+           - profile(2.0 * (1.0 - absM - D) / c));
+}
+
+const ExampleDescription example1 = {
+    1,
+    "Fig.1: Point-mass obstacle\nString initially at rest\nAlmost-periodic motion",
+    "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
+    "Initial position of the obstacle is X=0,U=H=1/3\n"
+    "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
+    "The function F(X) is odd, periodic with period 1, with a derivative >= -1, and F(.5)=0",
+    "Motion of a vibrating string, initially at rest, against a point-mass obstacle.",
+    "run the motion?",
+    170.0,
+    1.0 / 3.0,
+    postObstacle,
+    atRest,
+    example1Law,
+    1,
+    100,
+    70,
+    400,
+    1,
+};
+
+} // namespace quivrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "example_description.h"
+
+namespace quivrel {
+
+// Y(X) = X + F(X), F odd, of period 1, with F' >= -1 and F(0.5) = 0.
+double xPlusF(float X);
+
+// String falling onto the point X = 0, U = H.
+double example1Law(float X, float T, double H);
+
+extern const ExampleDescription example1;
+
+} // namespace quivrel

@@ -1,0 +1,88 @@
+#include "example4.h"
+
+#include "constants.h"
+#include "example3.h"
+#include "example_table.h"
+
+#include <cmath>
+
+namespace quivrel {
+
+namespace {
+double reducedTime(float T)
+{
+    double T1 = T - (4.0 / 3.0) * std::floor(0.75 * T);
+    if (T1 > 2.0 / 3.0)
+        T1 = 4.0 / 3.0 - T1;
+    return T1;
+}
+
+int zone(double X, double T1)
+{
+    if (T1 < 0.5 - X)
+        return 1;
+    if (T1 < 1.0 - 2.0 * X && T1 < 0.5 + X)
+        return 2;
+    if (X < 1.0 / 6.0)
+        return 3;
+    return 4;
+}
+
+std::vector<UserPoint> wrappingObstacle(double)
+{
+    // Point 0 is skipped: the first segment runs from the left end straight to point 1.
+    std::vector<UserPoint> points{{0.0, 220.0}};
+    for (int i = 1; i < pointCount; ++i)
+        points.push_back({6.0 * i, 221.0 + std::cos(3.0 * PI * pointAbscissa(i)) * 50.0});
+    return points;
+}
+
+// The law is even in X: it is evaluated at the distance |i - 50|/100 from the centre.
+double lawOfDistance(float X, float T, double)
+{
+    return example4Law(std::fabs(X), T);
+}
+} // namespace
+
+int example4Zone(float X, float T)
+{
+    return zone(X, reducedTime(T));
+}
+
+double example4Law(float X, float T)
+{
+    const double T1 = reducedTime(T);
+    switch (zone(X, T1)) {
+    case 1:
+        return std::cos(PI * X) * std::cos(PI * T1);
+    case 2:
+        return -std::cos(3.0 * PI * (T1 + X)) / 6.0 + std::cos(PI * (T1 - X)) / 2.0;
+    case 3:
+        return -std::cos(3.0 * PI * X) * std::cos(3.0 * PI * T1) / 3.0;
+    default:
+        return -std::cos(3.0 * PI * X) / 3.0;
+    }
+}
+
+const ExampleDescription example4 = {
+    4,
+    "Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)\nInitial position: U(X,0)=COS(PI*X)\n"
+    "The motion is periodic, with period 4/3",
+    "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
+    "During the motion the string wraps on the convex part of obstacle\n"
+    "The motion is periodic.\n",
+    "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
+    "Run the motion?",
+    220.0,
+    0.0,
+    wrappingObstacle,
+    cosineInitialPosition,
+    lawOfDistance,
+    1,
+    100,
+    49,
+    400,
+    2,
+};
+
+} // namespace quivrel

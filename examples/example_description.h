@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace quivrel {
+
+inline constexpr int pointCount = 101;          // points i = 0..100 of the string
+using ShapeY = std::array<double, pointCount>;  // screen ordinates of one frame
+
+struct UserPoint {
+    double x;
+    double y;
+};
+
+// Everything that tells one example from another. The set-up and the tick are the same for all
+// four; they only read one of these.
+struct ExampleDescription {
+    int number;                 // 1..4: the button, the timer and the box title "Obstacle n"
+    const char *caption1;       // bold caption under the drawing
+    const char *caption2;       // plain caption beside it
+    const char *messageIntro;   // first sentence of the explanation; caption 2 follows it
+    const char *question;       // "run the motion?" or "Run the motion?"
+    double baseline;            // screen y of U = 0
+    double parameter;           // H of the obstacle (1/3, 0.4), L of the sine curve, unused in 4
+
+    // Vertices of the red obstacle, in user units, drawn as one polyline with the copy pen.
+    std::vector<UserPoint> (*obstacle)(double parameter);
+    // U of the dotted initial position at abscissa X.
+    double (*initialPosition)(float X, double parameter);
+    // U of the string at abscissa X and time T.
+    double (*law)(float X, float T, double parameter);
+
+    // Time of frame n: T = (n + timeOffset) / timeDivisor, rounded to single precision.
+    int timeOffset;
+    int timeDivisor;
+    std::int16_t sampleFrame;   // frame drawn by the set-up before the question
+    std::int16_t periodFrames;  // frame n + periodFrames has the shape of frame n
+    int obstacleLabel;          // 1, 2 or 3: which "Obstacle" label marks the obstacle
+};
+
+} // namespace quivrel

@@ -1,0 +1,48 @@
+#include "example_table.h"
+
+#include "example1.h"
+#include "example2.h"
+#include "example3.h"
+#include "example4.h"
+
+#include <limits>
+
+namespace quivrel {
+
+const std::array<ExampleDescription, exampleCount> &exampleTable()
+{
+    static const std::array<ExampleDescription, exampleCount> table{example1, example2, example3, example4};
+    return table;
+}
+
+float pointAbscissa(int i)
+{
+    return float((i - 50) / 100.0);
+}
+
+float frameTime(const ExampleDescription &example, std::int16_t frame)
+{
+    return float(double(frame + example.timeOffset) / example.timeDivisor);
+}
+
+std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t frame)
+{
+    constexpr int last = std::numeric_limits<std::int16_t>::max();
+    if (frame < last)
+        return std::int16_t(frame + 1);
+    return std::int16_t((last + 1) % example.periodFrames);
+}
+
+void computeFrame(const ExampleDescription &example, double parameter, float T, ShapeY &shapeY)
+{
+    for (int i = 0; i < pointCount; ++i)
+        shapeY[i] = example.baseline - example.law(pointAbscissa(i), T, parameter) * 150.0;
+}
+
+void computeInitialPosition(const ExampleDescription &example, double parameter, ShapeY &shapeY)
+{
+    for (int i = 0; i < pointCount; ++i)
+        shapeY[i] = example.baseline - example.initialPosition(pointAbscissa(i), parameter) * 150.0;
+}
+
+} // namespace quivrel
