@@ -21,6 +21,10 @@ DrawingSurface::DrawingSurface(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(backColour));
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(initialColour)); // the surface's foreground
+    setPalette(colours);
 }
 
 void DrawingSurface::prepareSurface()

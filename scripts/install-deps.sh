@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Quivrel needs on Debian 12, and nothing that is
+# already there. Safe to run again.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build git
+  qt6-base-dev qt6-qpa-plugins libbenchmark-dev
+  fonts-liberation2
+  xvfb xdotool imagemagick x11-utils
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
