@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// A private X display for a test: Xvfb on a free display number, gone with the object.
+class XvfbDisplay {
+public:
+    XvfbDisplay()
+    {
+        // Xvfb picks a free number itself and writes it to the descriptor given (here stdout).
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-screen"), QStringLiteral("0"),
+                                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                              QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000))
+            return;
+        while (!server.canReadLine() && server.waitForReadyRead(10000)) {
+        }
+        const QString number = QString::fromLatin1(server.readLine()).trimmed();
+        if (!number.isEmpty())
+            name = QLatin1Char(':') + number;
+    }
+
+    ~XvfbDisplay()
+    {
+        server.terminate();
+        server.waitForFinished(3000);
+    }
+
+    bool isRunning() const { return !name.isEmpty() && server.state() == QProcess::Running; }
+    QString display() const { return name; }
+
+    // The environment of a program shown on this display.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), name);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return env;
+    }
+
+    // Runs a command on this display and returns what it printed; empty when it failed.
+    QString run(const QString &program, const QStringList &arguments, int timeout = 10000) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        if (!process.waitForFinished(timeout) || process.exitCode() != 0)
+            return QString();
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    }
+
+    // Ids of the visible windows whose title matches the pattern.
+    QStringList windows(const QString &titlePattern) const
+    {
+        return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), titlePattern})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QProcess server;
+    QString name;
+};
