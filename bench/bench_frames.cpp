@@ -1,0 +1,141 @@
+// What one frame costs: the law alone (101 points), a whole tick on the retained surface (erase,
+// 101 points, draw), and the main window's tick with its time label. Each also as a share of the
+// 20 ms between two ticks.
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "motion_control.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+using namespace quivrel;
+
+namespace {
+// Times the loop by the wall clock and labels the run with its share of the 20 ms tick budget.
+class BudgetShare {
+public:
+    explicit BudgetShare(benchmark::State &state)
+        : state(state)
+        , start(std::chrono::steady_clock::now())
+    {
+    }
+    ~BudgetShare()
+    {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const double perTick = elapsed.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f%% of the 20 ms tick", perTick / 0.020 * 100.0);
+        state.SetLabel(text);
+    }
+
+private:
+    benchmark::State &state;
+    std::chrono::steady_clock::time_point start;
+};
+
+void BM_Law(benchmark::State &state)
+{
+    const ExampleDescription &example = exampleTable()[state.range(0)];
+    ShapeY shapeY{};
+    std::int16_t frame = 0;
+    const BudgetShare share(state);
+    for (auto _ : state) {
+        computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
+        benchmark::DoNotOptimize(shapeY.data());
+        frame = std::int16_t((frame + 1) % 4000);
+    }
+}
+
+void BM_SurfaceTick(benchmark::State &state)
+{
+    const ExampleDescription &example = exampleTable()[state.range(0)];
+    DrawingSurface surface;
+    surface.setGeometry(0, 42, 603, 305);
+    surface.prepareSurface();
+    surface.setMotionPen();
+    ShapeY shapeY{};
+    std::int16_t frame = 0;
+    computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
+    surface.plotFrame(shapeY, example.baseline, DrawingSurface::motionColour);
+    const BudgetShare share(state);
+    for (auto _ : state) {
+        frame = nextFrameNumber(example, frame);
+        surface.eraseFrame(shapeY, example.baseline);
+        computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
+        surface.plotFrame(shapeY, example.baseline, DrawingSurface::motionColour);
+    }
+}
+
+// For comparison: the same erase and draw through QPainter's own invert raster operation, which
+// sets up a painter and a clipped span pipeline for every polyline.
+void BM_PainterInvertTick(benchmark::State &state)
+{
+    const ExampleDescription &example = exampleTable()[state.range(0)];
+    QImage image(603, 305, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ShapeY shapeY{};
+    std::int16_t frame = 0;
+    QPolygonF polyline(pointCount + 1);
+    auto draw = [&] {
+        polyline[0] = QPointF(0, example.baseline * 305 / 300.0);
+        for (int i = 0; i < pointCount; ++i)
+            polyline[i + 1] = QPointF(6 * i * 603 / 600.0, shapeY[i] * 305 / 300.0);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawPolyline(polyline);
+    };
+    computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
+    draw();
+    const BudgetShare share(state);
+    for (auto _ : state) {
+        frame = nextFrameNumber(example, frame);
+        draw();
+        computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
+        draw();
+    }
+}
+
+class AlwaysYes : public MessageBoxes {
+public:
+    void inform(QWidget *, const QString &, const QString &) override {}
+    bool ask(QWidget *, const QString &, const QString &) override { return true; }
+};
+
+void BM_MainWindowTick(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    AlwaysYes boxes;
+    MainWindow window(boxes);
+    window.setUpExample(index);
+    window.motion().stop(); // the benchmark drives the ticks
+    const BudgetShare share(state);
+    for (auto _ : state)
+        window.stepMotion(index);
+}
+} // namespace
+
+BENCHMARK(BM_Law)->DenseRange(0, 3)->ArgName("example");
+BENCHMARK(BM_SurfaceTick)->DenseRange(0, 3)->ArgName("example");
+BENCHMARK(BM_PainterInvertTick)->Arg(0)->ArgName("example");
+BENCHMARK(BM_MainWindowTick)->DenseRange(0, 3)->ArgName("example");
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
