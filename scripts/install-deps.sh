@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build git
   qt6-base-dev qt6-qpa-plugins libbenchmark-dev
   fonts-liberation2
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils libx11-dev
 )
 
 missing=()

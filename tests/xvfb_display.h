@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -59,6 +60,32 @@ public:
         return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                QStringLiteral("--name"), titlePattern})
             .split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Types keys or clicks with xdotool, e.g. {"mousemove", "589", "62", "click", "1"}.
+    bool xdotool(const QStringList &arguments) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("xdotool"), arguments);
+        return process.waitForFinished(10000) && process.exitCode() == 0;
+    }
+
+    // Gives the keyboard to a window, as a window manager would on a click.
+    bool focus(const QString &window) const
+    {
+        return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    }
+
+    // What the screen shows now.
+    QImage screenshot() const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+        if (!process.waitForFinished(10000))
+            return QImage();
+        return QImage::fromData(process.readAllStandardOutput(), "PNG");
     }
 
 private:
