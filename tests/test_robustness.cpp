@@ -1,0 +1,275 @@
+// Long random sequences of clicks, keys, answers and ticks against a model of the motion panel.
+// After every step the window must agree with the model, and the picture with what shapeY says is
+// drawn. Sequences are seeded (QUIVREL_SEED picks one); a failure is shrunk to the shortest
+// sequence that still shows it.
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "main_window.h"
+#include "motion_control.h"
+#include "scripted_boxes.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace quivrel;
+
+namespace {
+enum class Kind { ClickExample, AltExample, ClickStop, ClickContinue, AltStop, AltContinue, Escape, Space, Tick };
+
+struct Action {
+    Kind kind;
+    int example = 0;     // 0..3, for the example actions
+    bool answer = false; // the answer to the question a set-up asks, if one does
+
+    QString text() const
+    {
+        const QString yesNo = answer ? QStringLiteral(" (Yes)") : QStringLiteral(" (No)");
+        switch (kind) {
+        case Kind::ClickExample: return QStringLiteral("click Example %1").arg(example + 1) + yesNo;
+        case Kind::AltExample: return QStringLiteral("Alt+%1").arg(example + 1) + yesNo;
+        case Kind::ClickStop: return QStringLiteral("click Stop");
+        case Kind::ClickContinue: return QStringLiteral("click Continue");
+        case Kind::AltStop: return QStringLiteral("Alt+S");
+        case Kind::AltContinue: return QStringLiteral("Alt+C");
+        case Kind::Escape: return QStringLiteral("Escape");
+        case Kind::Space: return QStringLiteral("space") + yesNo;
+        case Kind::Tick: return QStringLiteral("tick");
+        }
+        return QString();
+    }
+};
+
+const char *const timerNames[] = {"minuterie1", "Minuterie2", "Minuterie3", "Minuterie4"};
+
+// The panel as the rules say it must be.
+struct Model {
+    enum class Phase { Idle, Running, Stopped } phase = Phase::Idle;
+    int example = -1;     // the example on the surface
+    int tagged = -1;      // the example Continue resumes
+    bool resumable = false;
+
+    void setUp(int n, bool yes)
+    {
+        example = n;
+        if (yes) {
+            phase = Phase::Running;
+            tagged = n;
+        } else {
+            phase = Phase::Idle;
+        }
+        resumable = false;
+    }
+    void stop()
+    {
+        if (phase == Phase::Running) {
+            phase = Phase::Stopped;
+            resumable = true;
+        }
+    }
+    void resume()
+    {
+        if (phase == Phase::Stopped && resumable)
+            phase = Phase::Running;
+    }
+};
+
+QImage expectedPicture(int example, const ShapeY &shapeY)
+{
+    const ExampleDescription &e = exampleTable()[example];
+    DrawingSurface surface;
+    surface.setGeometry(0, 42, 603, 305);
+    surface.prepareSurface();
+    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
+    surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
+    ShapeY initial{};
+    surface.setInitialPen();
+    computeInitialPosition(e, e.parameter, initial);
+    surface.plotFrame(initial, e.baseline, DrawingSurface::initialColour);
+    surface.setMotionPen();
+    surface.plotFrame(shapeY, e.baseline, DrawingSurface::motionColour);
+    return surface.image().copy();
+}
+
+QList<Action> randomSequence(quint32 seed, int length)
+{
+    QRandomGenerator random(seed);
+    QList<Action> actions;
+    for (int k = 0; k < length; ++k) {
+        Action action{Kind(random.bounded(9))};
+        action.example = int(random.bounded(4));
+        action.answer = random.bounded(3) != 0;
+        // Keys pressed by access key are slower (the button shows its press): keep them rarer.
+        if ((action.kind == Kind::AltExample || action.kind == Kind::AltStop || action.kind == Kind::AltContinue)
+            && random.bounded(3) != 0)
+            action.kind = Kind::Tick;
+        actions << action;
+    }
+    return actions;
+}
+} // namespace
+
+class TestRobustness : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSequencesAgreeWithTheModel();
+
+private:
+    static std::optional<QString> run(const QList<Action> &actions);
+};
+
+// Plays the actions on a fresh window; the first disagreement, with the step it happened at.
+std::optional<QString> TestRobustness::run(const QList<Action> &actions)
+{
+    ScriptedBoxes boxes;
+    MainWindow main(boxes);
+    main.show();
+    if (!QTest::qWaitForWindowActive(&main))
+        return QStringLiteral("window never became active");
+    Model model;
+    auto button = [&](const char *name) { return main.findChild<QPushButton *>(name); };
+    auto exampleButton = [&](int n) { return button(QStringLiteral("exo%1").arg(n + 1).toLatin1().constData()); };
+    std::int16_t lastFrame = 0;
+
+    for (int step = 0; step < actions.size(); ++step) {
+        const Action &a = actions[step];
+        boxes.answers = {a.answer};
+        const bool running = model.phase == Model::Phase::Running;
+        switch (a.kind) {
+        case Kind::ClickExample:
+            QTest::mouseClick(exampleButton(a.example), Qt::LeftButton);
+            if (!running)
+                model.setUp(a.example, a.answer);
+            break;
+        case Kind::AltExample:
+            QTest::keyClick(&main, Qt::Key(Qt::Key_1 + a.example), Qt::AltModifier);
+            QTest::qWait(130);
+            if (!running)
+                model.setUp(a.example, a.answer);
+            break;
+        case Kind::ClickStop:
+            QTest::mouseClick(button("bPause"), Qt::LeftButton);
+            model.stop();
+            break;
+        case Kind::AltStop:
+            QTest::keyClick(&main, Qt::Key_S, Qt::AltModifier);
+            QTest::qWait(130);
+            model.stop();
+            break;
+        case Kind::Escape:
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, Qt::Key_Escape);
+            model.stop();
+            break;
+        case Kind::ClickContinue:
+            QTest::mouseClick(button("continue"), Qt::LeftButton);
+            model.resume();
+            break;
+        case Kind::AltContinue:
+            QTest::keyClick(&main, Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(130);
+            model.resume();
+            break;
+        case Kind::Space: {
+            // Space presses whatever button holds the focus.
+            QWidget *focus = QApplication::focusWidget();
+            const QString name = focus ? focus->objectName() : QString();
+            if (!focus)
+                break;
+            QTest::keyClick(focus, Qt::Key_Space);
+            if (name == QLatin1String("bPause"))
+                model.stop();
+            else if (name == QLatin1String("continue"))
+                model.resume();
+            else if (name.startsWith(QLatin1String("exo")) && !running)
+                model.setUp(name.mid(3).toInt() - 1, a.answer);
+            break;
+        }
+        case Kind::Tick:
+            for (int k = 0; k < 4; ++k) {
+                if (main.findChild<QTimer *>(timerNames[k])->isActive())
+                    main.stepMotion(k); // what the timer's tick does
+            }
+            break;
+        }
+
+        auto fail = [&](const QString &what) {
+            return QStringLiteral("after step %1 (%2): %3").arg(step + 1).arg(a.text(), what);
+        };
+        const bool nowRunning = model.phase == Model::Phase::Running;
+        for (int n = 0; n < 4; ++n) {
+            if (exampleButton(n)->isEnabled() == nowRunning)
+                return fail(QStringLiteral("Example %1 enabled is %2").arg(n + 1).arg(exampleButton(n)->isEnabled()));
+            const bool on = main.findChild<QTimer *>(timerNames[n])->isActive();
+            if (on != (nowRunning && model.tagged == n))
+                return fail(QStringLiteral("timer %1 on is %2").arg(n + 1).arg(on));
+        }
+        if (button("bPause")->isEnabled() != nowRunning)
+            return fail(QStringLiteral("Stop enabled is wrong"));
+        const bool resumable = model.phase == Model::Phase::Stopped && model.resumable;
+        if (button("continue")->isEnabled() != resumable)
+            return fail(QStringLiteral("Continue enabled is wrong"));
+        QWidget *focus = QApplication::focusWidget();
+        if (nowRunning && focus != button("bPause"))
+            return fail(QStringLiteral("Stop does not hold the focus"));
+        if (resumable && focus != button("continue"))
+            return fail(QStringLiteral("Continue does not hold the focus"));
+        if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != 1)
+            return fail(QStringLiteral("the stopped example is not tagged"));
+        if (model.example >= 0) {
+            // Before the first tick of a motion the label still shows the sample frame.
+            const int shown = main.frameCounter() == -1 ? exampleTable()[model.example].sampleFrame : main.frameCounter();
+            const QString time = main.findChild<QLabel *>("temps")->text();
+            if (time != QStringLiteral("T=%1").arg(shown))
+                return fail(QStringLiteral("the time label shows %1 for frame %2").arg(time).arg(main.frameCounter()));
+            if (main.surface().image() != expectedPicture(model.example, main.shapeY()))
+                return fail(QStringLiteral("the picture is not obstacle, initial position and the frame in shapeY"));
+            if (a.kind == Kind::Tick && nowRunning && main.frameCounter() <= lastFrame && lastFrame >= 0)
+                return fail(QStringLiteral("a tick did not advance the frame"));
+            lastFrame = main.frameCounter();
+        }
+    }
+    return std::nullopt;
+}
+
+void TestRobustness::randomSequencesAgreeWithTheModel()
+{
+    const bool chosen = qEnvironmentVariableIsSet("QUIVREL_SEED");
+    const quint32 firstSeed = chosen ? quint32(qEnvironmentVariableIntValue("QUIVREL_SEED"))
+                                     : QRandomGenerator::global()->generate();
+    const int sequences = chosen ? 1 : 4;
+    for (int k = 0; k < sequences; ++k) {
+        const quint32 seed = firstSeed + quint32(k);
+        qInfo("seed %u (run again with QUIVREL_SEED=%u)", seed, seed);
+        QList<Action> actions = randomSequence(seed, 400);
+        std::optional<QString> failure = run(actions);
+        if (!failure)
+            continue;
+        // Shrink: the shortest failing prefix, then drop every action the failure does not need.
+        int length = actions.size();
+        for (int cut = 1; cut <= actions.size(); ++cut) {
+            if (run(actions.mid(0, cut))) {
+                length = cut;
+                break;
+            }
+        }
+        actions = actions.mid(0, length);
+        for (int k2 = actions.size() - 2; k2 >= 0; --k2) {
+            QList<Action> shorter = actions;
+            shorter.removeAt(k2);
+            if (run(shorter))
+                actions = shorter;
+        }
+        QStringList steps;
+        for (const Action &a : actions)
+            steps << a.text();
+        QFAIL(qPrintable(QStringLiteral("seed %1: %2\nshortest sequence: %3")
+                             .arg(seed).arg(*run(actions), steps.join(QStringLiteral(", ")))));
+    }
+}
+
+QTEST_MAIN(TestRobustness)
+#include "test_robustness.moc"
