@@ -135,14 +135,29 @@ void DrawingSurface::drawSegment(QPoint from, QPoint to, QRgb colour)
     touched |= QRect(QPoint(std::min(from.x(), to.x()) - across, std::min(from.y(), to.y()) - across),
                      QPoint(std::max(from.x(), to.x()) + penWidth, std::max(from.y(), to.y()) + penWidth));
 
+    // Nearly every segment lies wholly inside the image: those skip the clipping.
+    const bool inside = std::min(from.x(), to.x()) - across >= 0 && std::min(from.y(), to.y()) - across >= 0
+        && std::max(from.x(), to.x()) + penWidth < picture.width()
+        && std::max(from.y(), to.y()) + penWidth < picture.height();
+    const bool invert = mode == DrawMode::Invert;
+    const bool dotted = style == DrawStyle::Dotted;
+    const QRgb ink = 0xff000000 | colour;
+
     int x = from.x();
     int y = from.y();
     int error = dx + dy;
     while (x != to.x() || y != to.y()) {
         // Dots follow the pen's own pattern: one pen width on, two off.
-        const bool ink = style == DrawStyle::Solid || dotPhase < penWidth;
-        dotPhase = (dotPhase + 1) % (3 * penWidth);
-        if (ink) {
+        bool on = true;
+        if (dotted) {
+            on = dotPhase < penWidth;
+            if (++dotPhase == 3 * penWidth)
+                dotPhase = 0;
+        }
+        if (on && inside && penWidth == 1) {
+            QRgb &pixel = pixels[y * pixelsPerLine + x];
+            pixel = invert ? pixel ^ rgbMask : ink;
+        } else if (on) {
             for (int k = 0; k < penWidth; ++k) {
                 if (alongX)
                     plotPixel(x, y - across + k, colour);
@@ -162,7 +177,7 @@ void DrawingSurface::drawSegment(QPoint from, QPoint to, QRgb colour)
     }
 }
 
-void DrawingSurface::plotPixel(int x, int y, QRgb colour)
+inline void DrawingSurface::plotPixel(int x, int y, QRgb colour)
 {
     if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
         return;

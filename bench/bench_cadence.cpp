@@ -1,0 +1,133 @@
+// The animation as a user gets it: the real main window and its real 20 ms timer, one example
+// running for a while. Prints the frames delivered against those expected, the longest gap between
+// two ticks, the CPU time the process used per second of animation, the time from start to the
+// first painted main window, and the peak resident memory.
+//
+//   bench_cadence [example 1-4] [seconds]       (QT_QPA_PLATFORM picks offscreen or xcb)
+#include "main_window.h"
+#include "message_boxes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <unistd.h>
+
+using namespace quivrel;
+
+namespace {
+class AlwaysYes : public MessageBoxes {
+public:
+    void inform(QWidget *, const QString &, const QString &) override {}
+    bool ask(QWidget *, const QString &, const QString &) override { return true; }
+};
+
+// Notes when the window has been painted for the first time.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(const QElapsedTimer &clock)
+        : clock(clock)
+    {
+    }
+    qint64 at = -1;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && at < 0)
+            at = clock.nsecsElapsed();
+        return false;
+    }
+
+private:
+    const QElapsedTimer &clock;
+};
+
+// How long ago the process was started, from the kernel's record (10 ms resolution).
+double secondsSinceProcessStart()
+{
+    std::FILE *stat = std::fopen("/proc/self/stat", "r");
+    if (!stat)
+        return -1;
+    char buffer[1024] = {};
+    const size_t size = std::fread(buffer, 1, sizeof buffer - 1, stat);
+    std::fclose(stat);
+    buffer[size] = 0;
+    // Field 22, counted after the closing parenthesis of the command name.
+    const char *field = std::strrchr(buffer, ')');
+    for (int k = 2; field && k < 22; ++k)
+        field = std::strchr(field + 1, ' ');
+    if (!field)
+        return -1;
+    const double startedAt = std::strtod(field + 1, nullptr) / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startedAt;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const double processAge = secondsSinceProcessStart(); // loading the libraries, before main()
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const int example = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 4) : 1;
+    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+
+    QApplication application(argc, argv);
+    AlwaysYes boxes;
+    MainWindow window(boxes);
+    FirstPaint firstPaint(sinceStart);
+    window.installEventFilter(&firstPaint);
+    window.show();
+
+    QTimer *timer = window.findChild<QTimer *>(example == 1 ? QStringLiteral("minuterie1")
+                                                            : QStringLiteral("Minuterie%1").arg(example));
+    qint64 previousTick = -1, longestGap = 0;
+    int ticks = 0;
+    QElapsedTimer animation;
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        const qint64 now = animation.nsecsElapsed();
+        if (previousTick >= 0)
+            longestGap = std::max(longestGap, now - previousTick);
+        previousTick = now;
+        ++ticks;
+    });
+
+    double cpuAtStart = 0;
+    QTimer::singleShot(0, [&] {
+        window.setUpExample(example - 1);
+        animation.start();
+        cpuAtStart = cpuSeconds();
+        QTimer::singleShot(seconds * 1000, &application, [] { QCoreApplication::exit(0); });
+    });
+    application.exec();
+
+    const double elapsed = double(animation.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpuAtStart;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("example:           %d, %d s\n", example, seconds);
+    std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
+    std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
+    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s)\n", cpu / elapsed * 100.0, cpu, elapsed);
+    std::printf("first paint:       %.1f ms after main() began, %.0f ms after the process started\n",
+                double(firstPaint.at) / 1e6, (processAge + double(firstPaint.at) / 1e9) * 1e3);
+    std::printf("peak memory:       %.1f MB resident\n", double(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
