@@ -71,12 +71,17 @@ double secondsSinceProcessStart()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startedAt;
 }
 
-double cpuSeconds()
+struct CpuTime {
+    double user = 0;
+    double system = 0;
+};
+
+CpuTime cpuTime()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return {double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6,
+            double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6};
 }
 } // namespace
 
@@ -108,24 +113,28 @@ int main(int argc, char *argv[])
         ++ticks;
     });
 
-    double cpuAtStart = 0;
+    CpuTime cpuAtStart;
     QTimer::singleShot(0, [&] {
         window.setUpExample(example - 1);
         animation.start();
-        cpuAtStart = cpuSeconds();
-        QTimer::singleShot(seconds * 1000, &application, [] { QCoreApplication::exit(0); });
+        cpuAtStart = cpuTime();
+        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [] { QCoreApplication::exit(0); });
     });
     application.exec();
 
     const double elapsed = double(animation.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - cpuAtStart;
+    const CpuTime cpuAtEnd = cpuTime();
+    const double user = cpuAtEnd.user - cpuAtStart.user;
+    const double system = cpuAtEnd.system - cpuAtStart.system;
+    const double cpu = user + system;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("example:           %d, %d s\n", example, seconds);
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
-    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s)\n", cpu / elapsed * 100.0, cpu, elapsed);
+    std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s)\n",
+                cpu / elapsed * 100.0, user, system, elapsed);
     std::printf("first paint:       %.1f ms after main() began, %.0f ms after the process started\n",
                 double(firstPaint.at) / 1e6, (processAge + double(firstPaint.at) / 1e9) * 1e3);
     std::printf("peak memory:       %.1f MB resident\n", double(usage.ru_maxrss) / 1024.0);
