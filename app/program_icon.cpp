@@ -15,7 +15,7 @@ QIcon programIcon()
         loadIconResources(); // the icons live in a static library
         QIcon result;
         for (int size : {16, 32, 48, 64, 128, 256})
-            result.addPixmap(QPixmap(QStringLiteral(":/icons/quivrel-%1.xpm").arg(size)));
+            result.addPixmap(QPixmap(QStringLiteral(":/icons/quivrel-%1.png").arg(size)));
         return result;
     }();
     return icon;

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Draws the program icon: a coloured string draped over a red post standing on a red base line.
 
-Writes quivrel-N.xpm for each size, 16 colours at most. Run it again after changing the drawing.
+Writes quivrel-N.png for each size, an indexed image of 16 colours at most. Run it again after
+changing the drawing.
 """
 import math
 import os
+import struct
+import zlib
 
 PALETTE = {
     " ": "None",
@@ -54,18 +57,24 @@ def draw(size):
     return rows
 
 
-def write_xpm(size, folder):
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def write_png(size, folder):
     rows = draw(size)
-    used = [key for key in PALETTE if any(key in row for row in rows)]
-    lines = ["/* XPM */", f"static const char *quivrel_{size}[] = {{", f'"{size} {size} {len(used)} 1",']
-    lines += [f'"{key} c {PALETTE[key]}",' for key in used]
-    lines += [f'"{row}",' for row in rows]
-    lines.append("};")
-    with open(os.path.join(folder, f"quivrel-{size}.xpm"), "w", encoding="ascii") as out:
-        out.write("\n".join(lines) + "\n")
+    keys = list(PALETTE)
+    palette = b"".join(bytes.fromhex(PALETTE[k][1:]) if PALETTE[k] != "None" else b"\0\0\0" for k in keys)
+    alpha = bytes(0 if PALETTE[k] == "None" else 255 for k in keys)
+    raw = b"".join(b"\0" + bytes(keys.index(p) for p in row) for row in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)  # 8-bit indexed colour
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) + chunk(b"tRNS", alpha)
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    with open(os.path.join(folder, f"quivrel-{size}.png"), "wb") as out:
+        out.write(data)
 
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     for size in (16, 32, 48, 64, 128, 256):
-        write_xpm(size, here)
+        write_png(size, here)
