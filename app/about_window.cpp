@@ -46,6 +46,9 @@ AboutWindow::AboutWindow(QWidget *parent)
     image->setGeometry(fromTwips(360, 600, 480, 480));
     image->setPixmap(programIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setAccessibleName(QStringLiteral("Program icon"));
+    outer->setAccessibleName(QStringLiteral("Title frame"));
+    inner->setAccessibleName(QStringLiteral("Inner title frame"));
 
     makeCentredLabel(this, "Etiquette1", fromTwips(1440, 240, 3135, 975),
                      QStringLiteral("Vibrating strings with dedivivov"), uiFont(18, true));
@@ -71,6 +74,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     Commande1->setFont(uiFont(8.25, true));
     Commande1->setDefault(true);
     Commande1->setFocus();
+    Commande1->setAccessibleDescription(QStringLiteral("Closes the title screen"));
     connect(Commande1, &QPushButton::clicked, this, &AboutWindow::okPressed);
 }
 

@@ -90,6 +90,8 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
             bPause->click();
     });
 
+    describeForAssistiveTechnology();
+
     setTabOrder(exo[0], exo[1]);
     setTabOrder(exo[1], exo[2]);
     setTabOrder(exo[2], exo[3]);
@@ -169,6 +171,37 @@ void MainWindow::buildTimers()
                        makeTimer(this, "Minuterie3", 20), makeTimer(this, "Minuterie4", 20)};
 }
 
+// Names and descriptions that a screen reader gives the controls. Buttons and labels with text
+// are named by their text; these are the ones without, and what each control does.
+void MainWindow::describeForAssistiveTechnology()
+{
+    static const char *const subjects[] = {
+        "a string falling onto a point obstacle",
+        "a string rebounding on a straight line",
+        "a string rebounding on a sine curve",
+        "a string wrapping onto a curved obstacle",
+    };
+    for (int k = 0; k < exampleCount; ++k)
+        exo[k]->setAccessibleDescription(QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
+    bPause->setAccessibleName(QStringLiteral("Stop"));
+    bPause->setAccessibleDescription(QStringLiteral("Freezes the motion; Escape does the same"));
+    continueButton->setAccessibleDescription(QStringLiteral("Resumes the stopped motion from the next frame"));
+    Commande1->setAccessibleDescription(QStringLiteral("Ends the program after a last look at the read-me text"));
+    babout->setAccessibleDescription(QStringLiteral("Shows the title and credits"));
+    dessin->setAccessibleName(QStringLiteral("Drawing of the string"));
+    dessin->setAccessibleDescription(QStringLiteral("The obstacle in red, the initial position dotted, the string in black"));
+    const struct {
+        const char *name;
+        const char *text;
+    } strokes[] = {{"Ligne1", "Blue dotted stroke"}, {"Ligne2", "Black stroke"}, {"Ligne3", "Thick red stroke"}};
+    for (const auto &stroke : strokes)
+        dessin->findChild<QWidget *>(QLatin1String(stroke.name))->setAccessibleName(QLatin1String(stroke.text));
+    // The captions and the time label start empty: they are named by their role until they have text.
+    legende->setAccessibleName(QStringLiteral("Caption"));
+    legende2->setAccessibleName(QStringLiteral("Explanation"));
+    temps->setAccessibleName(QStringLiteral("Frame number"));
+}
+
 void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
@@ -178,6 +211,8 @@ void MainWindow::setUpExample(int index)
     const QString caption2 = QString::fromUtf8(example.caption2);
     legende->setText(QString::fromUtf8(example.caption1));
     legende2->setText(caption2);
+    legende->setAccessibleDescription(legende->text());
+    legende2->setAccessibleDescription(caption2);
     boxes.inform(this, QStringLiteral("Obstacle %1").arg(example.number),
                  QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 

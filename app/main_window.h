@@ -54,6 +54,7 @@ private:
     void buildSurface();
     void buildBottomStrip();
     void buildTimers();
+    void describeForAssistiveTechnology();
 
     MessageBoxes &boxes;
     std::array<QPushButton *, 4> exo{};

@@ -41,6 +41,8 @@ ReadmeWindow::ReadmeWindow(QWidget *parent)
     }
     lisez->setPalette(palette);
     lisez->setEnabled(false);
+    lisez->setAccessibleName(QStringLiteral("Presentation text"));
+    lisez->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
     // The editor would make every carriage return a paragraph of its own.
     lisez->setPlainText(QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
@@ -50,6 +52,7 @@ ReadmeWindow::ReadmeWindow(QWidget *parent)
     Commande1->setFont(uiFont(8.25, true));
     Commande1->setDefault(true);
     Commande1->setFocus();
+    Commande1->setAccessibleDescription(QStringLiteral("Closes the read-me text"));
     connect(Commande1, &QPushButton::clicked, this, &ReadmeWindow::okPressed);
 }
 

@@ -199,7 +199,10 @@ void DrawingSurface::endStroke()
 
 void showTime(QLabel *temps, std::int16_t frameCounter)
 {
-    temps->setText(QStringLiteral("T=") + QString::number(frameCounter));
+    const QString text = QStringLiteral("T=") + QString::number(frameCounter);
+    temps->setText(text);
+    // A screen reader hears the frame shown. (The text is shared, not copied.)
+    temps->setAccessibleName(text);
 }
 
 } // namespace quivrel
