@@ -49,11 +49,7 @@ void TestAcceptance::init()
     x = new XvfbDisplay;
     QVERIFY2(x->isRunning(), "Xvfb did not start");
     program = new QProcess;
-    program->setProcessEnvironment(x->environment());
-    program->start(QStringLiteral(QUIVREL_EXECUTABLE), QStringList());
-    QVERIFY(program->waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(mainTitle).isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(aboutTitle).isEmpty(), 5000);
+    QVERIFY(x->startProgram(*program, QStringLiteral(QUIVREL_EXECUTABLE)));
     QTest::qWait(300);
     QVERIFY(x->xdotool(aboutOk)); // the title screen's Ok
     QTRY_VERIFY_WITH_TIMEOUT(x->windows(aboutTitle).isEmpty(), 5000);

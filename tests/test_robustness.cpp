@@ -6,6 +6,7 @@
 #include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "reference_picture.h"
 #include "scripted_boxes.h"
 
 #include <QLabel>
@@ -77,23 +78,6 @@ struct Model {
             phase = Phase::Running;
     }
 };
-
-QImage expectedPicture(int example, const ShapeY &shapeY)
-{
-    const ExampleDescription &e = exampleTable()[example];
-    DrawingSurface surface;
-    surface.setGeometry(0, 42, 603, 305);
-    surface.prepareSurface();
-    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
-    surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
-    ShapeY initial{};
-    surface.setInitialPen();
-    computeInitialPosition(e, e.parameter, initial);
-    surface.plotFrame(initial, e.baseline, DrawingSurface::initialColour);
-    surface.setMotionPen();
-    surface.plotFrame(shapeY, e.baseline, DrawingSurface::motionColour);
-    return surface.image().copy();
-}
 
 QList<Action> randomSequence(quint32 seed, int length)
 {
@@ -225,7 +209,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             const QString time = main.findChild<QLabel *>("temps")->text();
             if (time != QStringLiteral("T=%1").arg(shown))
                 return fail(QStringLiteral("the time label shows %1 for frame %2").arg(time).arg(main.frameCounter()));
-            if (main.surface().image() != expectedPicture(model.example, main.shapeY()))
+            if (main.surface().image() != referencePicture(exampleTable()[model.example], main.shapeY()))
                 return fail(QStringLiteral("the picture is not obstacle, initial position and the frame in shapeY"));
             if (a.kind == Kind::Tick && nowRunning && main.frameCounter() <= lastFrame && lastFrame >= 0)
                 return fail(QStringLiteral("a tick did not advance the frame"));

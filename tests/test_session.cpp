@@ -34,11 +34,7 @@ void TestSession::init()
     x = new XvfbDisplay;
     QVERIFY2(x->isRunning(), "Xvfb did not start");
     program = new QProcess;
-    program->setProcessEnvironment(x->environment());
-    program->start(QStringLiteral(QUIVREL_EXECUTABLE), QStringList());
-    QVERIFY(program->waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(mainTitle).isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(aboutTitle).isEmpty(), 5000);
+    QVERIFY(x->startProgram(*program, QStringLiteral(QUIVREL_EXECUTABLE)));
 }
 
 void TestSession::cleanup()

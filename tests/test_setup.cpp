@@ -4,6 +4,7 @@
 #include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "reference_picture.h"
 #include "scripted_boxes.h"
 
 #include <QLabel>
@@ -19,23 +20,13 @@ using namespace quivrel;
 namespace {
 const char *const timerNames[] = {"minuterie1", "Minuterie2", "Minuterie3", "Minuterie4"};
 
-// What a surface shows with only the obstacle, the initial position and one frame drawn.
+// The picture with only the obstacle, the initial position and frame `frame` drawn.
 QImage reference(int index, std::int16_t frame)
 {
     const ExampleDescription &e = exampleTable()[index];
-    DrawingSurface surface;
-    surface.setGeometry(0, 42, 603, 305);
-    surface.prepareSurface();
-    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
-    surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
     ShapeY y{};
-    surface.setInitialPen();
-    computeInitialPosition(e, e.parameter, y);
-    surface.plotFrame(y, e.baseline, DrawingSurface::initialColour);
-    surface.setMotionPen();
     computeFrame(e, e.parameter, frameTime(e, frame), y);
-    surface.plotFrame(y, e.baseline, DrawingSurface::motionColour);
-    return surface.image().copy();
+    return referencePicture(e, y);
 }
 
 QSet<QRgb> coloursOf(const QImage &image)

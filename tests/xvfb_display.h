@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QThread>
 
 // A private X display for a test: Xvfb on a free display number, gone with the object.
 class XvfbDisplay {
@@ -86,6 +88,24 @@ public:
         if (!process.waitForFinished(10000))
             return QImage();
         return QImage::fromData(process.readAllStandardOutput(), "PNG");
+    }
+
+    // Starts the program on this display and waits for its main window and title screen.
+    bool startProgram(QProcess &program, const QString &executable) const
+    {
+        program.setProcessEnvironment(environment());
+        program.start(executable, QStringList());
+        if (!program.waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            if (!windows(QStringLiteral("^Vibrating strings with dedivivov$")).isEmpty()
+                && !windows(QStringLiteral("^About Quivrel$")).isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
 
 private:

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "drawing_surface.h"
+#include "example_description.h"
+
+#include <QImage>
+
+// What the drawing surface must show for an example with one frame of the string on it: the
+// obstacle, the dotted initial position and that frame, drawn on a surface of its own.
+inline QImage referencePicture(const quivrel::ExampleDescription &e, const quivrel::ShapeY &frame)
+{
+    using namespace quivrel;
+    DrawingSurface surface;
+    surface.setGeometry(0, 42, 603, 305);
+    surface.prepareSurface();
+    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
+    surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
+    ShapeY initial{};
+    surface.setInitialPen();
+    computeInitialPosition(e, e.parameter, initial);
+    surface.plotFrame(initial, e.baseline, DrawingSurface::initialColour);
+    surface.setMotionPen();
+    surface.plotFrame(frame, e.baseline, DrawingSurface::motionColour);
+    return surface.image().copy();
+}
