@@ -33,6 +33,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
+    // Labels keep their size whatever their text; a fixed size also spares every new text of the
+    // time label a layout request to the window.
+    label->setFixedSize(geometry.size());
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
