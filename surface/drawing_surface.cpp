@@ -105,7 +105,13 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
 
 QPoint DrawingSurface::toDevice(double x, double y) const
 {
-    return QPoint(int(std::lround(x * unitX)), int(std::lround(y * unitY)));
+    // Far outside the picture a point only lengthens the segment's walk: keep it within a few
+    // picture sizes (a value that is not a number goes to the edge), so no frame can stall a tick.
+    auto clamped = [](double value, double limit) {
+        return value >= -limit ? std::min(value, limit) : -limit;
+    };
+    const double limit = 4.0 * std::max(picture.width(), picture.height());
+    return QPoint(int(std::lround(clamped(x * unitX, limit))), int(std::lround(clamped(y * unitY, limit))));
 }
 
 void DrawingSurface::beginStroke()

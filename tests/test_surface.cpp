@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace quivrel;
 
@@ -50,6 +51,7 @@ private slots:
     void copyPenIsExactAndDotted();
     void eraseRestoresEveryPixel_data();
     void eraseRestoresEveryPixel();
+    void wildOrdinatesNeitherStallNorLeaveTraces();
     void crossingsShowInvertedColours();
     void polylineEndsInsideTheString();
     void frameRepaintsOnlyWhatItTouched();
@@ -117,6 +119,7 @@ void TestSurface::eraseRestoresEveryPixel_data()
     QTest::addRow("steep zigzag") << 120.0 << 23.0;
     QTest::addRow("flat on the baseline") << 0.0 << 1.0;
     QTest::addRow("beyond the edges") << 400.0 << 3.0;
+    QTest::addRow("far beyond the edges") << 1e12 << 5.0;
 }
 
 void TestSurface::eraseRestoresEveryPixel()
@@ -137,6 +140,20 @@ void TestSurface::eraseRestoresEveryPixel()
     if (amplitude > 0)
         QVERIFY(surface->image() != before);
     surface->eraseFrame(frame, 150);
+    QCOMPARE(surface->image(), before);
+}
+
+void TestSurface::wildOrdinatesNeitherStallNorLeaveTraces()
+{
+    surface->setMotionPen();
+    const QImage before = surface->image().copy();
+    ShapeY wild{};
+    wild.fill(170.0);
+    wild[30] = std::nan("");
+    wild[60] = 1e300;
+    wild[61] = -std::numeric_limits<double>::infinity();
+    surface->plotFrame(wild, 170, DrawingSurface::motionColour);
+    surface->eraseFrame(wild, 170);
     QCOMPARE(surface->image(), before);
 }
 
