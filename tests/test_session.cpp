@@ -11,7 +11,9 @@ const QString mainTitle = QStringLiteral("^Vibrating strings with dedivivov$");
 const QString aboutTitle = QStringLiteral("^About Quivrel$");
 const QString readmeTitle = QStringLiteral("^Lisez moi$");
 const QString boxTitle = QStringLiteral("^Quivrel$");
-const QStringList quitButton{"mousemove", "589", "62", "click", "1"}; // centre of Quit on screen
+// Centres of the buttons on the screen.
+const QStringList quitButton{"mousemove", "589", "62", "click", "1"};
+const QStringList aboutButton{"mousemove", "584", "462", "click", "1"};
 } // namespace
 
 class TestSession : public QObject {
@@ -65,6 +67,14 @@ void TestSession::titleScreenGoesAfterTenSeconds()
     QCOMPARE(x->windows(mainTitle).size(), 1);
     QVERIFY(x->windows(readmeTitle).isEmpty());
     QCOMPARE(program->state(), QProcess::Running);
+
+    // The About button brings it back with the keyboard on Ok: Enter leads to the read-me window.
+    QVERIFY(x->xdotool(aboutButton));
+    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(aboutTitle).isEmpty(), 5000);
+    QTest::qWait(300);
+    QVERIFY(x->xdotool({"key", "Return"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(readmeTitle).isEmpty(), 5000);
+    QVERIFY(x->windows(aboutTitle).isEmpty());
 }
 
 void TestSession::quitYesEndsTheProgram()
