@@ -122,12 +122,29 @@ void BM_MainWindowTick(benchmark::State &state)
     for (auto _ : state)
         window.stepMotion(index);
 }
+// The tick and the repaint it causes on a shown window: what a frame costs the program in all.
+void BM_MainWindowTickAndPaint(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    AlwaysYes boxes;
+    MainWindow window(boxes);
+    window.show();
+    window.setUpExample(index);
+    window.motion().stop();
+    QCoreApplication::processEvents();
+    const BudgetShare share(state);
+    for (auto _ : state) {
+        window.stepMotion(index);
+        QCoreApplication::sendPostedEvents(); // the update request: repaint and flush
+    }
+}
 } // namespace
 
 BENCHMARK(BM_Law)->DenseRange(0, 3)->ArgName("example");
 BENCHMARK(BM_SurfaceTick)->DenseRange(0, 3)->ArgName("example");
 BENCHMARK(BM_PainterInvertTick)->Arg(0)->ArgName("example");
 BENCHMARK(BM_MainWindowTick)->DenseRange(0, 3)->ArgName("example");
+BENCHMARK(BM_MainWindowTickAndPaint)->DenseRange(0, 3)->ArgName("example");
 
 int main(int argc, char **argv)
 {

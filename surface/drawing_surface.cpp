@@ -93,14 +93,15 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
-    if (picture.isNull()) {
-        painter.fillRect(area, QColor::fromRgb(backColour));
-        return;
-    }
     const qreal ratio = picture.devicePixelRatio();
-    const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-    painter.drawImage(QPointF(area.topLeft()), picture, source);
+    for (const QRect &area : event->region()) {
+        if (picture.isNull()) {
+            painter.fillRect(area, QColor::fromRgb(backColour));
+            continue;
+        }
+        const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+        painter.drawImage(QPointF(area.topLeft()), picture, source);
+    }
 }
 
 QPoint DrawingSurface::toDevice(double x, double y) const
@@ -196,11 +197,18 @@ void DrawingSurface::endStroke()
     pixels = nullptr;
     if (touched.isEmpty())
         return;
-    // Only the rectangle the stroke touched is repainted, in logical pixels, rounded outwards.
+    // Only the rectangle the stroke touched is repainted, in logical pixels, rounded outwards...
     const qreal ratio = picture.devicePixelRatio();
     const QRect logical(QPoint(int(std::floor(touched.left() / ratio)), int(std::floor(touched.top() / ratio))),
                         QPoint(int(std::ceil((touched.right() + 1) / ratio)), int(std::ceil((touched.bottom() + 1) / ratio))));
-    update(logical.adjusted(0, 0, 1, 1) & rect());
+    QRegion dirty(logical.adjusted(0, 0, 1, 1) & rect());
+    // ...less what the opaque labels lying on the surface hide, so they are not drawn again.
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget->autoFillBackground() && !widget->isHidden())
+            dirty -= widget->geometry();
+    }
+    update(dirty);
 }
 
 void showTime(QLabel *temps, std::int16_t frameCounter)
