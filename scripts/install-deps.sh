@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libbenchmark-dev
   fonts-liberation2
   xvfb xdotool imagemagick x11-utils libx11-dev
-  desktop-file-utils appstream dpkg-dev lintian file
+  desktop-file-utils appstream dpkg-dev lintian file unzip
 )
 
 missing=()

@@ -27,8 +27,8 @@ check "appstreamcli accepts the metainfo" \
   appstreamcli validate --no-net "$work/prefix/share/metainfo/org.example.Quivrel.metainfo.xml"
 check "the menu entry is under Education with the icon" \
   grep -qx 'Categories=Education;Science;Physics;' "$work/prefix/share/applications/org.example.Quivrel.desktop"
-check "SOURCES.ZIP holds the sources" sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' 2>/dev/null | grep -q 'quivrel/app/main_window.cpp' \
-  || python3 -c 'import sys, zipfile; sys.exit(0 if \"quivrel/app/main_window.cpp\" in zipfile.ZipFile(sys.argv[1]).namelist() else 1)' '$work/prefix/share/doc/quivrel/SOURCES.ZIP'"
+check "SOURCES.ZIP holds the sources" \
+  sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' | grep -q 'quivrel/app/main_window.cpp'"
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/quivrel_*.deb)
