@@ -15,9 +15,23 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
     return table;
 }
 
+namespace {
+// X of every point, worked out once rather than in every frame.
+const std::array<float, pointCount> &abscissas()
+{
+    static const std::array<float, pointCount> table = [] {
+        std::array<float, pointCount> values{};
+        for (int i = 0; i < pointCount; ++i)
+            values[i] = float((i - 50) / 100.0);
+        return values;
+    }();
+    return table;
+}
+} // namespace
+
 float pointAbscissa(int i)
 {
-    return float((i - 50) / 100.0);
+    return abscissas()[i];
 }
 
 float frameTime(const ExampleDescription &example, std::int16_t frame)
@@ -35,8 +49,9 @@ std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t fra
 
 void computeFrame(const ExampleDescription &example, double parameter, float T, ShapeY &shapeY)
 {
+    const std::array<float, pointCount> &X = abscissas();
     for (int i = 0; i < pointCount; ++i)
-        shapeY[i] = example.baseline - example.law(pointAbscissa(i), T, parameter) * 150.0;
+        shapeY[i] = example.baseline - example.law(X[i], T, parameter) * 150.0;
 }
 
 void computeInitialPosition(const ExampleDescription &example, double parameter, ShapeY &shapeY)
