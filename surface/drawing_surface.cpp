@@ -93,12 +93,12 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (picture.isNull()) {
+        painter.fillRect(event->rect(), QColor::fromRgb(backColour));
+        return;
+    }
     const qreal ratio = picture.devicePixelRatio();
     for (const QRect &area : event->region()) {
-        if (picture.isNull()) {
-            painter.fillRect(area, QColor::fromRgb(backColour));
-            continue;
-        }
         const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
         painter.drawImage(QPointF(area.topLeft()), picture, source);
     }
@@ -139,13 +139,11 @@ void DrawingSurface::drawSegment(QPoint from, QPoint to, QRgb colour)
     const bool alongX = dx >= -dy;
     const int across = penWidth / 2;
 
-    touched |= QRect(QPoint(std::min(from.x(), to.x()) - across, std::min(from.y(), to.y()) - across),
-                     QPoint(std::max(from.x(), to.x()) + penWidth, std::max(from.y(), to.y()) + penWidth));
-
+    const QRect box(QPoint(std::min(from.x(), to.x()) - across, std::min(from.y(), to.y()) - across),
+                    QPoint(std::max(from.x(), to.x()) + penWidth, std::max(from.y(), to.y()) + penWidth));
+    touched |= box;
     // Nearly every segment lies wholly inside the image: those skip the clipping.
-    const bool inside = std::min(from.x(), to.x()) - across >= 0 && std::min(from.y(), to.y()) - across >= 0
-        && std::max(from.x(), to.x()) + penWidth < picture.width()
-        && std::max(from.y(), to.y()) + penWidth < picture.height();
+    const bool inside = picture.rect().contains(box);
     const bool invert = mode == DrawMode::Invert;
     const bool dotted = style == DrawStyle::Dotted;
     const QRgb ink = 0xff000000 | colour;

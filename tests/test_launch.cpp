@@ -15,14 +15,13 @@ void TestLaunch::mainWindowAppears()
     XvfbDisplay x;
     QVERIFY2(x.isRunning(), "Xvfb did not start");
     QProcess program;
-    program.setProcessEnvironment(x.environment());
     QElapsedTimer clock;
     clock.start();
-    program.start(QStringLiteral(QUIVREL_EXECUTABLE), QStringList());
-    QVERIFY(program.waitForStarted(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(!x.windows(QStringLiteral("^Vibrating strings with dedivivov$")).isEmpty(), 10000);
-    qInfo("main window visible %lld ms after start", qint64(clock.elapsed()));
-    QCOMPARE(x.windows(QStringLiteral("^About Quivrel$")).size(), 1); // the title screen in front
+    // Waits for the main window with its title and for the title screen in front of it.
+    QVERIFY(x.startProgram(program, QStringLiteral(QUIVREL_EXECUTABLE)));
+    qInfo("main window and title screen visible %lld ms after start", qint64(clock.elapsed()));
+    QCOMPARE(x.windows(QStringLiteral("^Vibrating strings with dedivivov$")).size(), 1);
+    QCOMPARE(x.windows(QStringLiteral("^About Quivrel$")).size(), 1);
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(3000);
