@@ -82,7 +82,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
 
     motionControl = new MotionControl(exo, bPause, continueButton, animationTimers, this);
     for (int k = 0; k < exampleCount; ++k) {
-        connect(exo[k], &QPushButton::clicked, this, [this, k] { setUpExample(k); });
+        motionControl->onPress(exo[k], [this, k] { setUpExample(k); });
         connect(animationTimers[k], &QTimer::timeout, this, [this, k] { stepMotion(k); });
     }
 
@@ -208,7 +208,7 @@ void MainWindow::describeForAssistiveTechnology()
 void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
-    motionControl->beginMotion();
+    motionControl->beginSetUp();
     dessin->prepareSurface();
 
     const QString caption2 = QString::fromUtf8(example.caption2);

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quivrel {
 
 MotionControl::MotionControl(std::array<QPushButton *, 4> examples, QPushButton *bPause, QPushButton *continueButton,
@@ -13,8 +15,22 @@ MotionControl::MotionControl(std::array<QPushButton *, 4> examples, QPushButton 
     , continueButton(continueButton)
     , timers(timers)
 {
-    connect(stopButton, &QPushButton::clicked, this, &MotionControl::stop);
-    connect(continueButton, &QPushButton::clicked, this, &MotionControl::resume);
+    onPress(stopButton, [this] { stop(); });
+    onPress(continueButton, [this] { resume(); });
+}
+
+void MotionControl::onPress(QPushButton *button, std::function<void()> action)
+{
+    connect(button, &QPushButton::clicked, this, [this, button, action = std::move(action)] {
+        if (button->isEnabled() && !settingUp)
+            action();
+    });
+}
+
+void MotionControl::beginSetUp()
+{
+    beginMotion();
+    settingUp = true;
 }
 
 void MotionControl::beginMotion()
@@ -50,25 +66,39 @@ void MotionControl::resume()
         if (tags[k] == 1)
             timers[k]->start();
     }
+    checkOneTimerAtMost();
 }
 
 void MotionControl::decline()
 {
+    settingUp = false;
     endMotion();
+    // Where Space will act, with the focus frame that a move by the keyboard shows.
+    exampleButtons[0]->setFocus(Qt::TabFocusReason);
+    exampleButtons[0]->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     continueButton->setEnabled(false);
 }
 
 void MotionControl::start(int index)
 {
+    settingUp = false;
     for (int k = 0; k < 4; ++k)
         tags[k] = k == index ? 1 : 0;
     timers[index]->start();
+    checkOneTimerAtMost();
 }
 
 void MotionControl::stopTimers()
 {
     for (QTimer *timer : timers)
         timer->stop();
+}
+
+void MotionControl::checkOneTimerAtMost() const
+{
+    [[maybe_unused]] const auto running =
+        std::count_if(timers.begin(), timers.end(), [](const QTimer *timer) { return timer->isActive(); });
+    Q_ASSERT_X(running <= 1, "MotionControl", "more than one animation timer is on");
 }
 
 } // namespace quivrel

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QPushButton;
 class QTimer;
@@ -18,6 +19,17 @@ public:
     MotionControl(std::array<QPushButton *, 4> examples, QPushButton *bPause, QPushButton *continueButton,
                   std::array<QTimer *, 4> timers, QObject *parent);
 
+    // Runs `action` when `button` is pressed, but only if the press can act when it arrives: the
+    // button is enabled and no set-up is under way. An access key presses its button some 100 ms
+    // after the key, and that late press still arrives when the button has been disabled meanwhile,
+    // or inside the modal box of a set-up that another key started.
+    void onPress(QPushButton *button, std::function<void()> action);
+
+    // A set-up begins: nothing animates and nothing else is pressed until it is answered by
+    // decline() or start().
+    void beginSetUp();
+    bool setUpInProgress() const { return settingUp; }
+
     void beginMotion();
     void endMotion();
     void stop();
@@ -32,12 +44,14 @@ public:
 
 private:
     void stopTimers();
+    void checkOneTimerAtMost() const;
 
     std::array<QPushButton *, 4> exampleButtons;
     QPushButton *stopButton;
     QPushButton *continueButton;
     std::array<QTimer *, 4> timers;
     std::array<int, 4> tags{-1, -1, -1, -1};
+    bool settingUp = false;
 };
 
 } // namespace quivrel

@@ -55,16 +55,15 @@ void StartupQuit::startupTimerTick()
 void StartupQuit::aboutOk()
 {
     hideAbout();
-    mainWindow.quitTimer()->stop();
+    // A confirmed Quit stands: only the read-me's Ok or its timer ends that phase.
+    if (!quitting)
+        mainWindow.quitTimer()->stop();
     if (mainWindow.startupTimer()->isActive()) {
         mainWindow.startupTimer()->stop();
         mainWindow.setVisible(true);
         return;
     }
-    ReadmeWindow &readme = useReadme();
-    readme.setVisible(true);
-    readme.setEnabled(true);
-    readme.okButton()->setFocus();
+    showReadme();
 }
 
 void StartupQuit::aboutButton()
@@ -79,10 +78,8 @@ void StartupQuit::quit()
 {
     if (!boxes.ask(&mainWindow, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")))
         return;
-    ReadmeWindow &readme = useReadme();
-    readme.setVisible(true);
-    readme.setEnabled(true);
-    readme.okButton()->setFocus();
+    quitting = true;
+    showReadme();
     mainWindow.quitTimer()->start();
     mainWindow.hide();
 }
@@ -103,6 +100,17 @@ void StartupQuit::readmeOk()
         mainWindow.quitTimer()->stop();
         endProgram();
     }
+}
+
+void StartupQuit::showReadme()
+{
+    ReadmeWindow &readme = useReadme();
+    readme.setVisible(true);
+    readme.setEnabled(true);
+    // It may be open already, behind the main window: bring it where the keyboard reaches it.
+    readme.raise();
+    readme.activateWindow();
+    readme.okButton()->setFocus();
 }
 
 void StartupQuit::showMainWindow()

@@ -41,6 +41,7 @@ public:
 private:
     AboutWindow &useAbout();
     ReadmeWindow &useReadme();
+    void showReadme();
     void hideAbout();
 
     MainWindow &mainWindow;
@@ -48,6 +49,7 @@ private:
     std::function<void()> endProgram;
     QPointer<AboutWindow> aboutWindow;
     QPointer<ReadmeWindow> readmeWindow;
+    bool quitting = false; // Quit confirmed: the program ends with the read-me
 };
 
 } // namespace quivrel

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 
@@ -19,10 +20,12 @@ public:
     QList<Box> shown;
     QList<bool> answers;                // taken in order; No when the script has run out
     std::function<void()> whileAsking;  // runs while a question is open, before it is answered
+    int openFor = 0;                    // ms each box stays open, delivering events as a modal box does
 
     void inform(QWidget *, const QString &title, const QString &text) override
     {
         shown.append({false, title, text});
+        stayOpen();
     }
 
     bool ask(QWidget *, const QString &title, const QString &question) override
@@ -30,6 +33,14 @@ public:
         shown.append({true, title, question});
         if (whileAsking)
             whileAsking();
+        stayOpen();
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+private:
+    void stayOpen() const
+    {
+        if (openFor > 0)
+            QTest::qWait(openFor);
     }
 };

@@ -1,10 +1,14 @@
 // The motion panel's states and transitions, driven through the real buttons, keys and timers,
 // with the set-up's question answered from a script.
+#include "drawing_surface.h"
+#include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "reference_picture.h"
 #include "scripted_boxes.h"
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +33,9 @@ private slots:
     void setUpStateWhileAsking_data();
     void setUpStateWhileAsking();
     void declineKeepsTheTags();
+    void latePressesCannotOverlapASetUp_data();
+    void latePressesCannotOverlapASetUp();
+    void focusAfterNoIsShown();
 
 private:
     QString state() const;
@@ -158,6 +165,59 @@ void TestMotionPanel::declineKeepsTheTags()
     QCOMPARE(main->motion().activeTag(), tagged);
     run("4y");
     QCOMPARE(main->motion().activeTag(), (std::array<int, 4>{0, 0, 0, 1}));
+}
+
+void TestMotionPanel::latePressesCannotOverlapASetUp_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("example");
+    QTest::addColumn<int>("explanations");
+    QTest::addRow("Alt+1 then Alt+3") << "" << "1 3" << 1 << 1;
+    QTest::addRow("stopped, Alt+2 then Alt+C") << "1y stop" << "2 C" << 2 << 1;
+    QTest::addRow("stopped, Alt+C then Alt+4") << "3y stop" << "C 4" << 3 << 0;
+    QTest::addRow("Alt+4, Alt+S, Alt+2") << "" << "4 S 2" << 4 << 1;
+}
+
+// An access key presses its button about 100 ms after the key; the keys here are typed within
+// a few milliseconds, and the boxes stay open long enough for every late press to arrive.
+void TestMotionPanel::latePressesCannotOverlapASetUp()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(int, example);
+    QFETCH(int, explanations);
+    run(before);
+    boxes->shown.clear();
+    boxes->answers = {true, true, true};
+    boxes->openFor = 300;
+    for (const QString &key : keys.split(' ')) {
+        const QChar c = key.at(0);
+        QTest::keyClick(main, c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : Qt::Key(Qt::Key_A + c.unicode() - 'A'),
+                        Qt::AltModifier);
+    }
+    QTest::qWait(700);
+    boxes->openFor = 0;
+
+    const auto shown = std::count_if(boxes->shown.begin(), boxes->shown.end(),
+                                     [](const ScriptedBoxes::Box &box) { return !box.question; });
+    QCOMPARE(int(shown), explanations);
+    QCOMPARE(state(), QStringLiteral("examples=off stop=on continue=off timer=%1 focus=bPause").arg(example));
+    QTest::qWait(100); // a few frames more
+    const ExampleDescription &e = exampleTable()[example - 1];
+    QCOMPARE(main->surface().image(), referencePicture(e, main->shapeY()));
+}
+
+void TestMotionPanel::focusAfterNoIsShown()
+{
+    run("2n");
+    QWidget *first = main->findChild<QPushButton *>("exo1");
+    QCOMPARE(QApplication::focusWidget(), first);
+    // The style draws a focus frame only after a focus move by the keyboard.
+    QStyleOptionButton option;
+    option.initFrom(first);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
 }
 
 QTEST_MAIN(TestMotionPanel)

@@ -1,0 +1,111 @@
+#include "program_start.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QList>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <xcb/xproto.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace quivrel {
+
+namespace {
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+
+// Held back until the platform has started: on failure the toolkit's own lines would only bury
+// the one that says what to do.
+void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.file, context.line, context.function, context.category, text});
+        return;
+    }
+    QString missing;
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\"")).match(held.text);
+        if (match.hasMatch())
+            missing = match.captured(1);
+    }
+    if (missing.isEmpty()) {
+        std::fputs("quivrel: no display found: run it on a graphical desktop, or with "
+                   "QT_QPA_PLATFORM=offscreen to try it without one\n",
+                   stderr);
+        endProcess(1);
+    }
+    const QString available =
+        QRegularExpression(QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$")).match(text).captured(1);
+    std::fprintf(stderr, "quivrel: unknown platform \"%s\"; the platforms available are: %s\n",
+                 qPrintable(missing), qPrintable(available));
+    endProcess(2);
+}
+
+} // namespace
+
+void watchPlatformStart()
+{
+    heldMessages.clear();
+    previousHandler = qInstallMessageHandler(holdStartMessage);
+}
+
+void platformStarted()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        qt_message_output(held.type, QMessageLogContext(held.file, held.line, held.function, held.category), held.text);
+    heldMessages.clear();
+}
+
+DestroyWatch::DestroyWatch(QWidget &window)
+    : window(window)
+{
+    // Only the X platform lets another client destroy our windows.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        qApp->installNativeEventFilter(this);
+}
+
+bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
+    if (window.internalWinId() != 0 && destroyed->window == window.internalWinId()) {
+        std::fputs("quivrel: the main window was destroyed by another program\n", stderr);
+        endProcess(1);
+    }
+    return false;
+}
+
+void endProcess(int status)
+{
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // _Exit skips the leak check that a normal exit would run; run it here (a leak ends the
+    // process with the sanitizer's status).
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
+}
+
+} // namespace quivrel
