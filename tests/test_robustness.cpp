@@ -1,7 +1,7 @@
 // Long random sequences of clicks, keys, answers and ticks against a model of the motion panel.
 // After every step the window must agree with the model, and the picture with what shapeY says is
-// drawn. Sequences are seeded (QUIVREL_SEED picks one); a failure is shrunk to the shortest
-// sequence that still shows it.
+// drawn. Sequences are seeded: a fixed list by default, QUIVREL_SEED=N for one, QUIVREL_SEED=random
+// for a new one; a failure is shrunk to the shortest sequence that still shows it.
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "main_window.h"
@@ -20,12 +20,23 @@
 using namespace quivrel;
 
 namespace {
-enum class Kind { ClickExample, AltExample, ClickStop, ClickContinue, AltStop, AltContinue, Escape, Space, Tick };
+enum class Kind { ClickExample, AltExample, ClickStop, ClickContinue, AltStop, AltContinue, Escape, Space, Tick, Burst };
+
+// Access keys typed within a few milliseconds: '1'..'4', 'S', 'C'.
+QString randomBurst(QRandomGenerator &random)
+{
+    static const char keys[] = "1234SC";
+    QString burst;
+    for (int k = 0, n = 2 + int(random.bounded(2)); k < n; ++k)
+        burst += QLatin1Char(keys[random.bounded(6)]);
+    return burst;
+}
 
 struct Action {
     Kind kind;
     int example = 0;     // 0..3, for the example actions
     bool answer = false; // the answer to the question a set-up asks, if one does
+    QString burst;       // the keys of a burst
 
     QString text() const
     {
@@ -40,6 +51,7 @@ struct Action {
         case Kind::Escape: return QStringLiteral("Escape");
         case Kind::Space: return QStringLiteral("space") + yesNo;
         case Kind::Tick: return QStringLiteral("tick");
+        case Kind::Burst: return QStringLiteral("Alt+") + burst.split(QString(), Qt::SkipEmptyParts).join(QStringLiteral(" Alt+")) + yesNo;
         }
         return QString();
     }
@@ -77,6 +89,15 @@ struct Model {
         if (phase == Phase::Stopped && resumable)
             phase = Phase::Running;
     }
+    // Whether the button of an access key can be pressed: '1'..'4', 'S' or 'C'.
+    bool enabled(QChar key) const
+    {
+        if (key == QLatin1Char('S'))
+            return phase == Phase::Running;
+        if (key == QLatin1Char('C'))
+            return phase == Phase::Stopped && resumable;
+        return phase != Phase::Running;
+    }
 };
 
 QList<Action> randomSequence(quint32 seed, int length)
@@ -84,11 +105,13 @@ QList<Action> randomSequence(quint32 seed, int length)
     QRandomGenerator random(seed);
     QList<Action> actions;
     for (int k = 0; k < length; ++k) {
-        Action action{Kind(random.bounded(9))};
+        Action action{Kind(random.bounded(10)), 0, false, {}};
         action.example = int(random.bounded(4));
         action.answer = random.bounded(3) != 0;
+        action.burst = randomBurst(random);
         // Keys pressed by access key are slower (the button shows its press): keep them rarer.
-        if ((action.kind == Kind::AltExample || action.kind == Kind::AltStop || action.kind == Kind::AltContinue)
+        if ((action.kind == Kind::AltExample || action.kind == Kind::AltStop || action.kind == Kind::AltContinue
+             || action.kind == Kind::Burst)
             && random.bounded(3) != 0)
             action.kind = Kind::Tick;
         actions << action;
@@ -172,6 +195,30 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
                 model.setUp(name.mid(3).toInt() - 1, a.answer);
             break;
         }
+        case Kind::Burst: {
+            // Each key presses its button about 100 ms later; a press that starts a set-up opens
+            // its boxes, and the presses after it arrive while they are open.
+            const Model typed = model;
+            boxes.openFor = 150;
+            for (QChar key : a.burst)
+                QTest::keyClick(&main, key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : Qt::Key(key.unicode()),
+                                Qt::AltModifier);
+            QTest::qWait(130);
+            boxes.openFor = 0;
+            for (QChar key : a.burst) {
+                if (!typed.enabled(key) || !model.enabled(key))
+                    continue;
+                if (key == QLatin1Char('S')) {
+                    model.stop();
+                } else if (key == QLatin1Char('C')) {
+                    model.resume();
+                } else {
+                    model.setUp(key.digitValue() - 1, a.answer);
+                    break; // the other presses arrive during the set-up
+                }
+            }
+            break;
+        }
         case Kind::Tick:
             for (int k = 0; k < 4; ++k) {
                 if (main.findChild<QTimer *>(timerNames[k])->isActive())
@@ -221,12 +268,15 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
 
 void TestRobustness::randomSequencesAgreeWithTheModel()
 {
-    const bool chosen = qEnvironmentVariableIsSet("QUIVREL_SEED");
-    const quint32 firstSeed = chosen ? quint32(qEnvironmentVariableIntValue("QUIVREL_SEED"))
-                                     : QRandomGenerator::global()->generate();
-    const int sequences = chosen ? 1 : 4;
+    const QByteArray asked = qgetenv("QUIVREL_SEED");
+    QList<quint32> seeds{1, 2, 3, 4};
+    if (asked == "random")
+        seeds = {QRandomGenerator::global()->generate()};
+    else if (!asked.isEmpty())
+        seeds = {asked.toUInt()};
+    const int sequences = int(seeds.size());
     for (int k = 0; k < sequences; ++k) {
-        const quint32 seed = firstSeed + quint32(k);
+        const quint32 seed = seeds[k];
         qInfo("seed %u (run again with QUIVREL_SEED=%u)", seed, seed);
         QList<Action> actions = randomSequence(seed, 400);
         std::optional<QString> failure = run(actions);
