@@ -29,6 +29,9 @@ private slots:
     void aboutPressedWhileShownOnlyBringsItToTheFront();
     void aboutOkByKeyboard_data();
     void aboutOkByKeyboard();
+    void confirmedQuitStandsAgainstAboutOk_data();
+    void confirmedQuitStandsAgainstAboutOk();
+    void readmeBehindTheMainWindowComesForward();
     void aboutWindowLayout_data();
     void aboutWindowLayout();
     void readmeWindowLayout();
@@ -261,6 +264,57 @@ void TestStartupQuit::aboutOkByKeyboard()
     // The read-me window's Ok holds the focus: Enter presses it.
     QVERIFY(QTest::qWaitForWindowActive(sequence->readme()));
     QTRY_COMPARE(QApplication::focusWidget(), sequence->readme()->okButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(phase(), QStringLiteral("Working"));
+}
+
+void TestStartupQuit::confirmedQuitStandsAgainstAboutOk_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addRow("by the read-me's Ok") << "readmeOk";
+    QTest::addRow("by its timer") << "minabout";
+}
+
+// Quit confirmed during the title screen, then the title screen's Ok pressed by key: the program
+// still ends.
+void TestStartupQuit::confirmedQuitStandsAgainstAboutOk()
+{
+    QFETCH(QString, ending);
+    run("start quitYes");
+    AboutWindow *about = sequence->about();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    about->okButton()->setFocus();
+    QTest::keyClick(about->okButton(), Qt::Key_Return);
+    QTRY_VERIFY(!about->isVisible());
+    QVERIFY(main->quitTimer()->isActive());
+    QCOMPARE(endings, 0);
+    if (ending == QLatin1String("readmeOk")) {
+        sequence->readme()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sequence->readme()));
+        QTest::keyClick(sequence->readme()->okButton(), Qt::Key_Return);
+        QTRY_COMPARE(endings, 1);
+    } else {
+        run(ending);
+        QCOMPARE(endings, 1);
+    }
+}
+
+// The read-me left open behind the main window: About's Ok brings it to the front with its Ok
+// focused, so Enter reaches it.
+void TestStartupQuit::readmeBehindTheMainWindowComesForward()
+{
+    run("start Mindeb about aboutOk");
+    ReadmeWindow *readme = sequence->readme();
+    QVERIFY(QTest::qWaitForWindowActive(readme));
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    run("about");
+    QVERIFY(QTest::qWaitForWindowActive(sequence->about()));
+    QTest::keyClick(sequence->about()->okButton(), Qt::Key_Return);
+    QCOMPARE(sequence->readme(), readme);
+    QVERIFY(QTest::qWaitForWindowActive(readme));
+    QTRY_COMPARE(QApplication::focusWidget(), readme->okButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(phase(), QStringLiteral("Working"));
 }
