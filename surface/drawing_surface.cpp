@@ -13,7 +13,6 @@ namespace quivrel {
 namespace {
 constexpr double userWidth = 600.0;
 constexpr double userHeight = 300.0;
-constexpr QRgb rgbMask = 0x00ffffff;
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget *parent)
@@ -35,10 +34,11 @@ void DrawingSurface::prepareSurface()
         picture = QImage(deviceSize, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
     }
-    unitX = deviceSize.width() / userWidth;
-    unitY = deviceSize.height() / userHeight;
-    penWidth = std::max(1, int(std::lround(ratio)));
-    setPen(DrawMode::Copy, style);
+    setRasterTarget();
+    // One logical pixel of pen, in device pixels.
+    raster.setScale(deviceSize.width() / userWidth, deviceSize.height() / userHeight,
+                    std::max(1, int(std::lround(ratio))));
+    raster.setPen(DrawMode::Copy, raster.style());
     picture.fill(backColour);
     update();
 }
@@ -53,22 +53,19 @@ void DrawingSurface::setMotionPen()
     setPen(DrawMode::Invert, DrawStyle::Solid);
 }
 
-void DrawingSurface::setPen(DrawMode newMode, DrawStyle newStyle)
+void DrawingSurface::setPen(DrawMode mode, DrawStyle style)
 {
-    mode = newMode;
-    style = newStyle;
+    raster.setPen(mode, style);
 }
 
 void DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colour)
 {
-    beginStroke();
-    QPoint previous = toDevice(0.0, baseline);
-    for (int i = 0; i < pointCount; ++i) {
-        const QPoint next = toDevice(6.0 * i, shapeY[i]);
-        drawSegment(previous, next, colour);
-        previous = next;
-    }
-    endStroke();
+    if (picture.isNull())
+        prepareSurface();
+    framePoints[0] = raster.toDevice(0.0, baseline);
+    for (int i = 0; i < pointCount; ++i)
+        framePoints[std::size_t(i) + 1] = raster.toDevice(6.0 * i, shapeY[std::size_t(i)]);
+    stroke(framePoints.data(), int(framePoints.size()), colour);
 }
 
 void DrawingSurface::eraseFrame(const ShapeY &shapeY, double baseline)
@@ -80,14 +77,12 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
 {
     if (count < 2)
         return;
-    beginStroke();
-    QPoint previous = toDevice(points[0].x, points[0].y);
-    for (int k = 1; k < count; ++k) {
-        const QPoint next = toDevice(points[k].x, points[k].y);
-        drawSegment(previous, next, colour);
-        previous = next;
-    }
-    endStroke();
+    if (picture.isNull())
+        prepareSurface();
+    polylinePoints.clear();
+    for (int k = 0; k < count; ++k)
+        polylinePoints.push_back(raster.toDevice(points[k].x, points[k].y));
+    stroke(polylinePoints.data(), count, colour);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -104,102 +99,28 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     }
 }
 
-QPoint DrawingSurface::toDevice(double x, double y) const
+void DrawingSurface::stroke(const DevicePoint *points, int count, QRgb colour)
 {
-    // Far outside the picture a point only lengthens the segment's walk: keep it within a few
-    // picture sizes (a value that is not a number goes to the edge), so no frame can stall a tick.
-    auto clamped = [](double value, double limit) {
-        return value >= -limit ? std::min(value, limit) : -limit;
-    };
-    const double limit = 4.0 * std::max(picture.width(), picture.height());
-    return QPoint(int(std::lround(clamped(x * unitX, limit))), int(std::lround(clamped(y * unitY, limit))));
+    setRasterTarget();
+    repaint(raster.drawPolyline(points, count, colour));
 }
 
-void DrawingSurface::beginStroke()
+void DrawingSurface::setRasterTarget()
 {
-    if (picture.isNull())
-        prepareSurface();
-    pixels = reinterpret_cast<QRgb *>(picture.bits()); // detaches once, not per pixel
-    pixelsPerLine = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
-    dotPhase = 0;
-    touched = QRect();
+    // bits() detaches a shared picture once, here rather than per pixel; its pixels may move.
+    raster.setTarget(reinterpret_cast<std::uint32_t *>(picture.bits()), picture.width(), picture.height(),
+                     picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
 }
 
-// Bresenham's line without its end pixel, so that the segments of a polyline meet without
-// covering their common vertex twice. A wider pen paints a run of pixels across the main direction
-// at each step, runs that never overlap within one segment.
-void DrawingSurface::drawSegment(QPoint from, QPoint to, QRgb colour)
+void DrawingSurface::repaint(const DeviceRect &changed)
 {
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    if (dx == 0 && dy == 0)
-        return;
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    const bool alongX = dx >= -dy;
-    const int across = penWidth / 2;
-
-    const QRect box(QPoint(std::min(from.x(), to.x()) - across, std::min(from.y(), to.y()) - across),
-                    QPoint(std::max(from.x(), to.x()) + penWidth, std::max(from.y(), to.y()) + penWidth));
-    touched |= box;
-    // Nearly every segment lies wholly inside the image: those skip the clipping.
-    const bool inside = picture.rect().contains(box);
-    const bool invert = mode == DrawMode::Invert;
-    const bool dotted = style == DrawStyle::Dotted;
-    const QRgb ink = 0xff000000 | colour;
-
-    int x = from.x();
-    int y = from.y();
-    int error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        // Dots follow the pen's own pattern: one pen width on, two off.
-        bool on = true;
-        if (dotted) {
-            on = dotPhase < penWidth;
-            if (++dotPhase == 3 * penWidth)
-                dotPhase = 0;
-        }
-        if (on && inside && penWidth == 1) {
-            QRgb &pixel = pixels[y * pixelsPerLine + x];
-            pixel = invert ? pixel ^ rgbMask : ink;
-        } else if (on) {
-            for (int k = 0; k < penWidth; ++k) {
-                if (alongX)
-                    plotPixel(x, y - across + k, colour);
-                else
-                    plotPixel(x - across + k, y, colour);
-            }
-        }
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
-}
-
-inline void DrawingSurface::plotPixel(int x, int y, QRgb colour)
-{
-    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height())
-        return;
-    QRgb &pixel = pixels[y * pixelsPerLine + x];
-    pixel = mode == DrawMode::Invert ? pixel ^ rgbMask : (0xff000000 | colour);
-}
-
-void DrawingSurface::endStroke()
-{
-    pixels = nullptr;
-    if (touched.isEmpty())
+    if (changed.isEmpty())
         return;
     // Only the rectangle the stroke touched is repainted, in logical pixels, rounded outwards...
     const qreal ratio = picture.devicePixelRatio();
-    const QRect logical(QPoint(int(std::floor(touched.left() / ratio)), int(std::floor(touched.top() / ratio))),
-                        QPoint(int(std::ceil((touched.right() + 1) / ratio)), int(std::ceil((touched.bottom() + 1) / ratio))));
-    QRegion dirty(logical.adjusted(0, 0, 1, 1) & rect());
+    const QRect logical(QPoint(int(std::floor(changed.left / ratio)), int(std::floor(changed.top / ratio))),
+                        QPoint(int(std::ceil(changed.right / ratio)), int(std::ceil(changed.bottom / ratio))));
+    QRegion dirty(logical & rect());
     // ...less what the opaque labels lying on the surface hide, so they are not drawn again.
     for (QObject *child : children()) {
         auto *widget = qobject_cast<QWidget *>(child);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "example_description.h"
+#include "rasteriser.h"
 
 #include <QImage>
 #include <QRect>
@@ -18,8 +19,8 @@ namespace quivrel {
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
-    enum class DrawMode { Copy, Invert };
-    enum class DrawStyle { Solid, Dotted };
+    using DrawMode = Rasteriser::Mode;
+    using DrawStyle = Rasteriser::Style;
 
     static constexpr QRgb initialColour = 0x000080;  // dark blue
     static constexpr QRgb obstacleColour = 0xff0000; // red
@@ -41,30 +42,22 @@ public:
     // A polyline through any vertices, in the current pen.
     void drawPolyline(const UserPoint *points, int count, QRgb colour);
 
-    DrawMode drawMode() const { return mode; }
-    DrawStyle drawStyle() const { return style; }
+    DrawMode drawMode() const { return raster.mode(); }
+    DrawStyle drawStyle() const { return raster.style(); }
     const QImage &image() const { return picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPoint toDevice(double x, double y) const;
-    void beginStroke();
-    void drawSegment(QPoint from, QPoint to, QRgb colour);
-    void plotPixel(int x, int y, QRgb colour);
-    void endStroke();
+    void setRasterTarget();
+    void stroke(const DevicePoint *points, int count, QRgb colour);
+    void repaint(const DeviceRect &changed);
 
     QImage picture;
-    double unitX = 1.0; // device pixels per user unit
-    double unitY = 1.0;
-    int penWidth = 1;   // one logical pixel, in device pixels
-    DrawMode mode = DrawMode::Copy;
-    DrawStyle style = DrawStyle::Solid;
-    int dotPhase = 0;   // position in the dot pattern; runs on along a polyline
-    QRgb *pixels = nullptr;
-    qsizetype pixelsPerLine = 0;
-    QRect touched;      // device pixels changed by the stroke under way
+    Rasteriser raster;
+    std::array<DevicePoint, pointCount + 1> framePoints; // the baseline's end, then the points
+    std::vector<DevicePoint> polylinePoints;
 };
 
 // "T=" followed by the frame number.
