@@ -64,7 +64,7 @@ void DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colou
         prepareSurface();
     framePoints[0] = raster.toDevice(0.0, baseline);
     for (int i = 0; i < pointCount; ++i)
-        framePoints[std::size_t(i) + 1] = raster.toDevice(6.0 * i, shapeY[std::size_t(i)]);
+        framePoints[std::size_t(i) + 1] = raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
     stroke(framePoints.data(), int(framePoints.size()), colour);
 }
 

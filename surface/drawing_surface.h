@@ -1,7 +1,7 @@
 #pragma once
 
-#include "example_description.h"
 #include "rasteriser.h"
+#include "sampling.h"
 
 #include <QImage>
 #include <QRect>

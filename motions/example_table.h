@@ -2,6 +2,7 @@
 
 #include "example_description.h"
 
+#include <array>
 #include <cstdint>
 
 namespace quivrel {
@@ -10,9 +11,6 @@ inline constexpr int exampleCount = 4;
 
 // The four examples, in the order of their buttons.
 const std::array<ExampleDescription, exampleCount> &exampleTable();
-
-// X of point i, (i - 50)/100 in single precision.
-float pointAbscissa(int i);
 
 // T of frame n for this example, in single precision.
 float frameTime(const ExampleDescription &example, std::int16_t frame);

@@ -14,7 +14,7 @@ const double s2 = -1.0 / (8.0 * PI);
 std::vector<UserPoint> postObstacle(double H)
 {
     // A post at X = 0 whose top is the obstacle point; its foot lies below anything the string reaches.
-    return {{300.0, 170.0 - H * 150.0}, {300.0, 250.0}};
+    return {{screenX(50), screenY(170.0, H)}, {screenX(50), 250.0}};
 }
 
 double atRest(float X, double H)

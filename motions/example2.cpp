@@ -10,9 +10,9 @@ namespace quivrel {
 namespace {
 std::vector<UserPoint> lineObstacle(double H)
 {
-    // One unit below the contact ordinate, so that the string in contact leaves the line visible.
-    const double y = 171.0 + 150.0 * H;
-    return {{0.0, y}, {600.0, y}};
+    // U = -H, one unit below the contact ordinate, so that the string in contact leaves the line visible.
+    const double y = screenY(171.0, -H);
+    return {{screenX(0), y}, {screenX(100), y}};
 }
 } // namespace
 

@@ -15,25 +15,6 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
     return table;
 }
 
-namespace {
-// X of every point, worked out once rather than in every frame.
-const std::array<float, pointCount> &abscissas()
-{
-    static const std::array<float, pointCount> table = [] {
-        std::array<float, pointCount> values{};
-        for (int i = 0; i < pointCount; ++i)
-            values[i] = float((i - 50) / 100.0);
-        return values;
-    }();
-    return table;
-}
-} // namespace
-
-float pointAbscissa(int i)
-{
-    return abscissas()[i];
-}
-
 float frameTime(const ExampleDescription &example, std::int16_t frame)
 {
     return float(double(frame + example.timeOffset) / example.timeDivisor);
@@ -49,15 +30,16 @@ std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t fra
 
 void computeFrame(const ExampleDescription &example, double parameter, float T, ShapeY &shapeY)
 {
-    const std::array<float, pointCount> &X = abscissas();
+    const std::array<float, pointCount> &X = pointAbscissas();
     for (int i = 0; i < pointCount; ++i)
-        shapeY[i] = example.baseline - example.law(X[i], T, parameter) * 150.0;
+        shapeY[i] = screenY(example.baseline, example.law(X[i], T, parameter));
 }
 
 void computeInitialPosition(const ExampleDescription &example, double parameter, ShapeY &shapeY)
 {
+    const std::array<float, pointCount> &X = pointAbscissas();
     for (int i = 0; i < pointCount; ++i)
-        shapeY[i] = example.baseline - example.initialPosition(pointAbscissa(i), parameter) * 150.0;
+        shapeY[i] = screenY(example.baseline, example.initialPosition(X[i], parameter));
 }
 
 } // namespace quivrel

@@ -1,7 +1,6 @@
 #include "example3.h"
 
 #include "constants.h"
-#include "example_table.h"
 
 #include <cmath>
 
@@ -24,9 +23,9 @@ bool isEnd(float X)
 std::vector<UserPoint> sineObstacle(double L)
 {
     // Drawn one unit below the string's scale, from the left end of the string.
-    std::vector<UserPoint> points{{0.0, 220.0}};
+    std::vector<UserPoint> points{{screenX(0), 220.0}};
     for (int i = 0; i < pointCount; ++i)
-        points.push_back({6.0 * i, 221.0 - example3Obstacle(pointAbscissa(i), L) * 150.0});
+        points.push_back({screenX(i), screenY(221.0, example3Obstacle(pointAbscissa(i), L))});
     return points;
 }
 } // namespace

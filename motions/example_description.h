@@ -1,18 +1,11 @@
 #pragma once
 
-#include <array>
+#include "sampling.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace quivrel {
-
-inline constexpr int pointCount = 101;          // points i = 0..100 of the string
-using ShapeY = std::array<double, pointCount>;  // screen ordinates of one frame
-
-struct UserPoint {
-    double x;
-    double y;
-};
 
 // Everything that tells one example from another. The set-up and the tick are the same for all
 // four; they only read one of these.

@@ -2,7 +2,6 @@
 
 #include "constants.h"
 #include "example3.h"
-#include "example_table.h"
 
 #include <cmath>
 
@@ -31,9 +30,10 @@ int zone(double X, double T1)
 std::vector<UserPoint> wrappingObstacle(double)
 {
     // Point 0 is skipped: the first segment runs from the left end straight to point 1.
-    std::vector<UserPoint> points{{0.0, 220.0}};
+    // U = -(1/3) cos(3 pi X) one unit below the string's scale: 150 (1/3) is the 50 written here.
+    std::vector<UserPoint> points{{screenX(0), 220.0}};
     for (int i = 1; i < pointCount; ++i)
-        points.push_back({6.0 * i, 221.0 + std::cos(3.0 * PI * pointAbscissa(i)) * 50.0});
+        points.push_back({screenX(i), 221.0 + std::cos(3.0 * PI * pointAbscissa(i)) * 50.0});
     return points;
 }
 

@@ -1,0 +1,20 @@
+#include "sampling.h"
+
+namespace quivrel {
+
+namespace {
+// Worked out by the compiler, not in every frame.
+constexpr std::array<float, pointCount> abscissas = [] {
+    std::array<float, pointCount> values{};
+    for (int i = 0; i < pointCount; ++i)
+        values[i] = float((i - 50) / 100.0);
+    return values;
+}();
+} // namespace
+
+const std::array<float, pointCount> &pointAbscissas()
+{
+    return abscissas;
+}
+
+} // namespace quivrel
