@@ -17,17 +17,24 @@ std::vector<UserPoint> postObstacle(double H)
     return {{screenX(50), screenY(170.0, H)}, {screenX(50), 250.0}};
 }
 
+// U(X, 0): the law at T = 0, the string at rest.
 double atRest(float X, double H)
 {
     return example1Law(X, 0.0f, H);
 }
 } // namespace
 
+// Y(X) = X - sin(2 pi X)/(4 pi) - sin(4 pi X)/(8 pi), in double precision from a single-precision X.
 double xPlusF(float X)
 {
     return X + s1 * std::sin(2.0 * PI * X) + s2 * std::sin(4.0 * PI * X);
 }
 
+// U(X, T) = K (1 - 2|M|) + (c/2) [P(2A/c) + P(2B/c) - P(2(1 - |M| + D)/c) - P(2(1 - |M| - D)/c)]
+// with A = Y(X + T), B = Y(X - T), M = (A + B)/2, D = (A - B)/2, c = 3 - H, K = (1 + H)/(3 - H)
+// and P the periodic profile. X + T and X - T are rounded to single precision; each argument of P
+// is rounded to single precision on the way in and P's value is single precision; everything else,
+// and the sum in the order written, is double precision.
 double example1Law(float X, float T, double H)
 {
     const double A = xPlusF(X + T);
@@ -44,24 +51,24 @@ double example1Law(float X, float T, double H)
 }
 
 const ExampleDescription example1 = {
-    1,
-    "Fig.1: Point-mass obstacle\nString initially at rest\nAlmost-periodic motion",
-    "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
-    "Initial position of the obstacle is X=0,U=H=1/3\n"
-    "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
-    "The function F(X) is odd, periodic with period 1, with a derivative >= -1, and F(.5)=0",
-    "Motion of a vibrating string, initially at rest, against a point-mass obstacle.",
-    "run the motion?",
-    170.0,
-    1.0 / 3.0,
-    postObstacle,
-    atRest,
-    example1Law,
-    1,
-    100,
-    70,
-    400,
-    1,
+    .number = 1,
+    .caption1 = "Fig.1: Point-mass obstacle\nString initially at rest\nAlmost-periodic motion",
+    .caption2 = "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
+                "Initial position of the obstacle is X=0,U=H=1/3\n"
+                "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
+                "The function F(X) is odd, periodic with period 1, with a derivative >= -1, and F(.5)=0",
+    .messageIntro = "Motion of a vibrating string, initially at rest, against a point-mass obstacle.",
+    .question = "run the motion?",
+    .baseline = 170.0,
+    .parameter = 1.0 / 3.0,
+    .obstacle = postObstacle,
+    .initialPosition = atRest,
+    .law = example1Law,
+    .timeOffset = 1,
+    .timeDivisor = 100,
+    .sampleFrame = 70,
+    .periodFrames = 400,
+    .obstacleLabel = 1,
 };
 
 } // namespace quivrel

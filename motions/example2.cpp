@@ -16,11 +16,16 @@ std::vector<UserPoint> lineObstacle(double H)
 }
 } // namespace
 
+// G(X) = X + cos(pi X)/pi, in double precision from a single-precision X.
 double xPlusF2(float X)
 {
     return X + std::cos(PI * X) / PI;
 }
 
+// The branch where |a + b| < 1 - H:
+// U = (1 - H)/2 - (a + b)^2/(2(1 + H)) + (1 + H) [P(a/(1 + H)) + P(b/(1 + H)) - 2 P(((a - b)/(1 + H) + 1)/2)].
+// Each argument of the periodic profile P is rounded to single precision on the way in and P's
+// value is single precision; the rest is double precision.
 double example2Middle(double a, double b, double H)
 {
     const double Pa = profile(a / (1.0 + H));
@@ -29,6 +34,10 @@ double example2Middle(double a, double b, double H)
     return (1.0 - H) / 2.0 - (a + b) * (a + b) / (2.0 * (1.0 + H)) + (1.0 + H) * (Pa + Pb - 2.0 * Pd);
 }
 
+// The branch where |a + b| >= 1 - H, with s = 1 if a + b > 0 and -1 otherwise:
+// U = ((1 - H)/(1 + H)) (1 - |a + b|)
+//     + (1 + H) [P(a/(1 + H)) + P(b/(1 + H)) - P((1 - s a)/(1 + H)) - P((1 - s b)/(1 + H))],
+// P rounded as in the other branch.
 double example2End(double a, double b, double H)
 {
     const double Pa = profile(a / (1.0 + H));
@@ -39,6 +48,8 @@ double example2End(double a, double b, double H)
     return ((1.0 - H) / (1.0 + H)) * (1.0 - std::fabs(a + b)) + (1.0 + H) * (Pa + Pb - Qa - Qb);
 }
 
+// U(X, T) from a = G(X + T) and b = G(X - T), X + T and X - T rounded to single precision, by the
+// branch that |a + b| (double precision) selects.
 double example2Law(float X, float T, double H)
 {
     const double a = xPlusF2(X + T);
@@ -46,6 +57,8 @@ double example2Law(float X, float T, double H)
     return std::fabs(a + b) < 1.0 - H ? example2Middle(a, b, H) : example2End(a, b, H);
 }
 
+// U(X, 0) = (1 - H)/2 - 2 g^2/(1 + H) + 2 (1 + H) (P(g/(1 + H)) - P(1/2)), g = G(X): the first
+// branch at a = b = g, P rounded as there.
 double example2InitialPosition(float X, double H)
 {
     const double g = xPlusF2(X);
@@ -54,24 +67,24 @@ double example2InitialPosition(float X, double H)
 }
 
 const ExampleDescription example2 = {
-    2,
-    "Fig.2: Straight line obstacle\nString initially at rest\nAlmost-periodic motion",
-    "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
-    "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
-    "must be unimodal; that means that the function F(X) is increasing and that:\n"
-    "F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 .",
-    "Motion of a vibrating string, initially at rest, against a straight line obstacle.",
-    "run the motion?",
-    170.0,
-    0.4,
-    lineObstacle,
-    example2InitialPosition,
-    example2Law,
-    0,
-    100,
-    55,
-    1400,
-    3,
+    .number = 2,
+    .caption1 = "Fig.2: Straight line obstacle\nString initially at rest\nAlmost-periodic motion",
+    .caption2 = "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
+                "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
+                "must be unimodal; that means that the function F(X) is increasing and that:\n"
+                "F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 .",
+    .messageIntro = "Motion of a vibrating string, initially at rest, against a straight line obstacle.",
+    .question = "run the motion?",
+    .baseline = 170.0,
+    .parameter = 0.4,
+    .obstacle = lineObstacle,
+    .initialPosition = example2InitialPosition,
+    .law = example2Law,
+    .timeOffset = 0,
+    .timeDivisor = 100,
+    .sampleFrame = 55,
+    .periodFrames = 1400,
+    .obstacleLabel = 3,
 };
 
 } // namespace quivrel

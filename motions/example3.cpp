@@ -7,6 +7,7 @@
 namespace quivrel {
 
 namespace {
+// T1 = T reduced modulo the period 2 into [0, 2), in double precision.
 double reducedTime(float T)
 {
     double T1 = T - 2.0 * std::floor(T / 2.0 - 1.0);
@@ -15,6 +16,7 @@ double reducedTime(float T)
     return T1;
 }
 
+// X = -1/2 or 1/2, tested in single precision.
 bool isEnd(float X)
 {
     return X - std::floor(X) == 0.5f;
@@ -30,22 +32,29 @@ std::vector<UserPoint> sineObstacle(double L)
 }
 } // namespace
 
+// U = L sin(2 pi X), in double precision.
 double example3Obstacle(float X, double L)
 {
     return L * std::sin(2.0 * PI * X);
 }
 
+// U(X, 0) = cos(pi X), in double precision.
 double cosineInitialPosition(float X, double)
 {
     return std::cos(PI * X);
 }
 
+// The string rebounds where D = 2 L sin(pi X) - cos(pi T1) >= 0, except at the ends (double precision).
 bool example3Rebounds(float X, float T, double L)
 {
     const double D = 2.0 * L * std::sin(PI * X) - std::cos(PI * reducedTime(T));
     return !(D < 0.0 || isEnd(X));
 }
 
+// U(X, T) = UF = cos(pi X) cos(pi T1) where the string does not rebound, else
+// U = UF - ((1 - 4 L^2)/(2 L)) (pi X - atan Z),
+// Z = ((1 + 4 L^2) sin(pi X) - 4 L cos(pi T1)) / ((1 - 4 L^2) cos(pi X)),
+// with T1 the time reduced into [0, 2). X and T come in single precision; all the rest is double.
 double example3Law(float X, float T, double L)
 {
     const double T1 = reducedTime(T);
@@ -58,25 +67,25 @@ double example3Law(float X, float T, double L)
 }
 
 const ExampleDescription example3 = {
-    3,
-    "Fig.3 : Sine curve obstacle\nString initially at rest\nPeriodic motion, with period 2",
-    "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
-    "Position of the obstacle: U=L*SIN(2*PI*X) , with ABS(6*L)<1\n"
-    "Initial position of the string: U(X,0)=COS(PI*X)\n"
-    "The motion is periodic.\n"
-    "U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)",
-    "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
-    "Run the motion?",
-    220.0,
-    -0.165,
-    sineObstacle,
-    cosineInitialPosition,
-    example3Law,
-    1,
-    20,
-    10,
-    40,
-    2,
+    .number = 3,
+    .caption1 = "Fig.3 : Sine curve obstacle\nString initially at rest\nPeriodic motion, with period 2",
+    .caption2 = "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
+                "Position of the obstacle: U=L*SIN(2*PI*X) , with ABS(6*L)<1\n"
+                "Initial position of the string: U(X,0)=COS(PI*X)\n"
+                "The motion is periodic.\n"
+                "U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)",
+    .messageIntro = "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
+    .question = "Run the motion?",
+    .baseline = 220.0,
+    .parameter = -0.165,
+    .obstacle = sineObstacle,
+    .initialPosition = cosineInitialPosition,
+    .law = example3Law,
+    .timeOffset = 1,
+    .timeDivisor = 20,
+    .sampleFrame = 10,
+    .periodFrames = 40,
+    .obstacleLabel = 2,
 };
 
 } // namespace quivrel

@@ -8,6 +8,8 @@
 namespace quivrel {
 
 namespace {
+// T1 = T reduced modulo the period 4/3 and folded onto [0, 2/3] (the motion is even about 2/3),
+// in double precision.
 double reducedTime(float T)
 {
     double T1 = T - (4.0 / 3.0) * std::floor(0.75 * T);
@@ -16,6 +18,7 @@ double reducedTime(float T)
     return T1;
 }
 
+// 1 while T1 < 1/2 - X; else 2 while T1 < 1 - 2X and T1 < 1/2 + X; else 3 for X < 1/6, 4 beyond.
 int zone(double X, double T1)
 {
     if (T1 < 0.5 - X)
@@ -49,6 +52,12 @@ int example4Zone(float X, float T)
     return zone(X, reducedTime(T));
 }
 
+// U(X, T), by zone, with T1 the reduced time:
+//   1: cos(pi X) cos(pi T1)                         (free)
+//   2: -cos(3 pi (T1 + X))/6 + cos(pi (T1 - X))/2   (travelling waves)
+//   3: -cos(3 pi X) cos(3 pi T1)/3                  (standing wave)
+//   4: -cos(3 pi X)/3                               (wrapped on the obstacle)
+// X and T come in single precision; T1, the zone tests and the formulas are double precision.
 double example4Law(float X, float T)
 {
     const double T1 = reducedTime(T);
@@ -65,24 +74,24 @@ double example4Law(float X, float T)
 }
 
 const ExampleDescription example4 = {
-    4,
-    "Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)\nInitial position: U(X,0)=COS(PI*X)\n"
-    "The motion is periodic, with period 4/3",
-    "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
-    "During the motion the string wraps on the convex part of obstacle\n"
-    "The motion is periodic.\n",
-    "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
-    "Run the motion?",
-    220.0,
-    0.0,
-    wrappingObstacle,
-    cosineInitialPosition,
-    lawOfDistance,
-    1,
-    100,
-    49,
-    400,
-    2,
+    .number = 4,
+    .caption1 = "Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)\nInitial position: U(X,0)=COS(PI*X)\n"
+                "The motion is periodic, with period 4/3",
+    .caption2 = "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
+                "During the motion the string wraps on the convex part of obstacle\n"
+                "The motion is periodic.\n",
+    .messageIntro = "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
+    .question = "Run the motion?",
+    .baseline = 220.0,
+    .parameter = 0.0,
+    .obstacle = wrappingObstacle,
+    .initialPosition = cosineInitialPosition,
+    .law = lawOfDistance,
+    .timeOffset = 1,
+    .timeDivisor = 100,
+    .sampleFrame = 49,
+    .periodFrames = 400,
+    .obstacleLabel = 2,
 };
 
 } // namespace quivrel
