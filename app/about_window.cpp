@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include "object_names.h"
 #include "program_icon.h"
 #include "rounded_frame.h"
 #include "window_style.h"
@@ -29,7 +30,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("About"));
+    setObjectName(QLatin1String(names::aboutWindow));
     setWindowTitle(QStringLiteral("About Quivrel"));
     setWindowIcon(programIcon());
     setGeometry(fromTwips(1995, 2055, 5775, 4785));
@@ -37,12 +38,12 @@ AboutWindow::AboutWindow(QWidget *parent)
     setBackground(this, QColor(192, 192, 192));
 
     auto *outer = new RoundedFrame(this, fromTwips(1335, 120, 3375, 1230), Qt::black, 3, lightYellow);
-    outer->setObjectName(QStringLiteral("Forme1"));
+    outer->setObjectName(QLatin1String(names::aboutTitleFrame));
     auto *inner = new RoundedFrame(this, fromTwips(1365, 390, 3255, 975), QColor(128, 128, 128), 3, lightYellow);
-    inner->setObjectName(QStringLiteral("Forme2"));
+    inner->setObjectName(QLatin1String(names::aboutInnerFrame));
 
     auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Dessin1"));
+    image->setObjectName(QLatin1String(names::aboutIcon));
     image->setGeometry(fromTwips(360, 600, 480, 480));
     image->setPixmap(programIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,39 +51,39 @@ AboutWindow::AboutWindow(QWidget *parent)
     outer->setAccessibleName(QStringLiteral("Title frame"));
     inner->setAccessibleName(QStringLiteral("Inner title frame"));
 
-    makeCentredLabel(this, "Etiquette1", fromTwips(1440, 240, 3135, 975),
+    makeCentredLabel(this, names::aboutTitle, fromTwips(1440, 240, 3135, 975),
                      QStringLiteral("Vibrating strings with dedivivov"), uiFont(18, true));
-    makeCentredLabel(this, "Etiquette2", fromTwips(1320, 1560, 3255, 495),
+    makeCentredLabel(this, names::aboutSubtitle, fromTwips(1320, 1560, 3255, 495),
                      QStringLiteral("Presentation of Softwares for Movies of Vibrating Strings with Dedivivov"),
                      uiFont(8.25, true));
-    makeCentredLabel(this, "Etiquette3", fromTwips(1200, 2040, 3255, 375), QStringLiteral("By the Quivrel authors"),
+    makeCentredLabel(this, names::aboutAuthors, fromTwips(1200, 2040, 3255, 375), QStringLiteral("By the Quivrel authors"),
                      uiFont(12, true));
-    makeCentredLabel(this, "Etiquette7", fromTwips(960, 2400, 3735, 855),
+    makeCentredLabel(this, names::aboutLaboratory, fromTwips(960, 2400, 3735, 855),
                      QStringLiteral("Laboratory of Applied Mechanics, Example University, "
                                     "1 Example Street, Example City. Fax: +00 000 000 000"),
                      uiFont(8.25, true));
-    makeCentredLabel(this, "Etiquette4", fromTwips(840, 3240, 3975, 255),
+    makeCentredLabel(this, names::aboutEmail, fromTwips(840, 3240, 3975, 255),
                      QStringLiteral("Email:  authors@example.org"), uiFont(8.25, true));
-    makeCentredLabel(this, "Etiquette5", fromTwips(840, 3600, 4095, 255),
+    makeCentredLabel(this, names::aboutDesigner, fromTwips(840, 3600, 4095, 255),
                      QStringLiteral("Graphic interface: the Quivrel design studio"), uiFont(8.25, true));
-    makeCentredLabel(this, "Etiquette6", fromTwips(840, 3840, 4095, 255),
+    makeCentredLabel(this, names::aboutDesignerAddress, fromTwips(840, 3840, 4095, 255),
                      QStringLiteral("2 Example Street, Example City"), uiFont(8.25, true));
 
-    Commande1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
-    Commande1->setGeometry(fromTwips(2280, 4200, 1335, 495));
-    Commande1->setFont(uiFont(8.25, true));
-    Commande1->setDefault(true);
-    Commande1->setFocus();
-    Commande1->setAccessibleDescription(QStringLiteral("Closes the title screen"));
-    connect(Commande1, &QPushButton::clicked, this, &AboutWindow::okPressed);
+    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton->setObjectName(QLatin1String(names::aboutOkButton));
+    m_okButton->setGeometry(fromTwips(2280, 4200, 1335, 495));
+    m_okButton->setFont(uiFont(8.25, true));
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+    m_okButton->setAccessibleDescription(QStringLiteral("Closes the title screen"));
+    connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::okPressed);
 }
 
 void AboutWindow::takeFocus()
 {
     raise();
     activateWindow();
-    Commande1->setFocus();
+    m_okButton->setFocus();
 }
 
 void AboutWindow::closeEvent(QCloseEvent *event)

@@ -12,7 +12,7 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
-    QPushButton *okButton() const { return Commande1; }
+    QPushButton *okButton() const { return m_okButton; }
     // Brings the window in front with the focus on Ok.
     void takeFocus();
 
@@ -28,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPushButton *Commande1 = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 } // namespace quivrel

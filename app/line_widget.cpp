@@ -6,8 +6,8 @@ namespace quivrel {
 
 LineWidget::LineWidget(QWidget *parent, QPoint from, int length, QColor colour, int width, Qt::PenStyle style)
     : QWidget(parent)
-    , lineColour(colour)
-    , lineStyle(style)
+    , m_colour(colour)
+    , m_style(style)
 {
     // The widget is the stroke itself: as long as the line and as high as its width, centred on it.
     setGeometry(from.x(), from.y() - (width - 1) / 2, length, width);
@@ -17,7 +17,7 @@ LineWidget::LineWidget(QWidget *parent, QPoint from, int length, QColor colour, 
 void LineWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QPen pen(lineColour, height(), lineStyle, Qt::FlatCap);
+    QPen pen(m_colour, height(), m_style, Qt::FlatCap);
     pen.setCosmetic(false);
     painter.setPen(pen);
     const qreal middle = height() / 2.0;

@@ -10,16 +10,16 @@ class LineWidget : public QWidget {
 public:
     LineWidget(QWidget *parent, QPoint from, int length, QColor colour, int width, Qt::PenStyle style);
 
-    QColor colour() const { return lineColour; }
+    QColor colour() const { return m_colour; }
     int lineWidth() const { return height(); }
-    Qt::PenStyle penStyle() const { return lineStyle; }
+    Qt::PenStyle penStyle() const { return m_style; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor lineColour;
-    Qt::PenStyle lineStyle;
+    QColor m_colour;
+    Qt::PenStyle m_style;
 };
 
 } // namespace quivrel

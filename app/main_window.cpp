@@ -5,6 +5,7 @@
 #include "line_widget.h"
 #include "message_boxes.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "program_icon.h"
 #include "window_style.h"
 
@@ -66,9 +67,9 @@ const QColor darkRed{128, 0, 0};
 
 MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     : QWidget(parent)
-    , boxes(boxes)
+    , m_boxes(boxes)
 {
-    setObjectName(QStringLiteral("Quivrel"));
+    setObjectName(QLatin1String(names::mainWindow));
     setWindowTitle(QStringLiteral("Vibrating strings with dedivivov"));
     setWindowIcon(programIcon());
     setGeometry(fromTwips(360, 630, 9030, 6495));
@@ -80,98 +81,103 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     buildBottomStrip();
     buildTimers();
 
-    motionControl = new MotionControl(exo, bPause, continueButton, animationTimers, this);
+    m_motion = new MotionControl(m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers, this);
     for (int k = 0; k < exampleCount; ++k) {
-        motionControl->onPress(exo[k], [this, k] { setUpExample(k); });
-        connect(animationTimers[k], &QTimer::timeout, this, [this, k] { stepMotion(k); });
+        m_motion->onPress(m_exampleButtons[k], [this, k] { setUpExample(k); });
+        connect(m_animationTimers[k], &QTimer::timeout, this, [this, k] { stepMotion(k); });
     }
 
     // Stop is the window's cancel button: Escape presses it, but only while it can be pressed.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
-        if (bPause->isEnabled())
-            bPause->click();
+        if (m_stopButton->isEnabled())
+            m_stopButton->click();
     });
 
     describeForAssistiveTechnology();
 
-    setTabOrder(exo[0], exo[1]);
-    setTabOrder(exo[1], exo[2]);
-    setTabOrder(exo[2], exo[3]);
-    setTabOrder(exo[3], bPause);
-    setTabOrder(bPause, Commande1);
-    setTabOrder(Commande1, babout);
-    setTabOrder(babout, continueButton);
+    setTabOrder(m_exampleButtons[0], m_exampleButtons[1]);
+    setTabOrder(m_exampleButtons[1], m_exampleButtons[2]);
+    setTabOrder(m_exampleButtons[2], m_exampleButtons[3]);
+    setTabOrder(m_exampleButtons[3], m_stopButton);
+    setTabOrder(m_stopButton, m_quitButton);
+    setTabOrder(m_quitButton, m_aboutButton);
+    setTabOrder(m_aboutButton, m_continueButton);
 }
 
 void MainWindow::buildTopRow()
 {
     const QFont arialBold = uiFont(8.25, true);
-    exo[0] = makeButton(this, "exo1", fromTwips(120, 135, 975, 375), QStringLiteral("Example &1"), arialBold);
-    exo[1] = makeButton(this, "exo2", fromTwips(1200, 120, 975, 375), QStringLiteral("Example &2"), arialBold);
-    exo[2] = makeButton(this, "exo3", fromTwips(2280, 120, 975, 375), QStringLiteral("Example &3"), arialBold);
-    exo[3] = makeButton(this, "exo4", fromTwips(3360, 120, 975, 375), QStringLiteral("Example &4"), arialBold);
-    bPause = makeButton(this, "bPause", fromTwips(5760, 120, 975, 375), QStringLiteral(" &Stop"), arialBold);
-    continueButton = makeButton(this, "continue", fromTwips(6840, 120, 855, 375), QStringLiteral("&Continue"), arialBold);
-    Commande1 = makeButton(this, "Commande1", fromTwips(8055, 120, 855, 375), QStringLiteral("&Quit"), arialBold);
-    bPause->setEnabled(false);
-    continueButton->setEnabled(false);
+    const QRect exampleGeometry[] = {fromTwips(120, 135, 975, 375), fromTwips(1200, 120, 975, 375),
+                                     fromTwips(2280, 120, 975, 375), fromTwips(3360, 120, 975, 375)};
+    for (int k = 0; k < exampleCount; ++k)
+        m_exampleButtons[k] = makeButton(this, names::exampleButtons[k], exampleGeometry[k],
+                                         QStringLiteral("Example &%1").arg(k + 1), arialBold);
+    m_stopButton = makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), QStringLiteral(" &Stop"), arialBold);
+    m_continueButton = makeButton(this, names::continueButton, fromTwips(6840, 120, 855, 375),
+                                  QStringLiteral("&Continue"), arialBold);
+    m_quitButton = makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), QStringLiteral("&Quit"), arialBold);
+    m_stopButton->setEnabled(false);
+    m_continueButton->setEnabled(false);
 }
 
 void MainWindow::buildSurface()
 {
-    dessin = new DrawingSurface(this);
-    dessin->setObjectName(QStringLiteral("dessin"));
+    m_surface = new DrawingSurface(this);
+    m_surface->setObjectName(QLatin1String(names::surface));
     // One pixel wider than the window: its last column is cut off by the window's edge.
-    dessin->setGeometry(fromTwips(0, 630, 9045, 4575));
-    dessin->prepareSurface();
+    m_surface->setGeometry(fromTwips(0, 630, 9045, 4575));
+    m_surface->prepareSurface();
 
     const QFont arial = uiFont(8.25, false);
     const QFont arialBig = uiFont(12, true);
-    makeSurfaceLabel(dessin, "Etiquette1", fromTwips(0, 0, 4710, 255),
+    makeSurfaceLabel(m_surface, names::sourcesNote, fromTwips(0, 0, 4710, 255),
                      QStringLiteral("Source files of this program are in \"SOURCES.ZIP\""), arial, Qt::black);
-    auto *ligne1 = new LineWidget(dessin, QPoint(75 / 15, 3975 / 15), 240 / 15, QColor(0, 0, 255), 1, Qt::DotLine);
-    ligne1->setObjectName(QStringLiteral("Ligne1"));
-    makeSurfaceLabel(dessin, "Etiquette2", fromTwips(510, 3870, 1275, 240), QStringLiteral("Initial position"),
+    auto *initialStroke =
+        new LineWidget(m_surface, QPoint(75 / 15, 3975 / 15), 240 / 15, QColor(0, 0, 255), 1, Qt::DotLine);
+    initialStroke->setObjectName(QLatin1String(names::initialStroke));
+    makeSurfaceLabel(m_surface, names::initialLegend, fromTwips(510, 3870, 1275, 240),
+                     QStringLiteral("Initial position"), arial, Qt::black);
+    auto *motionStroke = new LineWidget(m_surface, QPoint(60 / 15, 4200 / 15), 240 / 15, Qt::black, 1, Qt::SolidLine);
+    motionStroke->setObjectName(QLatin1String(names::motionStroke));
+    makeSurfaceLabel(m_surface, names::motionLegend, fromTwips(510, 4110, 1410, 255),
+                     QStringLiteral("Running animation"), arial, Qt::black);
+    auto *obstacleStroke =
+        new LineWidget(m_surface, QPoint(60 / 15, 4425 / 15), 240 / 15, QColor(255, 0, 0), 2, Qt::SolidLine);
+    obstacleStroke->setObjectName(QLatin1String(names::obstacleStroke));
+    makeSurfaceLabel(m_surface, names::obstacleLegend, fromTwips(510, 4335, 960, 240), QStringLiteral("Obstacle"),
                      arial, Qt::black);
-    auto *ligne2 = new LineWidget(dessin, QPoint(60 / 15, 4200 / 15), 240 / 15, Qt::black, 1, Qt::SolidLine);
-    ligne2->setObjectName(QStringLiteral("Ligne2"));
-    makeSurfaceLabel(dessin, "Etiquette4", fromTwips(510, 4110, 1410, 255), QStringLiteral("Running animation"),
-                     arial, Qt::black);
-    auto *ligne3 = new LineWidget(dessin, QPoint(60 / 15, 4425 / 15), 240 / 15, QColor(255, 0, 0), 2, Qt::SolidLine);
-    ligne3->setObjectName(QStringLiteral("Ligne3"));
-    makeSurfaceLabel(dessin, "Etiquette5", fromTwips(510, 4335, 960, 240), QStringLiteral("Obstacle"), arial,
-                     Qt::black);
-    obst[0] = makeSurfaceLabel(dessin, "obst1", fromTwips(4560, 3000, 1095, 375), QStringLiteral("Obstacle"),
-                               arialBig, darkRed);
-    obst[1] = makeSurfaceLabel(dessin, "obst2", fromTwips(1560, 3120, 1095, 255), QStringLiteral("Obstacle"),
-                               arialBig, darkRed);
-    obst[2] = makeSurfaceLabel(dessin, "obst3", fromTwips(1560, 3600, 1095, 255), QStringLiteral("Obstacle"),
-                               arialBig, darkRed);
-    for (QLabel *label : obst)
-        label->hide();
+    const QRect obstacleGeometry[] = {fromTwips(4560, 3000, 1095, 375), fromTwips(1560, 3120, 1095, 255),
+                                      fromTwips(1560, 3600, 1095, 255)};
+    for (int k = 0; k < int(m_obstacleLabels.size()); ++k) {
+        m_obstacleLabels[k] = makeSurfaceLabel(m_surface, names::obstacleLabels[k], obstacleGeometry[k],
+                                               QStringLiteral("Obstacle"), arialBig, darkRed);
+        m_obstacleLabels[k]->hide();
+    }
 }
 
 void MainWindow::buildBottomStrip()
 {
     const QFont sansBold = uiFont(8.25, true);
     const QFont sans = uiFont(8.25, false);
-    legende = makeLabel(this, "legende", fromTwips(0, 5220, 3375, 1275), QString(), sansBold, QColor(0, 64, 0),
-                        Qt::AlignHCenter);
-    legende2 = makeLabel(this, "legende2", fromTwips(3480, 5220, 4275, 1275), QString(), sans, Qt::black,
-                         Qt::AlignHCenter);
-    temps = makeLabel(this, "temps", fromTwips(7860, 5205, 1140, 255), QString(), sansBold, Qt::black, Qt::AlignLeft);
-    for (QLabel *label : {legende, legende2})
+    m_captionLeft = makeLabel(this, names::captionLeft, fromTwips(0, 5220, 3375, 1275), QString(), sansBold,
+                              QColor(0, 64, 0), Qt::AlignHCenter);
+    m_captionRight = makeLabel(this, names::captionRight, fromTwips(3480, 5220, 4275, 1275), QString(), sans,
+                               Qt::black, Qt::AlignHCenter);
+    m_timeLabel = makeLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold, Qt::black,
+                            Qt::AlignLeft);
+    for (QLabel *label : {m_captionLeft, m_captionRight})
         label->setWordWrap(true);
-    babout = makeButton(this, "babout", fromTwips(7800, 6120, 1215, 375), QStringLiteral("&About..."), sansBold);
+    m_aboutButton =
+        makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), QStringLiteral("&About..."), sansBold);
 }
 
 void MainWindow::buildTimers()
 {
-    Mindeb = makeTimer(this, "Mindeb", 10000);
-    minabout = makeTimer(this, "minabout", 10000);
-    animationTimers = {makeTimer(this, "minuterie1", 20), makeTimer(this, "Minuterie2", 20),
-                       makeTimer(this, "Minuterie3", 20), makeTimer(this, "Minuterie4", 20)};
+    m_startupTimer = makeTimer(this, names::startupTimer, 10000);
+    m_quitTimer = makeTimer(this, names::quitTimer, 10000);
+    for (int k = 0; k < exampleCount; ++k)
+        m_animationTimers[k] = makeTimer(this, names::animationTimers[k], 20);
 }
 
 // Names and descriptions that a screen reader gives the controls. Buttons and labels with text
@@ -185,74 +191,77 @@ void MainWindow::describeForAssistiveTechnology()
         "a string wrapping onto a curved obstacle",
     };
     for (int k = 0; k < exampleCount; ++k)
-        exo[k]->setAccessibleDescription(QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
-    bPause->setAccessibleName(QStringLiteral("Stop"));
-    bPause->setAccessibleDescription(QStringLiteral("Freezes the motion; Escape does the same"));
-    continueButton->setAccessibleDescription(QStringLiteral("Resumes the stopped motion from the next frame"));
-    Commande1->setAccessibleDescription(QStringLiteral("Ends the program after a last look at the read-me text"));
-    babout->setAccessibleDescription(QStringLiteral("Shows the title and credits"));
-    dessin->setAccessibleName(QStringLiteral("Drawing of the string"));
-    dessin->setAccessibleDescription(QStringLiteral("The obstacle in red, the initial position dotted, the string in black"));
+        m_exampleButtons[k]->setAccessibleDescription(QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
+    m_stopButton->setAccessibleName(QStringLiteral("Stop"));
+    m_stopButton->setAccessibleDescription(QStringLiteral("Freezes the motion; Escape does the same"));
+    m_continueButton->setAccessibleDescription(QStringLiteral("Resumes the stopped motion from the next frame"));
+    m_quitButton->setAccessibleDescription(QStringLiteral("Ends the program after a last look at the read-me text"));
+    m_aboutButton->setAccessibleDescription(QStringLiteral("Shows the title and credits"));
+    m_surface->setAccessibleName(QStringLiteral("Drawing of the string"));
+    m_surface->setAccessibleDescription(
+        QStringLiteral("The obstacle in red, the initial position dotted, the string in black"));
     const struct {
         const char *name;
         const char *text;
-    } strokes[] = {{"Ligne1", "Blue dotted stroke"}, {"Ligne2", "Black stroke"}, {"Ligne3", "Thick red stroke"}};
+    } strokes[] = {{names::initialStroke, "Blue dotted stroke"},
+                   {names::motionStroke, "Black stroke"},
+                   {names::obstacleStroke, "Thick red stroke"}};
     for (const auto &stroke : strokes)
-        dessin->findChild<QWidget *>(QLatin1String(stroke.name))->setAccessibleName(QLatin1String(stroke.text));
+        m_surface->findChild<QWidget *>(QLatin1String(stroke.name))->setAccessibleName(QLatin1String(stroke.text));
     // The captions and the time label start empty: they are named by their role until they have text.
-    legende->setAccessibleName(QStringLiteral("Caption"));
-    legende2->setAccessibleName(QStringLiteral("Explanation"));
-    temps->setAccessibleName(QStringLiteral("Frame number"));
+    m_captionLeft->setAccessibleName(QStringLiteral("Caption"));
+    m_captionRight->setAccessibleName(QStringLiteral("Explanation"));
+    m_timeLabel->setAccessibleName(QStringLiteral("Frame number"));
 }
 
 void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
-    motionControl->beginSetUp();
-    dessin->prepareSurface();
+    m_motion->beginSetUp();
+    m_surface->prepareSurface();
 
     const QString caption2 = QString::fromUtf8(example.caption2);
-    legende->setText(QString::fromUtf8(example.caption1));
-    legende2->setText(caption2);
-    legende->setAccessibleDescription(legende->text());
-    legende2->setAccessibleDescription(caption2);
-    boxes.inform(this, QStringLiteral("Obstacle %1").arg(example.number),
-                 QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
+    m_captionLeft->setText(QString::fromUtf8(example.caption1));
+    m_captionRight->setText(caption2);
+    m_captionLeft->setAccessibleDescription(m_captionLeft->text());
+    m_captionRight->setAccessibleDescription(caption2);
+    m_boxes.inform(this, QStringLiteral("Obstacle %1").arg(example.number),
+                   QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
-    H = example.parameter;
-    dessin->setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
-    const std::vector<UserPoint> obstacle = example.obstacle(H);
-    dessin->drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
+    m_obstacleParameter = example.parameter;
+    m_surface->setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
+    const std::vector<UserPoint> obstacle = example.obstacle(m_obstacleParameter);
+    m_surface->drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
 
-    dessin->setInitialPen();
-    computeInitialPosition(example, H, shape);
-    dessin->plotFrame(shape, example.baseline, DrawingSurface::initialColour);
+    m_surface->setInitialPen();
+    computeInitialPosition(example, m_obstacleParameter, m_shapeY);
+    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::initialColour);
 
-    dessin->setMotionPen();
-    frame = example.sampleFrame;
-    showTime(temps, frame);
-    computeFrame(example, H, frameTime(example, frame), shape);
-    dessin->plotFrame(shape, example.baseline, DrawingSurface::motionColour);
+    m_surface->setMotionPen();
+    m_frameCounter = example.sampleFrame;
+    showTime(m_timeLabel, m_frameCounter);
+    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
+    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
 
-    for (int k = 0; k < int(obst.size()); ++k)
-        obst[k]->setVisible(k + 1 == example.obstacleLabel);
+    for (int k = 0; k < int(m_obstacleLabels.size()); ++k)
+        m_obstacleLabels[k]->setVisible(k + 1 == example.obstacleLabel);
 
-    if (!boxes.ask(this, QStringLiteral("Quivrel"), QString::fromUtf8(example.question))) {
-        motionControl->decline();
+    if (!m_boxes.ask(this, QStringLiteral("Quivrel"), QString::fromUtf8(example.question))) {
+        m_motion->decline();
         return;
     }
-    frame = -1;
-    motionControl->start(index);
+    m_frameCounter = -1;
+    m_motion->start(index);
 }
 
 void MainWindow::stepMotion(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
-    frame = nextFrameNumber(example, frame);
-    showTime(temps, frame);
-    dessin->eraseFrame(shape, example.baseline);
-    computeFrame(example, H, frameTime(example, frame), shape);
-    dessin->plotFrame(shape, example.baseline, DrawingSurface::motionColour);
+    m_frameCounter = nextFrameNumber(example, m_frameCounter);
+    showTime(m_timeLabel, m_frameCounter);
+    m_surface->eraseFrame(m_shapeY, example.baseline);
+    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
+    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -30,17 +30,16 @@ public:
     // One tick of the animation timer of example `index`.
     void stepMotion(int index);
 
-    MotionControl &motion() { return *motionControl; }
-    DrawingSurface &surface() { return *dessin; }
-    QTimer *startupTimer() const { return Mindeb; }
-    QTimer *quitTimer() const { return minabout; }
-    QPushButton *quitButton() const { return Commande1; }
-    QPushButton *aboutButton() const { return babout; }
+    MotionControl &motion() { return *m_motion; }
+    DrawingSurface &surface() { return *m_surface; }
+    QTimer *startupTimer() const { return m_startupTimer; }
+    QTimer *quitTimer() const { return m_quitTimer; }
+    QPushButton *quitButton() const { return m_quitButton; }
+    QPushButton *aboutButton() const { return m_aboutButton; }
 
-    const ShapeY &shapeY() const { return shape; }
-    std::int16_t frameCounter() const { return frame; }
-    void setFrameCounter(std::int16_t value) { frame = value; }
-    double obstacleParameter() const { return H; }
+    const ShapeY &shapeY() const { return m_shapeY; }
+    std::int16_t frameCounter() const { return m_frameCounter; }
+    void setFrameCounter(std::int16_t value) { m_frameCounter = value; }
 
 signals:
     // The window system asked to close the window.
@@ -56,25 +55,25 @@ private:
     void buildTimers();
     void describeForAssistiveTechnology();
 
-    MessageBoxes &boxes;
-    std::array<QPushButton *, 4> exo{};
-    QPushButton *bPause = nullptr;
-    QPushButton *continueButton = nullptr; // "continue": a keyword in C++
-    QPushButton *Commande1 = nullptr;
-    QPushButton *babout = nullptr;
-    DrawingSurface *dessin = nullptr;
-    std::array<QLabel *, 3> obst{};
-    QLabel *legende = nullptr;
-    QLabel *legende2 = nullptr;
-    QLabel *temps = nullptr;
-    QTimer *Mindeb = nullptr;
-    QTimer *minabout = nullptr;
-    std::array<QTimer *, 4> animationTimers{};
-    MotionControl *motionControl = nullptr;
+    MessageBoxes &m_boxes;
+    std::array<QPushButton *, 4> m_exampleButtons{};
+    QPushButton *m_stopButton = nullptr;
+    QPushButton *m_continueButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    DrawingSurface *m_surface = nullptr;
+    std::array<QLabel *, 3> m_obstacleLabels{};
+    QLabel *m_captionLeft = nullptr;  // bold, under the drawing
+    QLabel *m_captionRight = nullptr; // plain, beside it
+    QLabel *m_timeLabel = nullptr;
+    QTimer *m_startupTimer = nullptr;
+    QTimer *m_quitTimer = nullptr;
+    std::array<QTimer *, 4> m_animationTimers{};
+    MotionControl *m_motion = nullptr;
 
-    ShapeY shape{};
-    std::int16_t frame = 0;
-    double H = 0.0;
+    ShapeY m_shapeY{};
+    std::int16_t m_frameCounter = 0;
+    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
 };
 
 } // namespace quivrel

@@ -7,22 +7,22 @@
 
 namespace quivrel {
 
-MotionControl::MotionControl(std::array<QPushButton *, 4> examples, QPushButton *bPause, QPushButton *continueButton,
-                             std::array<QTimer *, 4> timers, QObject *parent)
+MotionControl::MotionControl(std::array<QPushButton *, 4> exampleButtons, QPushButton *stopButton, QPushButton *continueButton,
+                             std::array<QTimer *, 4> animationTimers, QObject *parent)
     : QObject(parent)
-    , exampleButtons(examples)
-    , stopButton(bPause)
-    , continueButton(continueButton)
-    , timers(timers)
+    , m_exampleButtons(exampleButtons)
+    , m_stopButton(stopButton)
+    , m_continueButton(continueButton)
+    , m_timers(animationTimers)
 {
-    onPress(stopButton, [this] { stop(); });
-    onPress(continueButton, [this] { resume(); });
+    onPress(m_stopButton, [this] { stop(); });
+    onPress(m_continueButton, [this] { resume(); });
 }
 
 void MotionControl::onPress(QPushButton *button, std::function<void()> action)
 {
     connect(button, &QPushButton::clicked, this, [this, button, action = std::move(action)] {
-        if (button->isEnabled() && !settingUp)
+        if (button->isEnabled() && !m_settingUp)
             action();
     });
 }
@@ -30,27 +30,27 @@ void MotionControl::onPress(QPushButton *button, std::function<void()> action)
 void MotionControl::beginSetUp()
 {
     beginMotion();
-    settingUp = true;
+    m_settingUp = true;
 }
 
 void MotionControl::beginMotion()
 {
-    for (QPushButton *button : exampleButtons)
+    for (QPushButton *button : m_exampleButtons)
         button->setEnabled(false);
     stopTimers();
-    continueButton->setEnabled(false);
-    stopButton->setEnabled(true);
-    stopButton->setFocus();
+    m_continueButton->setEnabled(false);
+    m_stopButton->setEnabled(true);
+    m_stopButton->setFocus();
 }
 
 void MotionControl::endMotion()
 {
-    stopButton->setEnabled(false);
-    for (QPushButton *button : exampleButtons)
+    m_stopButton->setEnabled(false);
+    for (QPushButton *button : m_exampleButtons)
         button->setEnabled(true);
     stopTimers();
-    continueButton->setEnabled(true);
-    continueButton->setFocus();
+    m_continueButton->setEnabled(true);
+    m_continueButton->setFocus();
 }
 
 void MotionControl::stop()
@@ -63,41 +63,41 @@ void MotionControl::resume()
 {
     beginMotion();
     for (int k = 0; k < 4; ++k) {
-        if (tags[k] == 1)
-            timers[k]->start();
+        if (m_tags[k] == 1)
+            m_timers[k]->start();
     }
     checkOneTimerAtMost();
 }
 
 void MotionControl::decline()
 {
-    settingUp = false;
+    m_settingUp = false;
     endMotion();
     // Where Space will act, with the focus frame that a move by the keyboard shows.
-    exampleButtons[0]->setFocus(Qt::TabFocusReason);
-    exampleButtons[0]->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    continueButton->setEnabled(false);
+    m_exampleButtons[0]->setFocus(Qt::TabFocusReason);
+    m_exampleButtons[0]->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    m_continueButton->setEnabled(false);
 }
 
 void MotionControl::start(int index)
 {
-    settingUp = false;
+    m_settingUp = false;
     for (int k = 0; k < 4; ++k)
-        tags[k] = k == index ? 1 : 0;
-    timers[index]->start();
+        m_tags[k] = k == index ? 1 : 0;
+    m_timers[index]->start();
     checkOneTimerAtMost();
 }
 
 void MotionControl::stopTimers()
 {
-    for (QTimer *timer : timers)
+    for (QTimer *timer : m_timers)
         timer->stop();
 }
 
 void MotionControl::checkOneTimerAtMost() const
 {
     [[maybe_unused]] const auto running =
-        std::count_if(timers.begin(), timers.end(), [](const QTimer *timer) { return timer->isActive(); });
+        std::count_if(m_timers.begin(), m_timers.end(), [](const QTimer *timer) { return timer->isActive(); });
     Q_ASSERT_X(running <= 1, "MotionControl", "more than one animation timer is on");
 }
 

@@ -10,14 +10,14 @@ class QTimer;
 
 namespace quivrel {
 
-// Keeps the example buttons, Stop, Continue and the four animation timers consistent: at most one
+// Keeps the example buttons, Stop, Continue and the four animation m_timers consistent: at most one
 // example animates, an example can only be set up while nothing animates, Stop freezes the motion
 // and Continue resumes the one that was stopped.
 class MotionControl : public QObject {
     Q_OBJECT
 public:
-    MotionControl(std::array<QPushButton *, 4> examples, QPushButton *bPause, QPushButton *continueButton,
-                  std::array<QTimer *, 4> timers, QObject *parent);
+    MotionControl(std::array<QPushButton *, 4> exampleButtons, QPushButton *stopButton, QPushButton *continueButton,
+                  std::array<QTimer *, 4> animationTimers, QObject *parent);
 
     // Runs `action` when `button` is pressed, but only if the press can act when it arrives: the
     // button is enabled and no set-up is under way. An access key presses its button some 100 ms
@@ -28,7 +28,7 @@ public:
     // A set-up begins: nothing animates and nothing else is pressed until it is answered by
     // decline() or start().
     void beginSetUp();
-    bool setUpInProgress() const { return settingUp; }
+    bool setUpInProgress() const { return m_settingUp; }
 
     void beginMotion();
     void endMotion();
@@ -40,18 +40,18 @@ public:
     void start(int index);
 
     // 1 for the timer of the example started last, 0 for the others; -1 before any start.
-    const std::array<int, 4> &activeTag() const { return tags; }
+    const std::array<int, 4> &activeTag() const { return m_tags; }
 
 private:
     void stopTimers();
     void checkOneTimerAtMost() const;
 
-    std::array<QPushButton *, 4> exampleButtons;
-    QPushButton *stopButton;
-    QPushButton *continueButton;
-    std::array<QTimer *, 4> timers;
-    std::array<int, 4> tags{-1, -1, -1, -1};
-    bool settingUp = false;
+    std::array<QPushButton *, 4> m_exampleButtons;
+    QPushButton *m_stopButton;
+    QPushButton *m_continueButton;
+    std::array<QTimer *, 4> m_timers;
+    std::array<int, 4> m_tags{-1, -1, -1, -1};
+    bool m_settingUp = false;
 };
 
 } // namespace quivrel

@@ -75,7 +75,7 @@ void platformStarted()
 }
 
 DestroyWatch::DestroyWatch(QWidget &window)
-    : window(window)
+    : m_window(window)
 {
     // Only the X platform lets another client destroy our windows.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -90,7 +90,7 @@ bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
     if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
         return false;
     const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
-    if (window.internalWinId() != 0 && destroyed->window == window.internalWinId()) {
+    if (m_window.internalWinId() != 0 && destroyed->window == m_window.internalWinId()) {
         std::fputs("quivrel: the main window was destroyed by another program\n", stderr);
         endProcess(1);
     }

@@ -20,7 +20,7 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QWidget &window;
+    QWidget &m_window;
 };
 
 // Ends the process at once with `status`; no further handler runs. A sanitizer build checks for

@@ -1,5 +1,6 @@
 #include "readme_window.h"
 
+#include "object_names.h"
 #include "program_icon.h"
 #include "window_style.h"
 
@@ -12,9 +13,9 @@ namespace quivrel {
 ReadmeWindow::ReadmeWindow(QWidget *parent)
     // No control-menu box and no minimise or maximise button: Ok is the way out.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , composed(composeText())
+    , m_text(composeText())
 {
-    setObjectName(QStringLiteral("lisezmoi"));
+    setObjectName(QLatin1String(names::readmeWindow));
     setWindowTitle(QStringLiteral("Lisez moi"));
     setWindowIcon(programIcon());
     setGeometry(fromTwips(1170, 435, 7560, 6375));
@@ -22,38 +23,38 @@ ReadmeWindow::ReadmeWindow(QWidget *parent)
     setBackground(this, lightYellow);
     setEnabled(false);
 
-    lisez = new QPlainTextEdit(this);
-    lisez->setObjectName(QStringLiteral("lisez"));
-    lisez->setGeometry(fromTwips(15, 30, 7530, 5910));
-    lisez->setFrameShape(QFrame::NoFrame);
-    lisez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lisez->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lisez->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    lisez->setFont(uiFont(9.75, false));
-    lisez->setReadOnly(true);
-    lisez->setFocusPolicy(Qt::NoFocus);
-    lisez->setContextMenuPolicy(Qt::NoContextMenu);
+    m_textView = new QPlainTextEdit(this);
+    m_textView->setObjectName(QLatin1String(names::readmeText));
+    m_textView->setGeometry(fromTwips(15, 30, 7530, 5910));
+    m_textView->setFrameShape(QFrame::NoFrame);
+    m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textView->setFont(uiFont(9.75, false));
+    m_textView->setReadOnly(true);
+    m_textView->setFocusPolicy(Qt::NoFocus);
+    m_textView->setContextMenuPolicy(Qt::NoContextMenu);
     // Disabled, so nothing can be selected or scrolled, but printed in black on the window's yellow.
-    QPalette palette = lisez->palette();
+    QPalette palette = m_textView->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, lightYellow);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
-    lisez->setPalette(palette);
-    lisez->setEnabled(false);
-    lisez->setAccessibleName(QStringLiteral("Presentation text"));
-    lisez->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
+    m_textView->setPalette(palette);
+    m_textView->setEnabled(false);
+    m_textView->setAccessibleName(QStringLiteral("Presentation text"));
+    m_textView->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
     // The editor would make every carriage return a paragraph of its own.
-    lisez->setPlainText(QString(composed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_textView->setPlainText(QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    Commande1 = new QPushButton(QStringLiteral("Ok"), this);
-    Commande1->setObjectName(QStringLiteral("Commande1"));
-    Commande1->setGeometry(fromTwips(3120, 5985, 1455, 375));
-    Commande1->setFont(uiFont(8.25, true));
-    Commande1->setDefault(true);
-    Commande1->setFocus();
-    Commande1->setAccessibleDescription(QStringLiteral("Closes the read-me text"));
-    connect(Commande1, &QPushButton::clicked, this, &ReadmeWindow::okPressed);
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton->setObjectName(QLatin1String(names::readmeOkButton));
+    m_okButton->setGeometry(fromTwips(3120, 5985, 1455, 375));
+    m_okButton->setFont(uiFont(8.25, true));
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+    m_okButton->setAccessibleDescription(QStringLiteral("Closes the read-me text"));
+    connect(m_okButton, &QPushButton::clicked, this, &ReadmeWindow::okPressed);
 }
 
 QString ReadmeWindow::composeText()

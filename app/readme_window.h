@@ -16,8 +16,8 @@ public:
 
     // The text as composed, with carriage-return/line-feed line breaks.
     static QString composeText();
-    QString text() const { return composed; }
-    QPushButton *okButton() const { return Commande1; }
+    QString text() const { return m_text; }
+    QPushButton *okButton() const { return m_okButton; }
 
 signals:
     void okPressed();
@@ -30,9 +30,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPlainTextEdit *lisez = nullptr;
-    QPushButton *Commande1 = nullptr;
-    QString composed;
+    QPlainTextEdit *m_textView = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QString m_text;
 };
 
 } // namespace quivrel

@@ -8,9 +8,9 @@ namespace quivrel {
 
 RoundedFrame::RoundedFrame(QWidget *parent, QRect geometry, QColor border, int borderWidth, QColor fill)
     : QWidget(parent)
-    , border(border)
-    , thickness(borderWidth)
-    , fill(fill)
+    , m_border(border)
+    , m_borderWidth(borderWidth)
+    , m_fill(fill)
 {
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -20,9 +20,9 @@ void RoundedFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(border, thickness));
-    painter.setBrush(fill);
-    const qreal inset = thickness / 2.0;
+    painter.setPen(QPen(m_border, m_borderWidth));
+    painter.setBrush(m_fill);
+    const qreal inset = m_borderWidth / 2.0;
     const qreal radius = std::min(width(), height()) / 8.0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
 }

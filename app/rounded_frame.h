@@ -10,17 +10,17 @@ class RoundedFrame : public QWidget {
 public:
     RoundedFrame(QWidget *parent, QRect geometry, QColor border, int borderWidth, QColor fill);
 
-    QColor borderColour() const { return border; }
-    int borderWidth() const { return thickness; }
-    QColor fillColour() const { return fill; }
+    QColor borderColour() const { return m_border; }
+    int borderWidth() const { return m_borderWidth; }
+    QColor fillColour() const { return m_fill; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor border;
-    int thickness;
-    QColor fill;
+    QColor m_border;
+    int m_borderWidth;
+    QColor m_fill;
 };
 
 } // namespace quivrel

@@ -14,59 +14,59 @@ namespace quivrel {
 StartupQuit::StartupQuit(MainWindow &mainWindow, MessageBoxes &boxes, std::function<void()> endProgram,
                          QObject *parent)
     : QObject(parent)
-    , mainWindow(mainWindow)
-    , boxes(boxes)
-    , endProgram(std::move(endProgram))
+    , m_mainWindow(mainWindow)
+    , m_boxes(boxes)
+    , m_endProgram(std::move(endProgram))
 {
-    connect(mainWindow.startupTimer(), &QTimer::timeout, this, &StartupQuit::startupTimerTick);
-    connect(mainWindow.quitTimer(), &QTimer::timeout, this, &StartupQuit::quitTimerTick);
-    connect(mainWindow.quitButton(), &QPushButton::clicked, this, &StartupQuit::quit);
-    connect(mainWindow.aboutButton(), &QPushButton::clicked, this, &StartupQuit::aboutButton);
-    connect(&mainWindow, &MainWindow::closeRequested, this, &StartupQuit::quit);
+    connect(m_mainWindow.startupTimer(), &QTimer::timeout, this, &StartupQuit::closeTitleScreen);
+    connect(m_mainWindow.quitTimer(), &QTimer::timeout, this, &StartupQuit::endQuitPhase);
+    connect(m_mainWindow.quitButton(), &QPushButton::clicked, this, &StartupQuit::askToQuit);
+    connect(m_mainWindow.aboutButton(), &QPushButton::clicked, this, &StartupQuit::showAbout);
+    connect(&m_mainWindow, &MainWindow::closeRequested, this, &StartupQuit::askToQuit);
 }
 
 StartupQuit::~StartupQuit()
 {
-    delete aboutWindow;
-    delete readmeWindow;
+    delete m_aboutWindow;
+    delete m_readmeWindow;
 }
 
 void StartupQuit::start()
 {
     // The main window is mapped first: a dialog mapped before any other window of the program is
     // unmapped again by the platform when the main window appears.
-    mainWindow.startupTimer()->start();
-    mainWindow.show();
+    m_mainWindow.startupTimer()->start();
+    m_mainWindow.show();
     AboutWindow &about = useAbout();
     about.setEnabled(true);
     about.setVisible(true);
 }
 
-void StartupQuit::startupTimerTick()
+void StartupQuit::closeTitleScreen()
 {
-    mainWindow.startupTimer()->stop();
-    mainWindow.setEnabled(true);
-    mainWindow.setVisible(true);
+    m_mainWindow.startupTimer()->stop();
+    m_mainWindow.setEnabled(true);
+    m_mainWindow.setVisible(true);
     hideAbout();
-    if (aboutWindow)
-        aboutWindow->setEnabled(false);
+    if (m_aboutWindow)
+        m_aboutWindow->setEnabled(false);
 }
 
-void StartupQuit::aboutOk()
+void StartupQuit::closeAbout()
 {
     hideAbout();
     // A confirmed Quit stands: only the read-me's Ok or its timer ends that phase.
-    if (!quitting)
-        mainWindow.quitTimer()->stop();
-    if (mainWindow.startupTimer()->isActive()) {
-        mainWindow.startupTimer()->stop();
-        mainWindow.setVisible(true);
+    if (!m_quitting)
+        m_mainWindow.quitTimer()->stop();
+    if (m_mainWindow.startupTimer()->isActive()) {
+        m_mainWindow.startupTimer()->stop();
+        m_mainWindow.setVisible(true);
         return;
     }
     showReadme();
 }
 
-void StartupQuit::aboutButton()
+void StartupQuit::showAbout()
 {
     AboutWindow &about = useAbout();
     about.setEnabled(true);
@@ -74,31 +74,31 @@ void StartupQuit::aboutButton()
     about.takeFocus();
 }
 
-void StartupQuit::quit()
+void StartupQuit::askToQuit()
 {
-    if (!boxes.ask(&mainWindow, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")))
+    if (!m_boxes.ask(&m_mainWindow, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")))
         return;
-    quitting = true;
+    m_quitting = true;
     showReadme();
-    mainWindow.quitTimer()->start();
-    mainWindow.hide();
+    m_mainWindow.quitTimer()->start();
+    m_mainWindow.hide();
 }
 
-void StartupQuit::quitTimerTick()
+void StartupQuit::endQuitPhase()
 {
-    mainWindow.quitTimer()->stop();
-    endProgram();
+    m_mainWindow.quitTimer()->stop();
+    m_endProgram();
 }
 
-void StartupQuit::readmeOk()
+void StartupQuit::closeReadme()
 {
     ReadmeWindow &readme = useReadme();
     readme.hide();
     readme.setEnabled(false);
     showMainWindow();
-    if (mainWindow.quitTimer()->isActive()) {
-        mainWindow.quitTimer()->stop();
-        endProgram();
+    if (m_mainWindow.quitTimer()->isActive()) {
+        m_mainWindow.quitTimer()->stop();
+        m_endProgram();
     }
 }
 
@@ -115,48 +115,48 @@ void StartupQuit::showReadme()
 
 void StartupQuit::showMainWindow()
 {
-    mainWindow.setEnabled(true);
-    mainWindow.setVisible(true);
+    m_mainWindow.setEnabled(true);
+    m_mainWindow.setVisible(true);
 }
 
 AboutWindow &StartupQuit::useAbout()
 {
-    if (!aboutWindow) {
-        aboutWindow = new AboutWindow;
+    if (!m_aboutWindow) {
+        m_aboutWindow = new AboutWindow;
         // The window system keeps a transient window in front of its parent: the title screen
         // stays in front of the main window without fighting for the focus.
-        aboutWindow->winId();
-        mainWindow.winId();
-        aboutWindow->windowHandle()->setTransientParent(mainWindow.windowHandle());
-        connect(aboutWindow, &AboutWindow::okPressed, this, &StartupQuit::aboutOk);
+        m_aboutWindow->winId();
+        m_mainWindow.winId();
+        m_aboutWindow->windowHandle()->setTransientParent(m_mainWindow.windowHandle());
+        connect(m_aboutWindow, &AboutWindow::okPressed, this, &StartupQuit::closeAbout);
         // Closed by the window system: gone, and made anew by the next use.
-        connect(aboutWindow, &AboutWindow::closedByWindowSystem, aboutWindow, &QObject::deleteLater);
+        connect(m_aboutWindow, &AboutWindow::closedByWindowSystem, m_aboutWindow, &QObject::deleteLater);
         // Its load handler: visible, with the focus.
-        aboutWindow->setVisible(true);
-        aboutWindow->takeFocus();
+        m_aboutWindow->setVisible(true);
+        m_aboutWindow->takeFocus();
     }
-    return *aboutWindow;
+    return *m_aboutWindow;
 }
 
 ReadmeWindow &StartupQuit::useReadme()
 {
-    if (!readmeWindow) {
-        readmeWindow = new ReadmeWindow;
-        connect(readmeWindow, &ReadmeWindow::okPressed, this, &StartupQuit::readmeOk);
-        connect(readmeWindow, &ReadmeWindow::closedByWindowSystem, readmeWindow, [this] {
-            readmeWindow->hide();
-            readmeWindow->setEnabled(false);
-            readmeWindow->deleteLater();
+    if (!m_readmeWindow) {
+        m_readmeWindow = new ReadmeWindow;
+        connect(m_readmeWindow, &ReadmeWindow::okPressed, this, &StartupQuit::closeReadme);
+        connect(m_readmeWindow, &ReadmeWindow::closedByWindowSystem, m_readmeWindow, [this] {
+            m_readmeWindow->hide();
+            m_readmeWindow->setEnabled(false);
+            m_readmeWindow->deleteLater();
         });
     }
-    return *readmeWindow;
+    return *m_readmeWindow;
 }
 
 void StartupQuit::hideAbout()
 {
     // Hiding a window that is not there needs no window.
-    if (aboutWindow)
-        aboutWindow->hide();
+    if (m_aboutWindow)
+        m_aboutWindow->hide();
 }
 
 } // namespace quivrel

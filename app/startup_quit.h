@@ -27,29 +27,34 @@ public:
     void start();
 
     // The windows as they are now, or null while not created.
-    AboutWindow *about() const { return aboutWindow; }
-    ReadmeWindow *readme() const { return readmeWindow; }
-
-    void startupTimerTick();
-    void aboutOk();
-    void aboutButton();
-    void quit();
-    void quitTimerTick();
-    void readmeOk();
-    void showMainWindow();
+    AboutWindow *about() const { return m_aboutWindow; }
+    ReadmeWindow *readme() const { return m_readmeWindow; }
 
 private:
-    AboutWindow &useAbout();
-    ReadmeWindow &useReadme();
+    // The start-up timer's ten seconds are over: the title screen goes, the main window stays.
+    void closeTitleScreen();
+    // The About button: the title screen in front, with the focus on its Ok.
+    void showAbout();
+    // The title screen's Ok: during start-up back to the main window, afterwards on to the read-me.
+    void closeAbout();
+    // Quit, or the window system's close command: asks, and on Yes leaves only the read-me.
+    void askToQuit();
+    // The quit timer's ten seconds of read-me are over.
+    void endQuitPhase();
+    // The read-me's Ok: back to the main window, or the end if Quit was confirmed.
+    void closeReadme();
     void showReadme();
     void hideAbout();
+    void showMainWindow();
+    AboutWindow &useAbout();
+    ReadmeWindow &useReadme();
 
-    MainWindow &mainWindow;
-    MessageBoxes &boxes;
-    std::function<void()> endProgram;
-    QPointer<AboutWindow> aboutWindow;
-    QPointer<ReadmeWindow> readmeWindow;
-    bool quitting = false; // Quit confirmed: the program ends with the read-me
+    MainWindow &m_mainWindow;
+    MessageBoxes &m_boxes;
+    std::function<void()> m_endProgram;
+    QPointer<AboutWindow> m_aboutWindow;
+    QPointer<ReadmeWindow> m_readmeWindow;
+    bool m_quitting = false; // Quit confirmed: the program ends with the read-me
 };
 
 } // namespace quivrel

@@ -6,6 +6,7 @@
 //   bench_cadence [example 1-4] [seconds]       (QT_QPA_PLATFORM picks offscreen or xcb)
 #include "main_window.h"
 #include "message_boxes.h"
+#include "object_names.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,8 +101,7 @@ int main(int argc, char *argv[])
     window.installEventFilter(&firstPaint);
     window.show();
 
-    QTimer *timer = window.findChild<QTimer *>(example == 1 ? QStringLiteral("minuterie1")
-                                                            : QStringLiteral("Minuterie%1").arg(example));
+    QTimer *timer = window.findChild<QTimer *>(names::animationTimers[example - 1]);
     qint64 previousTick = -1, longestGap = 0;
     int ticks = 0;
     QElapsedTimer animation;

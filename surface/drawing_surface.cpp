@@ -30,16 +30,16 @@ void DrawingSurface::prepareSurface()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize(qRound(width() * ratio), qRound(height() * ratio));
-    if (picture.size() != deviceSize || picture.devicePixelRatio() != ratio) {
-        picture = QImage(deviceSize, QImage::Format_RGB32);
-        picture.setDevicePixelRatio(ratio);
+    if (m_picture.size() != deviceSize || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(deviceSize, QImage::Format_RGB32);
+        m_picture.setDevicePixelRatio(ratio);
     }
     setRasterTarget();
     // One logical pixel of pen, in device pixels.
-    raster.setScale(deviceSize.width() / userWidth, deviceSize.height() / userHeight,
-                    std::max(1, int(std::lround(ratio))));
-    raster.setPen(DrawMode::Copy, raster.style());
-    picture.fill(backColour);
+    m_raster.setScale(deviceSize.width() / userWidth, deviceSize.height() / userHeight,
+                      std::max(1, int(std::lround(ratio))));
+    m_raster.setPen(DrawMode::Copy, m_raster.style());
+    m_picture.fill(backColour);
     update();
 }
 
@@ -55,17 +55,17 @@ void DrawingSurface::setMotionPen()
 
 void DrawingSurface::setPen(DrawMode mode, DrawStyle style)
 {
-    raster.setPen(mode, style);
+    m_raster.setPen(mode, style);
 }
 
 void DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colour)
 {
-    if (picture.isNull())
+    if (m_picture.isNull())
         prepareSurface();
-    framePoints[0] = raster.toDevice(0.0, baseline);
+    m_framePoints[0] = m_raster.toDevice(0.0, baseline);
     for (int i = 0; i < pointCount; ++i)
-        framePoints[std::size_t(i) + 1] = raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
-    stroke(framePoints.data(), int(framePoints.size()), colour);
+        m_framePoints[std::size_t(i) + 1] = m_raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
+    stroke(m_framePoints.data(), int(m_framePoints.size()), colour);
 }
 
 void DrawingSurface::eraseFrame(const ShapeY &shapeY, double baseline)
@@ -77,39 +77,39 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
 {
     if (count < 2)
         return;
-    if (picture.isNull())
+    if (m_picture.isNull())
         prepareSurface();
-    polylinePoints.clear();
+    m_polylinePoints.clear();
     for (int k = 0; k < count; ++k)
-        polylinePoints.push_back(raster.toDevice(points[k].x, points[k].y));
-    stroke(polylinePoints.data(), count, colour);
+        m_polylinePoints.push_back(m_raster.toDevice(points[k].x, points[k].y));
+    stroke(m_polylinePoints.data(), count, colour);
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (picture.isNull()) {
+    if (m_picture.isNull()) {
         painter.fillRect(event->rect(), QColor::fromRgb(backColour));
         return;
     }
-    const qreal ratio = picture.devicePixelRatio();
+    const qreal ratio = m_picture.devicePixelRatio();
     for (const QRect &area : event->region()) {
         const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-        painter.drawImage(QPointF(area.topLeft()), picture, source);
+        painter.drawImage(QPointF(area.topLeft()), m_picture, source);
     }
 }
 
 void DrawingSurface::stroke(const DevicePoint *points, int count, QRgb colour)
 {
     setRasterTarget();
-    repaint(raster.drawPolyline(points, count, colour));
+    repaint(m_raster.drawPolyline(points, count, colour));
 }
 
 void DrawingSurface::setRasterTarget()
 {
     // bits() detaches a shared picture once, here rather than per pixel; its pixels may move.
-    raster.setTarget(reinterpret_cast<std::uint32_t *>(picture.bits()), picture.width(), picture.height(),
-                     picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
+    m_raster.setTarget(reinterpret_cast<std::uint32_t *>(m_picture.bits()), m_picture.width(), m_picture.height(),
+                       m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
 }
 
 void DrawingSurface::repaint(const DeviceRect &changed)
@@ -117,7 +117,7 @@ void DrawingSurface::repaint(const DeviceRect &changed)
     if (changed.isEmpty())
         return;
     // Only the rectangle the stroke touched is repainted, in logical pixels, rounded outwards...
-    const qreal ratio = picture.devicePixelRatio();
+    const qreal ratio = m_picture.devicePixelRatio();
     const QRect logical(QPoint(int(std::floor(changed.left / ratio)), int(std::floor(changed.top / ratio))),
                         QPoint(int(std::ceil(changed.right / ratio)), int(std::ceil(changed.bottom / ratio))));
     QRegion dirty(logical & rect());
@@ -130,12 +130,12 @@ void DrawingSurface::repaint(const DeviceRect &changed)
     update(dirty);
 }
 
-void showTime(QLabel *temps, std::int16_t frameCounter)
+void showTime(QLabel *timeLabel, std::int16_t frameCounter)
 {
     const QString text = QStringLiteral("T=") + QString::number(frameCounter);
-    temps->setText(text);
+    timeLabel->setText(text);
     // A screen reader hears the frame shown. (The text is shared, not copied.)
-    temps->setAccessibleName(text);
+    timeLabel->setAccessibleName(text);
 }
 
 } // namespace quivrel

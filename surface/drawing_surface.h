@@ -42,9 +42,9 @@ public:
     // A polyline through any vertices, in the current pen.
     void drawPolyline(const UserPoint *points, int count, QRgb colour);
 
-    DrawMode drawMode() const { return raster.mode(); }
-    DrawStyle drawStyle() const { return raster.style(); }
-    const QImage &image() const { return picture; }
+    DrawMode drawMode() const { return m_raster.mode(); }
+    DrawStyle drawStyle() const { return m_raster.style(); }
+    const QImage &image() const { return m_picture; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,13 +54,13 @@ private:
     void stroke(const DevicePoint *points, int count, QRgb colour);
     void repaint(const DeviceRect &changed);
 
-    QImage picture;
-    Rasteriser raster;
-    std::array<DevicePoint, pointCount + 1> framePoints; // the baseline's end, then the points
-    std::vector<DevicePoint> polylinePoints;
+    QImage m_picture;
+    Rasteriser m_raster;
+    std::array<DevicePoint, pointCount + 1> m_framePoints; // the baseline's end, then the points
+    std::vector<DevicePoint> m_polylinePoints;
 };
 
 // "T=" followed by the frame number.
-void showTime(QLabel *temps, std::int16_t frameCounter);
+void showTime(QLabel *timeLabel, std::int16_t frameCounter);
 
 } // namespace quivrel

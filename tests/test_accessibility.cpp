@@ -2,6 +2,7 @@
 // names the frame shown.
 #include "about_window.h"
 #include "main_window.h"
+#include "object_names.h"
 #include "readme_window.h"
 #include "scripted_boxes.h"
 
@@ -71,7 +72,7 @@ void TestAccessibility::timeLabelFollowsTheFrame()
 {
     ScriptedBoxes boxes;
     MainWindow main(boxes);
-    auto *temps = main.findChild<QLabel *>("temps");
+    auto *temps = main.findChild<QLabel *>(names::timeLabel);
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(temps);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Frame number"));
     boxes.answers = {true};
@@ -79,7 +80,7 @@ void TestAccessibility::timeLabelFollowsTheFrame()
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("T=10"));
     main.stepMotion(2);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("T=0"));
-    QVERIFY(!QAccessible::queryAccessibleInterface(main.findChild<QLabel *>("legende"))
+    QVERIFY(!QAccessible::queryAccessibleInterface(main.findChild<QLabel *>(names::captionLeft))
                  ->text(QAccessible::Description).isEmpty());
 }
 

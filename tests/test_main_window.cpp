@@ -4,6 +4,7 @@
 #include "line_widget.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "scripted_boxes.h"
 
 #include <QLabel>
@@ -220,8 +221,8 @@ void TestMainWindow::escapePressesStopOnlyWhileEnabled()
 {
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
-    auto *stop = main->findChild<QPushButton *>("bPause");
-    auto *continueButton = main->findChild<QPushButton *>("continue");
+    auto *stop = main->findChild<QPushButton *>(names::stopButton);
+    auto *continueButton = main->findChild<QPushButton *>(names::continueButton);
     int stops = 0;
     connect(stop, &QPushButton::clicked, this, [&] { ++stops; });
 
@@ -232,10 +233,10 @@ void TestMainWindow::escapePressesStopOnlyWhileEnabled()
     boxes->answers = {true};
     main->setUpExample(0);
     // Escape stops the motion whichever control has the focus.
-    main->findChild<QPushButton *>("babout")->setFocus();
+    main->findChild<QPushButton *>(names::aboutButton)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(stops, 1);
-    QVERIFY(!main->findChild<QTimer *>("minuterie1")->isActive());
+    QVERIFY(!main->findChild<QTimer *>(names::animationTimers[0])->isActive());
     QVERIFY(continueButton->isEnabled());
     QTest::keyClick(main, Qt::Key_Escape);
     QCOMPARE(stops, 1);
@@ -247,16 +248,16 @@ void TestMainWindow::stopAndContinueHandTheFocusOver()
     QVERIFY(QTest::qWaitForWindowActive(main));
     boxes->answers = {true};
     main->setUpExample(1);
-    auto *stop = main->findChild<QPushButton *>("bPause");
-    auto *continueButton = main->findChild<QPushButton *>("continue");
+    auto *stop = main->findChild<QPushButton *>(names::stopButton);
+    auto *continueButton = main->findChild<QPushButton *>(names::continueButton);
     QCOMPARE(QApplication::focusWidget(), stop);
     // The space bar presses the focused button: it alternately freezes and resumes the motion.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), continueButton);
-    QVERIFY(!main->findChild<QTimer *>("Minuterie2")->isActive());
+    QVERIFY(!main->findChild<QTimer *>(names::animationTimers[1])->isActive());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), stop);
-    QVERIFY(main->findChild<QTimer *>("Minuterie2")->isActive());
+    QVERIFY(main->findChild<QTimer *>(names::animationTimers[1])->isActive());
 }
 
 void TestMainWindow::accessKeysPressTheButtons()
@@ -268,11 +269,11 @@ void TestMainWindow::accessKeysPressTheButtons()
     QTest::keyClick(main, Qt::Key_3, Qt::AltModifier);
     QTRY_COMPARE(boxes->shown.size(), 2);
     QCOMPARE(boxes->shown[0].title, QStringLiteral("Obstacle 3"));
-    QVERIFY(main->findChild<QTimer *>("Minuterie3")->isActive());
+    QVERIFY(main->findChild<QTimer *>(names::animationTimers[2])->isActive());
     QTest::keyClick(main, Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(!main->findChild<QTimer *>("Minuterie3")->isActive());
+    QTRY_VERIFY(!main->findChild<QTimer *>(names::animationTimers[2])->isActive());
     QTest::keyClick(main, Qt::Key_C, Qt::AltModifier);
-    QTRY_VERIFY(main->findChild<QTimer *>("Minuterie3")->isActive());
+    QTRY_VERIFY(main->findChild<QTimer *>(names::animationTimers[2])->isActive());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,6 +4,7 @@
 #include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "reference_picture.h"
 #include "scripted_boxes.h"
 
@@ -15,8 +16,6 @@
 using namespace quivrel;
 
 namespace {
-const char *const timerNames[] = {"minuterie1", "Minuterie2", "Minuterie3", "Minuterie4"};
-
 QString onOff(bool on)
 {
     return on ? QStringLiteral("on") : QStringLiteral("off");
@@ -63,21 +62,21 @@ void TestMotionPanel::cleanup()
 QString TestMotionPanel::state() const
 {
     QStringList examples;
-    for (const char *name : {"exo1", "exo2", "exo3", "exo4"})
+    for (const char *name : names::exampleButtons)
         examples << onOff(main->findChild<QPushButton *>(name)->isEnabled());
     examples.removeDuplicates();
     QStringList running;
     for (int k = 0; k < 4; ++k) {
-        if (main->findChild<QTimer *>(timerNames[k])->isActive())
+        if (main->findChild<QTimer *>(names::animationTimers[k])->isActive())
             running << QString::number(k + 1);
     }
     QString text = QStringLiteral("examples=%1 stop=%2 continue=%3 timer=%4")
                        .arg(examples.join('/'))
-                       .arg(onOff(main->findChild<QPushButton *>("bPause")->isEnabled()))
-                       .arg(onOff(main->findChild<QPushButton *>("continue")->isEnabled()))
+                       .arg(onOff(main->findChild<QPushButton *>(names::stopButton)->isEnabled()))
+                       .arg(onOff(main->findChild<QPushButton *>(names::continueButton)->isEnabled()))
                        .arg(running.isEmpty() ? QStringLiteral("none") : running.join(','));
     QWidget *focus = QApplication::focusWidget();
-    if (focus && (focus->objectName() == QLatin1String("bPause") || focus->objectName() == QLatin1String("continue")))
+    if (focus && (focus->objectName() == QLatin1String(names::stopButton) || focus->objectName() == QLatin1String(names::continueButton)))
         text += QStringLiteral(" focus=") + focus->objectName();
     return text;
 }
@@ -88,9 +87,9 @@ void TestMotionPanel::run(const QString &steps)
 {
     for (const QString &step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == QLatin1String("stop")) {
-            QTest::mouseClick(main->findChild<QPushButton *>("bPause"), Qt::LeftButton);
+            QTest::mouseClick(main->findChild<QPushButton *>(names::stopButton), Qt::LeftButton);
         } else if (step == QLatin1String("continue")) {
-            QTest::mouseClick(main->findChild<QPushButton *>("continue"), Qt::LeftButton);
+            QTest::mouseClick(main->findChild<QPushButton *>(names::continueButton), Qt::LeftButton);
         } else if (step == QLatin1String("esc")) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main, Qt::Key_Escape);
         } else if (step == QLatin1String("tick")) {
@@ -98,7 +97,7 @@ void TestMotionPanel::run(const QString &steps)
             QTRY_VERIFY_WITH_TIMEOUT(main->frameCounter() != before, 1000);
         } else {
             boxes->answers = {step.at(1) == QLatin1Char('y')};
-            const QString name = QStringLiteral("exo") + step.at(0);
+            const char *name = names::exampleButtons[step.at(0).digitValue() - 1];
             QTest::mouseClick(main->findChild<QPushButton *>(name), Qt::LeftButton);
         }
     }
@@ -211,7 +210,7 @@ void TestMotionPanel::latePressesCannotOverlapASetUp()
 void TestMotionPanel::focusAfterNoIsShown()
 {
     run("2n");
-    QWidget *first = main->findChild<QPushButton *>("exo1");
+    QWidget *first = main->findChild<QPushButton *>(names::exampleButtons[0]);
     QCOMPARE(QApplication::focusWidget(), first);
     // The style draws a focus frame only after a focus move by the keyboard.
     QStyleOptionButton option;

@@ -6,6 +6,7 @@
 #include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "reference_picture.h"
 #include "scripted_boxes.h"
 
@@ -57,8 +58,6 @@ struct Action {
     }
 };
 
-const char *const timerNames[] = {"minuterie1", "Minuterie2", "Minuterie3", "Minuterie4"};
-
 // The panel as the rules say it must be.
 struct Model {
     enum class Phase { Idle, Running, Stopped } phase = Phase::Idle;
@@ -100,6 +99,16 @@ struct Model {
     }
 };
 
+// The example whose button has this objectName, or -1.
+int exampleOf(const QString &name)
+{
+    for (int k = 0; k < 4; ++k) {
+        if (name == QLatin1String(names::exampleButtons[k]))
+            return k;
+    }
+    return -1;
+}
+
 QList<Action> randomSequence(quint32 seed, int length)
 {
     QRandomGenerator random(seed);
@@ -139,7 +148,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
         return QStringLiteral("window never became active");
     Model model;
     auto button = [&](const char *name) { return main.findChild<QPushButton *>(name); };
-    auto exampleButton = [&](int n) { return button(QStringLiteral("exo%1").arg(n + 1).toLatin1().constData()); };
+    auto exampleButton = [&](int n) { return button(names::exampleButtons[n]); };
     std::int16_t lastFrame = 0;
 
     for (int step = 0; step < actions.size(); ++step) {
@@ -159,7 +168,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
                 model.setUp(a.example, a.answer);
             break;
         case Kind::ClickStop:
-            QTest::mouseClick(button("bPause"), Qt::LeftButton);
+            QTest::mouseClick(button(names::stopButton), Qt::LeftButton);
             model.stop();
             break;
         case Kind::AltStop:
@@ -172,7 +181,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             model.stop();
             break;
         case Kind::ClickContinue:
-            QTest::mouseClick(button("continue"), Qt::LeftButton);
+            QTest::mouseClick(button(names::continueButton), Qt::LeftButton);
             model.resume();
             break;
         case Kind::AltContinue:
@@ -187,12 +196,12 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             if (!focus)
                 break;
             QTest::keyClick(focus, Qt::Key_Space);
-            if (name == QLatin1String("bPause"))
+            if (name == QLatin1String(names::stopButton))
                 model.stop();
-            else if (name == QLatin1String("continue"))
+            else if (name == QLatin1String(names::continueButton))
                 model.resume();
-            else if (name.startsWith(QLatin1String("exo")) && !running)
-                model.setUp(name.mid(3).toInt() - 1, a.answer);
+            else if (exampleOf(name) >= 0 && !running)
+                model.setUp(exampleOf(name), a.answer);
             break;
         }
         case Kind::Burst: {
@@ -221,7 +230,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
         }
         case Kind::Tick:
             for (int k = 0; k < 4; ++k) {
-                if (main.findChild<QTimer *>(timerNames[k])->isActive())
+                if (main.findChild<QTimer *>(names::animationTimers[k])->isActive())
                     main.stepMotion(k); // what the timer's tick does
             }
             break;
@@ -234,26 +243,26 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
         for (int n = 0; n < 4; ++n) {
             if (exampleButton(n)->isEnabled() == nowRunning)
                 return fail(QStringLiteral("Example %1 enabled is %2").arg(n + 1).arg(exampleButton(n)->isEnabled()));
-            const bool on = main.findChild<QTimer *>(timerNames[n])->isActive();
+            const bool on = main.findChild<QTimer *>(names::animationTimers[n])->isActive();
             if (on != (nowRunning && model.tagged == n))
                 return fail(QStringLiteral("timer %1 on is %2").arg(n + 1).arg(on));
         }
-        if (button("bPause")->isEnabled() != nowRunning)
+        if (button(names::stopButton)->isEnabled() != nowRunning)
             return fail(QStringLiteral("Stop enabled is wrong"));
         const bool resumable = model.phase == Model::Phase::Stopped && model.resumable;
-        if (button("continue")->isEnabled() != resumable)
+        if (button(names::continueButton)->isEnabled() != resumable)
             return fail(QStringLiteral("Continue enabled is wrong"));
         QWidget *focus = QApplication::focusWidget();
-        if (nowRunning && focus != button("bPause"))
+        if (nowRunning && focus != button(names::stopButton))
             return fail(QStringLiteral("Stop does not hold the focus"));
-        if (resumable && focus != button("continue"))
+        if (resumable && focus != button(names::continueButton))
             return fail(QStringLiteral("Continue does not hold the focus"));
         if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != 1)
             return fail(QStringLiteral("the stopped example is not tagged"));
         if (model.example >= 0) {
             // Before the first tick of a motion the label still shows the sample frame.
             const int shown = main.frameCounter() == -1 ? exampleTable()[model.example].sampleFrame : main.frameCounter();
-            const QString time = main.findChild<QLabel *>("temps")->text();
+            const QString time = main.findChild<QLabel *>(names::timeLabel)->text();
             if (time != QStringLiteral("T=%1").arg(shown))
                 return fail(QStringLiteral("the time label shows %1 for frame %2").arg(time).arg(main.frameCounter()));
             if (main.surface().image() != referencePicture(exampleTable()[model.example], main.shapeY()))

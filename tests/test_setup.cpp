@@ -4,6 +4,7 @@
 #include "example_table.h"
 #include "main_window.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "reference_picture.h"
 #include "scripted_boxes.h"
 
@@ -18,8 +19,6 @@
 using namespace quivrel;
 
 namespace {
-const char *const timerNames[] = {"minuterie1", "Minuterie2", "Minuterie3", "Minuterie4"};
-
 // The picture with only the obstacle, the initial position and frame `frame` drawn.
 QImage reference(int index, std::int16_t frame)
 {
@@ -86,7 +85,7 @@ void TestSetUp::cleanup()
 void TestSetUp::startExample(int index)
 {
     boxes->answers = {true};
-    main->findChild<QPushButton *>(QStringLiteral("exo%1").arg(index + 1))->click();
+    main->findChild<QPushButton *>(names::exampleButtons[index])->click();
 }
 
 namespace {
@@ -157,8 +156,8 @@ void TestSetUp::setUp()
     boxes->whileAsking = [&] { asked = main->surface().image().copy(); };
     startExample(index);
 
-    QCOMPARE(label("legende")->text(), caption1);
-    QCOMPARE(label("legende2")->text(), caption2);
+    QCOMPARE(label(names::captionLeft)->text(), caption1);
+    QCOMPARE(label(names::captionRight)->text(), caption2);
     QCOMPARE(boxes->shown.size(), 2);
     QCOMPARE(boxes->shown[0].question, false);
     QCOMPARE(boxes->shown[0].title, QStringLiteral("Obstacle %1").arg(index + 1));
@@ -166,8 +165,8 @@ void TestSetUp::setUp()
     QCOMPARE(boxes->shown[1].question, true);
     QCOMPARE(boxes->shown[1].title, QStringLiteral("Quivrel"));
     QCOMPARE(boxes->shown[1].text, question);
-    QCOMPARE(label("temps")->text(), time);
-    for (const char *name : {"obst1", "obst2", "obst3"})
+    QCOMPARE(label(names::timeLabel)->text(), time);
+    for (const char *name : names::obstacleLabels)
         QCOMPARE(!label(name)->isHidden(), obstacleLabel == QLatin1String(name));
 
     // When the question is asked the surface shows the obstacle in red, the dotted initial position
@@ -184,7 +183,7 @@ void TestSetUp::setUp()
     tags[index] = 1;
     QCOMPARE(main->motion().activeTag(), tags);
     for (int k = 0; k < 4; ++k)
-        QCOMPARE(main->findChild<QTimer *>(timerNames[k])->isActive(), k == index);
+        QCOMPARE(main->findChild<QTimer *>(names::animationTimers[k])->isActive(), k == index);
 }
 
 void TestSetUp::declined_data()
@@ -198,13 +197,13 @@ void TestSetUp::declined()
     QImage asked;
     boxes->whileAsking = [&] { asked = main->surface().image().copy(); };
     boxes->answers = {false};
-    main->findChild<QPushButton *>(QStringLiteral("exo%1").arg(index + 1))->click();
+    main->findChild<QPushButton *>(names::exampleButtons[index])->click();
     QCOMPARE(main->surface().image(), asked);
-    QCOMPARE(label("temps")->text(), QStringLiteral("T=%1").arg(exampleTable()[index].sampleFrame));
-    QVERIFY(main->findChild<QPushButton *>("exo1")->isEnabled());
-    QVERIFY(!main->findChild<QPushButton *>("continue")->isEnabled());
-    QVERIFY(!main->findChild<QPushButton *>("bPause")->isEnabled());
-    for (const char *name : timerNames)
+    QCOMPARE(label(names::timeLabel)->text(), QStringLiteral("T=%1").arg(exampleTable()[index].sampleFrame));
+    QVERIFY(main->findChild<QPushButton *>(names::exampleButtons[0])->isEnabled());
+    QVERIFY(!main->findChild<QPushButton *>(names::continueButton)->isEnabled());
+    QVERIFY(!main->findChild<QPushButton *>(names::stopButton)->isEnabled());
+    for (const char *name : names::animationTimers)
         QVERIFY(!main->findChild<QTimer *>(name)->isActive());
 }
 
@@ -218,7 +217,7 @@ void TestSetUp::firstTickErasesTheSampleFrame()
     QFETCH(int, index);
     startExample(index);
     main->stepMotion(index);
-    QCOMPARE(label("temps")->text(), QStringLiteral("T=0"));
+    QCOMPARE(label(names::timeLabel)->text(), QStringLiteral("T=0"));
     QCOMPARE(main->surface().image(), reference(index, 0));
 }
 
@@ -233,21 +232,21 @@ void TestSetUp::stopAndContinueGoOnFromTheNextFrame()
     startExample(index);
     for (int n = 0; n < 25; ++n)
         main->stepMotion(index);
-    main->findChild<QPushButton *>("bPause")->click();
-    QCOMPARE(label("temps")->text(), QStringLiteral("T=24"));
+    main->findChild<QPushButton *>(names::stopButton)->click();
+    QCOMPARE(label(names::timeLabel)->text(), QStringLiteral("T=24"));
     const QImage frozen = main->surface().image().copy();
     QTest::qWait(60); // no tick arrives while stopped
     QCOMPARE(main->surface().image(), frozen);
     QCOMPARE(int(main->frameCounter()), 24);
 
-    main->findChild<QPushButton *>("continue")->click();
+    main->findChild<QPushButton *>(names::continueButton)->click();
     QElapsedTimer clock;
     clock.start();
     while (main->frameCounter() == 24 && clock.elapsed() < 2000)
         QTest::qWait(1);
     // The first tick after Continue shows and draws frame 25.
-    main->findChild<QPushButton *>("bPause")->click();
-    QCOMPARE(label("temps")->text(), QStringLiteral("T=25"));
+    main->findChild<QPushButton *>(names::stopButton)->click();
+    QCOMPARE(label(names::timeLabel)->text(), QStringLiteral("T=25"));
     const ExampleDescription &e = exampleTable()[index];
     ShapeY expected{};
     computeFrame(e, e.parameter, frameTime(e, 25), expected);
@@ -264,7 +263,7 @@ void TestSetUp::counterOverflowKeepsThePictureContinuous()
     QFETCH(int, index);
     const ExampleDescription &e = exampleTable()[index];
     startExample(index);
-    main->findChild<QPushButton *>("bPause")->click(); // ticks by hand from here
+    main->findChild<QPushButton *>(names::stopButton)->click(); // ticks by hand from here
     main->setFrameCounter(32760);
     // Past 32767 every frame has the shape it would have had with an unbounded counter.
     for (int n = 32761; n <= 32767 + 5; ++n) {
@@ -275,7 +274,7 @@ void TestSetUp::counterOverflowKeepsThePictureContinuous()
         QVERIFY2(step < 0.05, qPrintable(QStringLiteral("frame %1: %2 units off").arg(n).arg(step)));
     }
     const int stepped = 32768 % e.periodFrames;
-    QCOMPARE(label("temps")->text(), QStringLiteral("T=%1").arg(stepped + 4));
+    QCOMPARE(label(names::timeLabel)->text(), QStringLiteral("T=%1").arg(stepped + 4));
     // The picture is still exactly what the erase expects: obstacle, initial position, last frame.
     QCOMPARE(main->surface().image(), reference(index, std::int16_t(stepped + 4)));
 }
@@ -287,13 +286,13 @@ void TestSetUp::nextExampleStartsFromAClearSurface()
             startExample(from);
             for (int n = 0; n < 7; ++n)
                 main->stepMotion(from);
-            main->findChild<QPushButton *>("bPause")->click();
+            main->findChild<QPushButton *>(names::stopButton)->click();
             QImage asked;
             boxes->whileAsking = [&] { asked = main->surface().image().copy(); };
             startExample(to);
             boxes->whileAsking = nullptr;
             QCOMPARE(asked, reference(to, exampleTable()[to].sampleFrame));
-            main->findChild<QPushButton *>("bPause")->click();
+            main->findChild<QPushButton *>(names::stopButton)->click();
         }
     }
 }

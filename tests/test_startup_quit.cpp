@@ -2,6 +2,7 @@
 // timers are run at a millisecond so no test waits for them; ending the program is recorded.
 #include "about_window.h"
 #include "main_window.h"
+#include "object_names.h"
 #include "readme_window.h"
 #include "scripted_boxes.h"
 #include "startup_quit.h"
@@ -203,14 +204,14 @@ void TestStartupQuit::quitNoLeavesAMotionRunning()
 {
     run("start Mindeb");
     boxes->answers = {true};
-    main->findChild<QPushButton *>("exo2")->click();
-    QVERIFY(main->findChild<QTimer *>("Minuterie2")->isActive());
+    main->findChild<QPushButton *>(names::exampleButtons[1])->click();
+    QVERIFY(main->findChild<QTimer *>(names::animationTimers[1])->isActive());
     run("quitNo");
-    QVERIFY(main->findChild<QTimer *>("Minuterie2")->isActive());
-    QVERIFY(main->findChild<QPushButton *>("bPause")->isEnabled());
+    QVERIFY(main->findChild<QTimer *>(names::animationTimers[1])->isActive());
+    QVERIFY(main->findChild<QPushButton *>(names::stopButton)->isEnabled());
     run("quitYes");
     QVERIFY(!main->isVisible());
-    QVERIFY(main->findChild<QTimer *>("Minuterie2")->isActive()); // on, unseen, until the end
+    QVERIFY(main->findChild<QTimer *>(names::animationTimers[1])->isActive()); // on, unseen, until the end
 }
 
 void TestStartupQuit::readmeClosedByTheWindowSystemIsMadeAnew()
@@ -389,7 +390,7 @@ void TestStartupQuit::readmeWindowLayout()
     QCOMPARE(readme.palette().color(QPalette::Window), QColor(255, 255, 224));
     QVERIFY(!readme.windowIcon().isNull());
 
-    auto *lisez = readme.findChild<QPlainTextEdit *>("lisez");
+    auto *lisez = readme.findChild<QPlainTextEdit *>(names::readmeText);
     QCOMPARE(lisez->geometry(), QRect(1, 2, 502, 394));
     QVERIFY(!lisez->isEnabled() && lisez->isReadOnly());
     QCOMPARE(lisez->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
