@@ -5,38 +5,26 @@
 #include "rounded_frame.h"
 #include "window_style.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QPushButton>
 
 namespace quivrel {
 
 namespace {
 QLabel *makeCentredLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel *label = makeLabel(parent, name, geometry, text, font, Qt::black, Qt::AlignHCenter);
     label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    setTextColour(label, Qt::black);
     return label;
 }
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : FixedDialog(names::aboutWindow, QStringLiteral("About Quivrel"), fromTwips(1995, 2055, 5775, 4785),
+                  QColor(192, 192, 192),
+                  Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint,
+                  parent)
 {
-    setObjectName(QLatin1String(names::aboutWindow));
-    setWindowTitle(QStringLiteral("About Quivrel"));
-    setWindowIcon(programIcon());
-    setGeometry(fromTwips(1995, 2055, 5775, 4785));
-    setFixedSize(size());
-    setBackground(this, QColor(192, 192, 192));
-
     auto *outer = new RoundedFrame(this, fromTwips(1335, 120, 3375, 1230), Qt::black, 3, lightYellow);
     outer->setObjectName(QLatin1String(names::aboutTitleFrame));
     auto *inner = new RoundedFrame(this, fromTwips(1365, 390, 3255, 975), QColor(128, 128, 128), 3, lightYellow);
@@ -56,8 +44,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     makeCentredLabel(this, names::aboutSubtitle, fromTwips(1320, 1560, 3255, 495),
                      QStringLiteral("Presentation of Softwares for Movies of Vibrating Strings with Dedivivov"),
                      uiFont(8.25, true));
-    makeCentredLabel(this, names::aboutAuthors, fromTwips(1200, 2040, 3255, 375), QStringLiteral("By the Quivrel authors"),
-                     uiFont(12, true));
+    makeCentredLabel(this, names::aboutAuthors, fromTwips(1200, 2040, 3255, 375),
+                     QStringLiteral("By the Quivrel authors"), uiFont(12, true));
     makeCentredLabel(this, names::aboutLaboratory, fromTwips(960, 2400, 3735, 855),
                      QStringLiteral("Laboratory of Applied Mechanics, Example University, "
                                     "1 Example Street, Example City. Fax: +00 000 000 000"),
@@ -69,27 +57,8 @@ AboutWindow::AboutWindow(QWidget *parent)
     makeCentredLabel(this, names::aboutDesignerAddress, fromTwips(840, 3840, 4095, 255),
                      QStringLiteral("2 Example Street, Example City"), uiFont(8.25, true));
 
-    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
-    m_okButton->setObjectName(QLatin1String(names::aboutOkButton));
-    m_okButton->setGeometry(fromTwips(2280, 4200, 1335, 495));
-    m_okButton->setFont(uiFont(8.25, true));
-    m_okButton->setDefault(true);
-    m_okButton->setFocus();
-    m_okButton->setAccessibleDescription(QStringLiteral("Closes the title screen"));
-    connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::okPressed);
-}
-
-void AboutWindow::takeFocus()
-{
-    raise();
-    activateWindow();
-    m_okButton->setFocus();
-}
-
-void AboutWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    emit closedByWindowSystem();
+    addOkButton(names::aboutOkButton, QStringLiteral("&Ok"), fromTwips(2280, 4200, 1335, 495),
+                QStringLiteral("Closes the title screen"));
 }
 
 } // namespace quivrel

@@ -6,7 +6,6 @@
 #include "message_boxes.h"
 #include "motion_control.h"
 #include "object_names.h"
-#include "program_icon.h"
 #include "window_style.h"
 
 #include <QCloseEvent>
@@ -28,19 +27,13 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const
     return button;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
-                  const QColor &colour, Qt::Alignment alignment)
+// Labels keep their size whatever their text; a fixed size also spares every new text of the time
+// label a layout request to the window.
+QLabel *makeFixedLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                       const QColor &colour, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    // Labels keep their size whatever their text; a fixed size also spares every new text of the
-    // time label a layout request to the window.
+    QLabel *label = makeLabel(parent, name, geometry, text, font, colour, alignment);
     label->setFixedSize(geometry.size());
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    setTextColour(label, colour);
     return label;
 }
 
@@ -48,7 +41,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
 QLabel *makeSurfaceLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
                          const QColor &colour)
 {
-    QLabel *label = makeLabel(parent, name, geometry, text, font, colour, Qt::AlignLeft);
+    QLabel *label = makeFixedLabel(parent, name, geometry, text, font, colour, Qt::AlignLeft);
     setBackground(label, Qt::white);
     return label;
 }
@@ -69,12 +62,8 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     : QWidget(parent)
     , m_boxes(boxes)
 {
-    setObjectName(QLatin1String(names::mainWindow));
-    setWindowTitle(QStringLiteral("Vibrating strings with dedivivov"));
-    setWindowIcon(programIcon());
-    setGeometry(fromTwips(360, 630, 9030, 6495));
-    setFixedSize(size());
-    setBackground(this, lightYellow);
+    setUpFixedWindow(this, names::mainWindow, QStringLiteral("Vibrating strings with dedivivov"),
+                     fromTwips(360, 630, 9030, 6495), lightYellow);
 
     buildTopRow();
     buildSurface();
@@ -160,11 +149,11 @@ void MainWindow::buildBottomStrip()
 {
     const QFont sansBold = uiFont(8.25, true);
     const QFont sans = uiFont(8.25, false);
-    m_captionLeft = makeLabel(this, names::captionLeft, fromTwips(0, 5220, 3375, 1275), QString(), sansBold,
+    m_captionLeft = makeFixedLabel(this, names::captionLeft, fromTwips(0, 5220, 3375, 1275), QString(), sansBold,
                               QColor(0, 64, 0), Qt::AlignHCenter);
-    m_captionRight = makeLabel(this, names::captionRight, fromTwips(3480, 5220, 4275, 1275), QString(), sans,
+    m_captionRight = makeFixedLabel(this, names::captionRight, fromTwips(3480, 5220, 4275, 1275), QString(), sans,
                                Qt::black, Qt::AlignHCenter);
-    m_timeLabel = makeLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold, Qt::black,
+    m_timeLabel = makeFixedLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold, Qt::black,
                             Qt::AlignLeft);
     for (QLabel *label : {m_captionLeft, m_captionRight})
         label->setWordWrap(true);

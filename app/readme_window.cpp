@@ -1,60 +1,46 @@
 #include "readme_window.h"
 
 #include "object_names.h"
-#include "program_icon.h"
 #include "window_style.h"
 
-#include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace quivrel {
 
 ReadmeWindow::ReadmeWindow(QWidget *parent)
     // No control-menu box and no minimise or maximise button: Ok is the way out.
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FixedDialog(names::readmeWindow, QStringLiteral("Lisez moi"), fromTwips(1170, 435, 7560, 6375), lightYellow,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent)
     , m_text(composeText())
 {
-    setObjectName(QLatin1String(names::readmeWindow));
-    setWindowTitle(QStringLiteral("Lisez moi"));
-    setWindowIcon(programIcon());
-    setGeometry(fromTwips(1170, 435, 7560, 6375));
-    setFixedSize(size());
-    setBackground(this, lightYellow);
     setEnabled(false);
 
-    m_textView = new QPlainTextEdit(this);
-    m_textView->setObjectName(QLatin1String(names::readmeText));
-    m_textView->setGeometry(fromTwips(15, 30, 7530, 5910));
-    m_textView->setFrameShape(QFrame::NoFrame);
-    m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_textView->setFont(uiFont(9.75, false));
-    m_textView->setReadOnly(true);
-    m_textView->setFocusPolicy(Qt::NoFocus);
-    m_textView->setContextMenuPolicy(Qt::NoContextMenu);
+    auto *view = new QPlainTextEdit(this);
+    view->setObjectName(QLatin1String(names::readmeText));
+    view->setGeometry(fromTwips(15, 30, 7530, 5910));
+    view->setFrameShape(QFrame::NoFrame);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setFont(uiFont(9.75, false));
+    view->setReadOnly(true);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->setContextMenuPolicy(Qt::NoContextMenu);
     // Disabled, so nothing can be selected or scrolled, but printed in black on the window's yellow.
-    QPalette palette = m_textView->palette();
+    QPalette palette = view->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, lightYellow);
         palette.setColor(group, QPalette::Text, Qt::black);
     }
-    m_textView->setPalette(palette);
-    m_textView->setEnabled(false);
-    m_textView->setAccessibleName(QStringLiteral("Presentation text"));
-    m_textView->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
+    view->setPalette(palette);
+    view->setEnabled(false);
+    view->setAccessibleName(QStringLiteral("Presentation text"));
+    view->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
     // The editor would make every carriage return a paragraph of its own.
-    m_textView->setPlainText(QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    view->setPlainText(QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
-    m_okButton->setObjectName(QLatin1String(names::readmeOkButton));
-    m_okButton->setGeometry(fromTwips(3120, 5985, 1455, 375));
-    m_okButton->setFont(uiFont(8.25, true));
-    m_okButton->setDefault(true);
-    m_okButton->setFocus();
-    m_okButton->setAccessibleDescription(QStringLiteral("Closes the read-me text"));
-    connect(m_okButton, &QPushButton::clicked, this, &ReadmeWindow::okPressed);
+    addOkButton(names::readmeOkButton, QStringLiteral("Ok"), fromTwips(3120, 5985, 1455, 375),
+                QStringLiteral("Closes the read-me text"));
 }
 
 QString ReadmeWindow::composeText()
@@ -90,12 +76,6 @@ QString ReadmeWindow::composeText()
     for (const QString &paragraph : {paragraph3, paragraph4, paragraph5, paragraph6})
         text += paragraphBreak + paragraph;
     return text;
-}
-
-void ReadmeWindow::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    emit closedByWindowSystem();
 }
 
 } // namespace quivrel

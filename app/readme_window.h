@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDialog>
-#include <QString>
+#include "fixed_dialog.h"
 
-class QPlainTextEdit;
-class QPushButton;
+#include <QString>
 
 namespace quivrel {
 
 // The presentation text: the four examples, the sources, key words and contacts.
-class ReadmeWindow : public QDialog {
+class ReadmeWindow : public FixedDialog {
     Q_OBJECT
 public:
     explicit ReadmeWindow(QWidget *parent = nullptr);
@@ -17,21 +15,8 @@ public:
     // The text as composed, with carriage-return/line-feed line breaks.
     static QString composeText();
     QString text() const { return m_text; }
-    QPushButton *okButton() const { return m_okButton; }
-
-signals:
-    void okPressed();
-    void closedByWindowSystem();
-
-public slots:
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    QPlainTextEdit *m_textView = nullptr;
-    QPushButton *m_okButton = nullptr;
     QString m_text;
 };
 

@@ -108,9 +108,7 @@ void StartupQuit::showReadme()
     readme.setVisible(true);
     readme.setEnabled(true);
     // It may be open already, behind the main window: bring it where the keyboard reaches it.
-    readme.raise();
-    readme.activateWindow();
-    readme.okButton()->setFocus();
+    readme.takeFocus();
 }
 
 void StartupQuit::showMainWindow()

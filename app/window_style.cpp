@@ -1,5 +1,8 @@
 #include "window_style.h"
 
+#include "program_icon.h"
+
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -26,6 +29,30 @@ void setTextColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
+}
+
+void setUpFixedWindow(QWidget *window, const char *name, const QString &title, QRect geometry,
+                      const QColor &background)
+{
+    window->setObjectName(QLatin1String(name));
+    window->setWindowTitle(title);
+    window->setWindowIcon(programIcon());
+    window->setGeometry(geometry);
+    window->setFixedSize(window->size());
+    setBackground(window, background);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                  const QColor &colour, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    setTextColour(label, colour);
+    return label;
 }
 
 } // namespace quivrel

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace quivrel {
@@ -21,5 +23,14 @@ inline const QColor lightYellow{255, 255, 224};
 
 void setBackground(QWidget *widget, const QColor &colour);
 void setTextColour(QWidget *widget, const QColor &colour);
+
+// What the three windows share: their objectName and title, the program icon, a size the user
+// cannot change at the given place, and the background colour.
+void setUpFixedWindow(QWidget *window, const char *name, const QString &title, QRect geometry,
+                      const QColor &background);
+
+// A label of plain text at a fixed place, aligned to the top.
+QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                  const QColor &colour, Qt::Alignment alignment);
 
 } // namespace quivrel

@@ -1,0 +1,42 @@
+#include "fixed_dialog.h"
+
+#include "window_style.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace quivrel {
+
+FixedDialog::FixedDialog(const char *name, const QString &title, QRect geometry, const QColor &background,
+                         Qt::WindowFlags flags, QWidget *parent)
+    : QDialog(parent, flags)
+{
+    setUpFixedWindow(this, name, title, geometry, background);
+}
+
+void FixedDialog::addOkButton(const char *name, const QString &caption, QRect geometry, const QString &description)
+{
+    m_okButton = new QPushButton(caption, this);
+    m_okButton->setObjectName(QLatin1String(name));
+    m_okButton->setGeometry(geometry);
+    m_okButton->setFont(uiFont(8.25, true));
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+    m_okButton->setAccessibleDescription(description);
+    connect(m_okButton, &QPushButton::clicked, this, &FixedDialog::okPressed);
+}
+
+void FixedDialog::takeFocus()
+{
+    raise();
+    activateWindow();
+    m_okButton->setFocus();
+}
+
+void FixedDialog::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedByWindowSystem();
+}
+
+} // namespace quivrel

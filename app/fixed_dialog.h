@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace quivrel {
+
+// The title screen and the read-me window: a window of fixed size whose only way out is its Ok
+// button. Escape does nothing; the window system's close command closes it and says so.
+class FixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    QPushButton *okButton() const { return m_okButton; }
+    // Brings the window in front with the focus on Ok.
+    void takeFocus();
+
+signals:
+    void okPressed();
+    void closedByWindowSystem();
+
+public slots:
+    // Escape does not close these windows: Ok is their only way out.
+    void reject() override {}
+
+protected:
+    FixedDialog(const char *name, const QString &title, QRect geometry, const QColor &background,
+                Qt::WindowFlags flags, QWidget *parent);
+    // The default button, made after the window's other controls; it takes the focus.
+    void addOkButton(const char *name, const QString &caption, QRect geometry, const QString &description);
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *m_okButton = nullptr;
+};
+
+} // namespace quivrel
