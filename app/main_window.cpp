@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace quivrel {
@@ -70,18 +69,9 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     buildBottomStrip();
     buildTimers();
 
-    m_motion = new MotionControl(m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers, this);
-    for (int k = 0; k < exampleCount; ++k) {
-        m_motion->onPress(m_exampleButtons[k], [this, k] { setUpExample(k); });
-        connect(m_animationTimers[k], &QTimer::timeout, this, [this, k] { stepMotion(k); });
-    }
-
-    // Stop is the window's cancel button: Escape presses it, but only while it can be pressed.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_stopButton->isEnabled())
-            m_stopButton->click();
-    });
+    m_motion = new MotionControl({m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers}, this);
+    connect(m_motion, &MotionControl::exampleChosen, this, &MainWindow::setUpExample);
+    connect(m_motion, &MotionControl::frameDue, this, &MainWindow::stepMotion);
 
     describeForAssistiveTechnology();
 

@@ -1,22 +1,33 @@
 #include "motion_control.h"
 
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace quivrel {
 
-MotionControl::MotionControl(std::array<QPushButton *, 4> exampleButtons, QPushButton *stopButton, QPushButton *continueButton,
-                             std::array<QTimer *, 4> animationTimers, QObject *parent)
-    : QObject(parent)
-    , m_exampleButtons(exampleButtons)
-    , m_stopButton(stopButton)
-    , m_continueButton(continueButton)
-    , m_timers(animationTimers)
+MotionControl::MotionControl(const Controls &controls, QWidget *window)
+    : QObject(window)
+    , m_exampleButtons(controls.exampleButtons)
+    , m_stopButton(controls.stopButton)
+    , m_continueButton(controls.continueButton)
+    , m_timers(controls.animationTimers)
 {
+    for (int k = 0; k < 4; ++k) {
+        onPress(m_exampleButtons[k], [this, k] { emit exampleChosen(k); });
+        connect(m_timers[k], &QTimer::timeout, this, [this, k] { emit frameDue(k); });
+    }
     onPress(m_stopButton, [this] { stop(); });
     onPress(m_continueButton, [this] { resume(); });
+
+    // Stop is the window's cancel button: Escape presses it, but only while it can be pressed.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_stopButton->isEnabled())
+            m_stopButton->click();
+    });
 }
 
 void MotionControl::onPress(QPushButton *button, std::function<void()> action)

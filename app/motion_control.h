@@ -7,28 +7,29 @@
 
 class QPushButton;
 class QTimer;
+class QWidget;
 
 namespace quivrel {
 
-// Keeps the example buttons, Stop, Continue and the four animation m_timers consistent: at most one
-// example animates, an example can only be set up while nothing animates, Stop freezes the motion
-// and Continue resumes the one that was stopped.
+// The motion panel: the example buttons, Stop, Continue, Escape and the four animation timers, all
+// wired here. It keeps them consistent: at most one example animates, an example can only be set
+// up while nothing animates, Stop freezes the motion and Continue resumes the one that was stopped.
 class MotionControl : public QObject {
     Q_OBJECT
 public:
-    MotionControl(std::array<QPushButton *, 4> exampleButtons, QPushButton *stopButton, QPushButton *continueButton,
-                  std::array<QTimer *, 4> animationTimers, QObject *parent);
+    struct Controls {
+        std::array<QPushButton *, 4> exampleButtons;
+        QPushButton *stopButton;
+        QPushButton *continueButton;
+        std::array<QTimer *, 4> animationTimers;
+    };
 
-    // Runs `action` when `button` is pressed, but only if the press can act when it arrives: the
-    // button is enabled and no set-up is under way. An access key presses its button some 100 ms
-    // after the key, and that late press still arrives when the button has been disabled meanwhile,
-    // or inside the modal box of a set-up that another key started.
-    void onPress(QPushButton *button, std::function<void()> action);
+    // The controls of `window`; Escape in that window presses Stop while Stop can be pressed.
+    MotionControl(const Controls &controls, QWidget *window);
 
     // A set-up begins: nothing animates and nothing else is pressed until it is answered by
     // decline() or start().
     void beginSetUp();
-    bool setUpInProgress() const { return m_settingUp; }
 
     void beginMotion();
     void endMotion();
@@ -42,7 +43,18 @@ public:
     // 1 for the timer of the example started last, 0 for the others; -1 before any start.
     const std::array<int, 4> &activeTag() const { return m_tags; }
 
+signals:
+    // Example button `index` pressed when the press can act: the example is to be set up.
+    void exampleChosen(int index);
+    // A tick of the animation timer of example `index`: its next frame is due.
+    void frameDue(int index);
+
 private:
+    // Runs `action` when `button` is pressed, but only if the press can act when it arrives: the
+    // button is enabled and no set-up is under way. An access key presses its button some 100 ms
+    // after the key, and that late press still arrives when the button has been disabled meanwhile,
+    // or inside the modal box of a set-up that another key started.
+    void onPress(QPushButton *button, std::function<void()> action);
     void stopTimers();
     void checkOneTimerAtMost() const;
 
