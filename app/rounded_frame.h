@@ -10,10 +10,6 @@ class RoundedFrame : public QWidget {
 public:
     RoundedFrame(QWidget *parent, QRect geometry, QColor border, int borderWidth, QColor fill);
 
-    QColor borderColour() const { return m_border; }
-    int borderWidth() const { return m_borderWidth; }
-    QColor fillColour() const { return m_fill; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -43,7 +43,6 @@ public:
     void drawPolyline(const UserPoint *points, int count, QRgb colour);
 
     DrawMode drawMode() const { return m_raster.mode(); }
-    DrawStyle drawStyle() const { return m_raster.style(); }
     const QImage &image() const { return m_picture; }
 
 protected:

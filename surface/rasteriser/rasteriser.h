@@ -50,7 +50,6 @@ public:
 
     Mode mode() const { return penMode; }
     Style style() const { return penStyle; }
-    int penWidth() const { return width; }
 
     // The pixel of a point in user units. A point far outside the picture (or not a number) is
     // brought within a few picture sizes, so no segment's walk can take long.
