@@ -1,5 +1,6 @@
 #include "program_icon.h"
 
+#include <QDir>
 #include <QPixmap>
 
 static void loadIconResources()
@@ -14,8 +15,9 @@ QIcon programIcon()
     static const QIcon icon = [] {
         loadIconResources(); // the icons live in a static library
         QIcon result;
-        for (int size : {16, 32, 48, 64, 128, 256})
-            result.addPixmap(QPixmap(QStringLiteral(":/icons/quivrel-%1.png").arg(size)));
+        // One file for each size the build lists.
+        for (const QString &file : QDir(QStringLiteral(":/icons")).entryList(QDir::Files))
+            result.addPixmap(QPixmap(QStringLiteral(":/icons/") + file));
         return result;
     }();
     return icon;

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Draws the program icon: a coloured string draped over a red post standing on a red base line.
 
-Writes quivrel-N.png for each size, an indexed image of 16 colours at most. Run it again after
-changing the drawing.
+Writes quivrel-N.png for each size given, an indexed image of 16 colours at most. Run it again after
+changing the drawing: `cmake --build build/default --target icons` runs it with the sizes the build
+lists.
 """
 import math
 import os
 import struct
+import sys
 import zlib
 
 PALETTE = {
@@ -75,6 +77,8 @@ def write_png(size, folder):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit("usage: make_icon.py SIZE...")
     here = os.path.dirname(os.path.abspath(__file__))
-    for size in (16, 32, 48, 64, 128, 256):
-        write_png(size, here)
+    for size in sys.argv[1:]:
+        write_png(int(size), here)
