@@ -1,6 +1,6 @@
 // The real program on a real X display: its main window appears with its title, and the process
 // ends when its window is gone. Without a display it says so in one line.
-#include "xvfb_display.h"
+#include "display_fixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -16,28 +16,27 @@ private slots:
 
 void TestLaunch::mainWindowAppears()
 {
-    XvfbDisplay x;
-    QVERIFY2(x.isRunning(), "Xvfb did not start");
-    QProcess program;
+    DisplayFixture x;
     QElapsedTimer clock;
     clock.start();
     // Waits for the main window with its title and for the title screen in front of it.
-    QVERIFY(x.startProgram(program, QStringLiteral(QUIVREL_EXECUTABLE)));
+    x.startProgram();
+    if (QTest::currentTestFailed())
+        return;
     qInfo("main window and title screen visible %lld ms after start", qint64(clock.elapsed()));
-    QCOMPARE(x.windows(QStringLiteral("^Vibrating strings with dedivivov$")).size(), 1);
-    QCOMPARE(x.windows(QStringLiteral("^About Quivrel$")).size(), 1);
-    QCOMPARE(program.state(), QProcess::Running);
-    program.kill();
-    program.waitForFinished(3000);
+    QCOMPARE(x.windows(DisplayFixture::mainTitle).size(), 1);
+    QCOMPARE(x.windows(DisplayFixture::aboutTitle).size(), 1);
+    QCOMPARE(x.program().state(), QProcess::Running);
 }
 
 void TestLaunch::endsWhenAnotherClientDestroysItsWindow()
 {
-    XvfbDisplay x;
-    QVERIFY2(x.isRunning(), "Xvfb did not start");
-    QProcess program;
-    QVERIFY(x.startProgram(program, QStringLiteral(QUIVREL_EXECUTABLE)));
-    const QStringList main = x.windows(QStringLiteral("^Vibrating strings with dedivivov$"));
+    DisplayFixture x;
+    x.startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    QProcess &program = x.program();
+    const QStringList main = x.windows(DisplayFixture::mainTitle);
     QCOMPARE(main.size(), 1);
     // As `xdotool windowclose` does: the window destroyed under the program's feet.
     QVERIFY(x.xdotool({QStringLiteral("windowclose"), main.first()}));

@@ -92,6 +92,7 @@ private slots:
     void ordinates();
     void obstacles_data();
     void obstacles();
+    void obstacleOutlines();
 
     void example1AtRest();
     void example1FirstFrameNearlyAtRest();
@@ -233,18 +234,27 @@ void TestLaws::obstacles()
     QFETCH(double, y);
     QFETCH(double, tolerance);
     const std::vector<UserPoint> points = example(number).obstacle(example(number).parameter);
-    QCOMPARE(int(points.size()), number <= 2 ? 2 : 102 - (number == 4));
+    QVERIFY(vertex < int(points.size()));
     QCOMPARE(points[vertex].x, x);
     QVERIFY2(std::fabs(points[vertex].y - y) <= tolerance, qPrintable(QString::number(points[vertex].y, 'f', 6)));
-    if (number == 3) {
-        // The extremes of the sine curve are where the table says.
-        double lowest = 0, highest = 1e9;
-        for (const UserPoint &p : points) {
-            lowest = std::max(lowest, p.y);
-            highest = std::min(highest, p.y);
-        }
-        QVERIFY(std::fabs(highest - 196.25) < 1e-6 && std::fabs(lowest - 245.75) < 1e-6);
+}
+
+void TestLaws::obstacleOutlines()
+{
+    // A post and a line of two vertices each; the curves from the left end through the points
+    // (point 0 left out in example 4).
+    for (int number = 1; number <= 4; ++number) {
+        const std::vector<UserPoint> points = example(number).obstacle(example(number).parameter);
+        QCOMPARE(int(points.size()), number <= 2 ? 2 : 102 - (number == 4));
     }
+    // The extremes of the sine curve are where the table says.
+    const std::vector<UserPoint> sine = example(3).obstacle(example(3).parameter);
+    double lowest = 0, highest = 1e9;
+    for (const UserPoint &p : sine) {
+        lowest = std::max(lowest, p.y);
+        highest = std::min(highest, p.y);
+    }
+    QVERIFY(std::fabs(highest - 196.25) < 1e-6 && std::fabs(lowest - 245.75) < 1e-6);
 }
 
 void TestLaws::example1AtRest()

@@ -278,7 +278,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
 void TestRobustness::randomSequencesAgreeWithTheModel()
 {
     const QByteArray asked = qgetenv("QUIVREL_SEED");
-    QList<quint32> seeds{1, 2, 3, 4};
+    QList<quint32> seeds{QUIVREL_SEEDS}; // the fixed list, in tests/CMakeLists.txt
     if (asked == "random")
         seeds = {QRandomGenerator::global()->generate()};
     else if (!asked.isEmpty())

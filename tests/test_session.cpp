@@ -1,20 +1,10 @@
 // The real program on a real X display, from start to end: the title screen, Quit, and the window
 // system's close command.
+#include "display_fixture.h"
 #include "window_close.h"
-#include "xvfb_display.h"
 
 #include <QElapsedTimer>
 #include <QTest>
-
-namespace {
-const QString mainTitle = QStringLiteral("^Vibrating strings with dedivivov$");
-const QString aboutTitle = QStringLiteral("^About Quivrel$");
-const QString readmeTitle = QStringLiteral("^Lisez moi$");
-const QString boxTitle = QStringLiteral("^Quivrel$");
-// Centres of the buttons on the screen.
-const QStringList quitButton{"mousemove", "589", "62", "click", "1"};
-const QStringList aboutButton{"mousemove", "584", "462", "click", "1"};
-} // namespace
 
 class TestSession : public QObject {
     Q_OBJECT
@@ -26,34 +16,18 @@ private slots:
     void closingTheMainWindowAsksAsQuitDoes();
 
 private:
-    void answerBox(const char *key);
-    XvfbDisplay *x = nullptr;
-    QProcess *program = nullptr;
+    DisplayFixture *x = nullptr;
 };
 
 void TestSession::init()
 {
-    x = new XvfbDisplay;
-    QVERIFY2(x->isRunning(), "Xvfb did not start");
-    program = new QProcess;
-    QVERIFY(x->startProgram(*program, QStringLiteral(QUIVREL_EXECUTABLE)));
+    x = new DisplayFixture;
+    x->startProgram();
 }
 
 void TestSession::cleanup()
 {
-    program->kill();
-    program->waitForFinished(3000);
-    delete program;
     delete x;
-}
-
-// Answers the program's question box with a key, once it is on the screen.
-void TestSession::answerBox(const char *key)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(boxTitle).isEmpty(), 5000);
-    QVERIFY(x->focus(x->windows(boxTitle).first()));
-    QVERIFY(x->xdotool({"key", key}));
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(boxTitle).isEmpty(), 5000);
 }
 
 void TestSession::titleScreenGoesAfterTenSeconds()
@@ -61,57 +35,57 @@ void TestSession::titleScreenGoesAfterTenSeconds()
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(8000);
-    QCOMPARE(x->windows(aboutTitle).size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(aboutTitle).isEmpty(), 5000);
+    QCOMPARE(x->windows(DisplayFixture::aboutTitle).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
     QVERIFY(clock.elapsed() >= 9000);
-    QCOMPARE(x->windows(mainTitle).size(), 1);
-    QVERIFY(x->windows(readmeTitle).isEmpty());
-    QCOMPARE(program->state(), QProcess::Running);
+    QCOMPARE(x->windows(DisplayFixture::mainTitle).size(), 1);
+    QVERIFY(x->windows(DisplayFixture::readmeTitle).isEmpty());
+    QCOMPARE(x->program().state(), QProcess::Running);
 
     // The About button brings it back with the keyboard on Ok: Enter leads to the read-me window.
-    QVERIFY(x->xdotool(aboutButton));
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(aboutTitle).isEmpty(), 5000);
+    QVERIFY(x->click(DisplayFixture::aboutButton));
+    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
     QTest::qWait(300);
     QVERIFY(x->xdotool({"key", "Return"}));
-    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(readmeTitle).isEmpty(), 5000);
-    QVERIFY(x->windows(aboutTitle).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!x->windows(DisplayFixture::readmeTitle).isEmpty(), 5000);
+    QVERIFY(x->windows(DisplayFixture::aboutTitle).isEmpty());
 }
 
 void TestSession::quitYesEndsTheProgram()
 {
-    QVERIFY(x->xdotool(quitButton));
-    answerBox("Return"); // Yes is the default button
+    QVERIFY(x->click(DisplayFixture::quitButton));
+    x->answer(DisplayFixture::boxTitle, "Return"); // Yes is the default button
     QElapsedTimer clock;
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(mainTitle).isEmpty(), 3000);
-    QCOMPARE(x->windows(readmeTitle).size(), 1);
-    QVERIFY(program->waitForFinished(13000));
+    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::mainTitle).isEmpty(), 3000);
+    QCOMPARE(x->windows(DisplayFixture::readmeTitle).size(), 1);
+    QVERIFY(x->program().waitForFinished(13000));
     qInfo("ended %lld ms after Yes", qint64(clock.elapsed()));
     QVERIFY(clock.elapsed() >= 9000);
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), 0);
+    QCOMPARE(x->program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x->program().exitCode(), 0);
     QVERIFY(x->windows(QStringLiteral(".")).isEmpty()); // no window left behind
 }
 
 void TestSession::closingTheMainWindowAsksAsQuitDoes()
 {
-    const unsigned long mainWindow = x->windows(mainTitle).first().toULong();
+    const unsigned long mainWindow = x->windows(DisplayFixture::mainTitle).first().toULong();
     QVERIFY(requestWindowClose(x->display(), mainWindow));
-    answerBox("Escape"); // No
+    x->answer(DisplayFixture::boxTitle, "Escape"); // No
     QTest::qWait(300);
-    QCOMPARE(x->windows(mainTitle).size(), 1);
-    QCOMPARE(program->state(), QProcess::Running);
+    QCOMPARE(x->windows(DisplayFixture::mainTitle).size(), 1);
+    QCOMPARE(x->program().state(), QProcess::Running);
 
     QVERIFY(requestWindowClose(x->display(), mainWindow));
-    answerBox("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(mainTitle).isEmpty(), 3000);
+    x->answer(DisplayFixture::boxTitle, "Return");
+    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::mainTitle).isEmpty(), 3000);
     // The read-me window closes on its own OK at once.
-    const QString readme = x->windows(readmeTitle).value(0);
+    const QString readme = x->windows(DisplayFixture::readmeTitle).value(0);
     QVERIFY(!readme.isEmpty());
     QVERIFY(x->focus(readme));
     QVERIFY(x->xdotool({"key", "Return"}));
-    QVERIFY(program->waitForFinished(3000));
-    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(x->program().waitForFinished(3000));
+    QCOMPARE(x->program().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -33,6 +33,7 @@ private slots:
     void confirmedQuitStandsAgainstAboutOk_data();
     void confirmedQuitStandsAgainstAboutOk();
     void readmeBehindTheMainWindowComesForward();
+    void aboutWindow();
     void aboutWindowLayout_data();
     void aboutWindowLayout();
     void readmeWindowLayout();
@@ -320,6 +321,18 @@ void TestStartupQuit::readmeBehindTheMainWindowComesForward()
     QTRY_COMPARE(phase(), QStringLiteral("Working"));
 }
 
+void TestStartupQuit::aboutWindow()
+{
+    AboutWindow about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Quivrel"));
+    QCOMPARE(about.geometry(), QRect(133, 137, 385, 319));
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!about.windowIcon().isNull());
+    QVERIFY(about.okButton()->isDefault());
+}
+
 void TestStartupQuit::aboutWindowLayout_data()
 {
     QTest::addColumn<QString>("name");
@@ -348,14 +361,6 @@ void TestStartupQuit::aboutWindowLayout()
     QFETCH(QString, text);
     QFETCH(double, pointSize);
     AboutWindow about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("About Quivrel"));
-    QCOMPARE(about.geometry(), QRect(133, 137, 385, 319));
-    QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
-    QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(about.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!about.windowIcon().isNull());
-    QVERIFY(about.okButton()->isDefault());
-
     auto *widget = about.findChild<QWidget *>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
