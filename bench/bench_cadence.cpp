@@ -4,8 +4,8 @@
 // first painted main window, and the peak resident memory.
 //
 //   bench_cadence [example 1-4] [seconds]       (QT_QPA_PLATFORM picks offscreen or xcb)
+#include "always_yes.h"
 #include "main_window.h"
-#include "message_boxes.h"
 #include "object_names.h"
 
 #include <QApplication>
@@ -25,29 +25,23 @@
 using namespace quivrel;
 
 namespace {
-class AlwaysYes : public MessageBoxes {
-public:
-    void inform(QWidget *, const QString &, const QString &) override {}
-    bool ask(QWidget *, const QString &, const QString &) override { return true; }
-};
-
 // Notes when the window has been painted for the first time.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(const QElapsedTimer &clock)
-        : clock(clock)
+        : m_clock(clock)
     {
     }
     qint64 at = -1;
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && at < 0)
-            at = clock.nsecsElapsed();
+            at = m_clock.nsecsElapsed();
         return false;
     }
 
 private:
-    const QElapsedTimer &clock;
+    const QElapsedTimer &m_clock;
 };
 
 // How long ago the process was started, from the kernel's record (10 ms resolution).

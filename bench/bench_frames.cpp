@@ -1,10 +1,10 @@
 // What one frame costs: the law alone (101 points), a whole tick on the retained surface (erase,
 // 101 points, draw), and the main window's tick with its time label. Each also as a share of the
 // 20 ms between two ticks.
+#include "always_yes.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "main_window.h"
-#include "message_boxes.h"
 #include "motion_control.h"
 
 #include <QApplication>
@@ -24,22 +24,22 @@ namespace {
 class BudgetShare {
 public:
     explicit BudgetShare(benchmark::State &state)
-        : state(state)
-        , start(std::chrono::steady_clock::now())
+        : m_state(state)
+        , m_start(std::chrono::steady_clock::now())
     {
     }
     ~BudgetShare()
     {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        const double perTick = elapsed.count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
+        const double perTick = elapsed.count() / double(std::max<benchmark::IterationCount>(1, m_state.iterations()));
         char text[64];
         std::snprintf(text, sizeof text, "%.3f%% of the 20 ms tick", perTick / 0.020 * 100.0);
-        state.SetLabel(text);
+        m_state.SetLabel(text);
     }
 
 private:
-    benchmark::State &state;
-    std::chrono::steady_clock::time_point start;
+    benchmark::State &m_state;
+    std::chrono::steady_clock::time_point m_start;
 };
 
 void BM_Law(benchmark::State &state)
@@ -104,12 +104,6 @@ void BM_PainterInvertTick(benchmark::State &state)
         draw();
     }
 }
-
-class AlwaysYes : public MessageBoxes {
-public:
-    void inform(QWidget *, const QString &, const QString &) override {}
-    bool ask(QWidget *, const QString &, const QString &) override { return true; }
-};
 
 void BM_MainWindowTick(benchmark::State &state)
 {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "message_boxes.h"
+
+// Boxes that show nothing and answer every question Yes: the benchmarks run with nobody there.
+class AlwaysYes : public quivrel::MessageBoxes {
+public:
+    void inform(QWidget *, const QString &, const QString &) override {}
+    bool ask(QWidget *, const QString &, const QString &) override { return true; }
+};
