@@ -92,10 +92,12 @@ void MainWindow::buildTopRow()
     for (int k = 0; k < exampleCount; ++k)
         m_exampleButtons[k] = makeButton(this, names::exampleButtons[k], exampleGeometry[k],
                                          QStringLiteral("Example &%1").arg(k + 1), arialBold);
-    m_stopButton = makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), QStringLiteral(" &Stop"), arialBold);
+    m_stopButton =
+        makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), QStringLiteral(" &Stop"), arialBold);
     m_continueButton = makeButton(this, names::continueButton, fromTwips(6840, 120, 855, 375),
                                   QStringLiteral("&Continue"), arialBold);
-    m_quitButton = makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), QStringLiteral("&Quit"), arialBold);
+    m_quitButton =
+        makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), QStringLiteral("&Quit"), arialBold);
     m_stopButton->setEnabled(false);
     m_continueButton->setEnabled(false);
 }
@@ -143,8 +145,8 @@ void MainWindow::buildBottomStrip()
                               QColor(0, 64, 0), Qt::AlignHCenter);
     m_captionRight = makeFixedLabel(this, names::captionRight, fromTwips(3480, 5220, 4275, 1275), QString(), sans,
                                Qt::black, Qt::AlignHCenter);
-    m_timeLabel = makeFixedLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold, Qt::black,
-                            Qt::AlignLeft);
+    m_timeLabel = makeFixedLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold,
+                                 Qt::black, Qt::AlignLeft);
     for (QLabel *label : {m_captionLeft, m_captionRight})
         label->setWordWrap(true);
     m_aboutButton =
@@ -170,7 +172,8 @@ void MainWindow::describeForAssistiveTechnology()
         "a string wrapping onto a curved obstacle",
     };
     for (int k = 0; k < exampleCount; ++k)
-        m_exampleButtons[k]->setAccessibleDescription(QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
+        m_exampleButtons[k]->setAccessibleDescription(
+            QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
     m_stopButton->setAccessibleName(QStringLiteral("Stop"));
     m_stopButton->setAccessibleDescription(QStringLiteral("Freezes the motion; Escape does the same"));
     m_continueButton->setAccessibleDescription(QStringLiteral("Resumes the stopped motion from the next frame"));

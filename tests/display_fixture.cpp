@@ -7,9 +7,9 @@
 DisplayFixture::DisplayFixture()
 {
     // Xvfb picks a free number itself and writes it to the descriptor given (here stdout).
-    m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                            QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(5000))
         return;
     while (!m_server.canReadLine() && m_server.waitForReadyRead(10000)) {
@@ -87,7 +87,8 @@ QImage DisplayFixture::screenshot() const
 {
     QProcess process;
     process.setProcessEnvironment(environment());
-    process.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
     if (!process.waitForFinished(10000))
         return QImage();
     return QImage::fromData(process.readAllStandardOutput(), "PNG");

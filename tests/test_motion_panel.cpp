@@ -76,7 +76,8 @@ QString TestMotionPanel::state() const
                        .arg(onOff(main->findChild<QPushButton *>(names::continueButton)->isEnabled()))
                        .arg(running.isEmpty() ? QStringLiteral("none") : running.join(','));
     QWidget *focus = QApplication::focusWidget();
-    if (focus && (focus->objectName() == QLatin1String(names::stopButton) || focus->objectName() == QLatin1String(names::continueButton)))
+    if (focus && (focus->objectName() == QLatin1String(names::stopButton)
+                  || focus->objectName() == QLatin1String(names::continueButton)))
         text += QStringLiteral(" focus=") + focus->objectName();
     return text;
 }

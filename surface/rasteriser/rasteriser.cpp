@@ -34,54 +34,54 @@ DeviceRect DeviceRect::intersected(const DeviceRect &other) const
 
 void Rasteriser::setTarget(std::uint32_t *targetPixels, int targetWidth, int targetHeight, std::ptrdiff_t targetStride)
 {
-    pixels = targetPixels;
-    bufferWidth = targetWidth;
-    bufferHeight = targetHeight;
-    stride = targetStride;
+    m_pixels = targetPixels;
+    m_bufferWidth = targetWidth;
+    m_bufferHeight = targetHeight;
+    m_stride = targetStride;
     // The same picture again (its pixels moved, say): the marks of earlier polylines still serve.
-    if (stamps.size() != std::size_t(targetWidth) * std::size_t(targetHeight)) {
-        stamps.clear();
-        stroke = 0;
+    if (m_stamps.size() != std::size_t(targetWidth) * std::size_t(targetHeight)) {
+        m_stamps.clear();
+        m_stroke = 0;
     }
 }
 
 void Rasteriser::setScale(double newUnitsX, double newUnitsY, int newPenWidth)
 {
-    unitsX = newUnitsX;
-    unitsY = newUnitsY;
-    width = std::max(1, newPenWidth);
+    m_unitsX = newUnitsX;
+    m_unitsY = newUnitsY;
+    m_penWidth = std::max(1, newPenWidth);
 }
 
 void Rasteriser::setPen(Mode mode, Style style)
 {
-    penMode = mode;
-    penStyle = style;
+    m_mode = mode;
+    m_style = style;
 }
 
 DevicePoint Rasteriser::toDevice(double x, double y) const
 {
     auto clamped = [](double value, double limit) { return value >= -limit ? std::min(value, limit) : -limit; };
-    const double limit = 4.0 * std::max({bufferWidth, bufferHeight, 1});
-    return {int(std::lround(clamped(x * unitsX, limit))), int(std::lround(clamped(y * unitsY, limit)))};
+    const double limit = 4.0 * std::max({m_bufferWidth, m_bufferHeight, 1});
+    return {int(std::lround(clamped(x * m_unitsX, limit))), int(std::lround(clamped(y * m_unitsY, limit)))};
 }
 
 DeviceRect Rasteriser::drawPolyline(const DevicePoint *points, int count, std::uint32_t colour)
 {
-    if (!pixels || count < 2)
+    if (!m_pixels || count < 2)
         return {};
-    ink = opaque | colour;
-    dotPhase = 0;
-    stamping = penMode == Mode::Invert && width > 1;
-    if (stamping) {
-        if (stamps.empty())
-            stamps.assign(std::size_t(bufferWidth) * std::size_t(bufferHeight), 0);
-        if (++stroke == 0) { // after 2^32 polylines, start the marks afresh
-            std::fill(stamps.begin(), stamps.end(), 0);
-            stroke = 1;
+    m_ink = opaque | colour;
+    m_dotPhase = 0;
+    m_stamping = m_mode == Mode::Invert && m_penWidth > 1;
+    if (m_stamping) {
+        if (m_stamps.empty())
+            m_stamps.assign(std::size_t(m_bufferWidth) * std::size_t(m_bufferHeight), 0);
+        if (++m_stroke == 0) { // after 2^32 polylines, start the marks afresh
+            std::fill(m_stamps.begin(), m_stamps.end(), 0);
+            m_stroke = 1;
         }
     }
 
-    const int before = width / 2;
+    const int before = m_penWidth / 2;
     DeviceRect box;
     for (int k = 1; k < count; ++k) {
         const DevicePoint from = points[k - 1];
@@ -89,22 +89,24 @@ DeviceRect Rasteriser::drawPolyline(const DevicePoint *points, int count, std::u
         if (from == to)
             continue;
         const DeviceRect segment{std::min(from.x, to.x) - before, std::min(from.y, to.y) - before,
-                                 std::max(from.x, to.x) - before + width, std::max(from.y, to.y) - before + width};
+                                 std::max(from.x, to.x) - before + m_penWidth,
+                                 std::max(from.y, to.y) - before + m_penWidth};
         box.unite(segment);
         // Nearly every segment lies wholly inside the picture: those skip the clipping.
-        clipped = segment.left < 0 || segment.top < 0 || segment.right > bufferWidth || segment.bottom > bufferHeight;
+        m_clipped =
+            segment.left < 0 || segment.top < 0 || segment.right > m_bufferWidth || segment.bottom > m_bufferHeight;
         walkSegment(from, to);
     }
-    return box.intersected({0, 0, bufferWidth, bufferHeight});
+    return box.intersected({0, 0, m_bufferWidth, m_bufferHeight});
 }
 
 DeviceRect Rasteriser::fillRect(DeviceRect area, std::uint32_t colour)
 {
-    const DeviceRect inside = area.intersected({0, 0, bufferWidth, bufferHeight});
-    if (!pixels || inside.isEmpty())
+    const DeviceRect inside = area.intersected({0, 0, m_bufferWidth, m_bufferHeight});
+    if (!m_pixels || inside.isEmpty())
         return {};
     for (int y = inside.top; y < inside.bottom; ++y)
-        std::fill(pixels + y * stride + inside.left, pixels + y * stride + inside.right, opaque | colour);
+        std::fill(m_pixels + y * m_stride + inside.left, m_pixels + y * m_stride + inside.right, opaque | colour);
     return inside;
 }
 
@@ -115,7 +117,7 @@ void Rasteriser::walkSegment(DevicePoint from, DevicePoint to)
     const int stepX = from.x < to.x ? 1 : -1;
     const int stepY = from.y < to.y ? 1 : -1;
     const bool alongX = dx >= -dy;
-    const bool dotted = penStyle == Style::Dotted;
+    const bool dotted = m_style == Style::Dotted;
 
     int x = from.x;
     int y = from.y;
@@ -123,9 +125,9 @@ void Rasteriser::walkSegment(DevicePoint from, DevicePoint to)
     while (x != to.x || y != to.y) {
         bool on = true;
         if (dotted) {
-            on = dotPhase < width;
-            if (++dotPhase == 3 * width)
-                dotPhase = 0;
+            on = m_dotPhase < m_penWidth;
+            if (++m_dotPhase == 3 * m_penWidth)
+                m_dotPhase = 0;
         }
         if (on)
             plotRun(x, y, alongX);
@@ -144,12 +146,12 @@ void Rasteriser::walkSegment(DevicePoint from, DevicePoint to)
 // The pen's run of pixels across the main direction at one step of the walk.
 inline void Rasteriser::plotRun(int x, int y, bool alongX)
 {
-    if (width == 1) {
+    if (m_penWidth == 1) {
         plot(x, y);
         return;
     }
-    const int first = -(width / 2);
-    for (int k = first; k < first + width; ++k) {
+    const int first = -(m_penWidth / 2);
+    for (int k = first; k < first + m_penWidth; ++k) {
         if (alongX)
             plot(x, y + k);
         else
@@ -159,17 +161,17 @@ inline void Rasteriser::plotRun(int x, int y, bool alongX)
 
 inline void Rasteriser::plot(int x, int y)
 {
-    if (clipped && (x < 0 || y < 0 || x >= bufferWidth || y >= bufferHeight))
+    if (m_clipped && (x < 0 || y < 0 || x >= m_bufferWidth || y >= m_bufferHeight))
         return;
-    const std::ptrdiff_t index = y * stride + x;
-    if (stamping) {
-        std::uint32_t &stamp = stamps[std::size_t(y) * std::size_t(bufferWidth) + std::size_t(x)];
-        if (stamp == stroke)
+    const std::ptrdiff_t index = y * m_stride + x;
+    if (m_stamping) {
+        std::uint32_t &stamp = m_stamps[std::size_t(y) * std::size_t(m_bufferWidth) + std::size_t(x)];
+        if (stamp == m_stroke)
             return;
-        stamp = stroke;
+        stamp = m_stroke;
     }
-    std::uint32_t &pixel = pixels[index];
-    pixel = penMode == Mode::Invert ? pixel ^ rgbMask : ink;
+    std::uint32_t &pixel = m_pixels[index];
+    pixel = m_mode == Mode::Invert ? pixel ^ rgbMask : m_ink;
 }
 
 } // namespace quivrel

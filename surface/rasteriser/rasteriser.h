@@ -48,8 +48,8 @@ public:
     void setScale(double unitsX, double unitsY, int penWidth);
     void setPen(Mode mode, Style style);
 
-    Mode mode() const { return penMode; }
-    Style style() const { return penStyle; }
+    Mode mode() const { return m_mode; }
+    Style style() const { return m_style; }
 
     // The pixel of a point in user units. A point far outside the picture (or not a number) is
     // brought within a few picture sizes, so no segment's walk can take long.
@@ -66,25 +66,25 @@ private:
     void plotRun(int x, int y, bool alongX);
     void plot(int x, int y);
 
-    std::uint32_t *pixels = nullptr;
-    int bufferWidth = 0;
-    int bufferHeight = 0;
-    std::ptrdiff_t stride = 0;
-    double unitsX = 1.0;
-    double unitsY = 1.0;
-    int width = 1;
-    Mode penMode = Mode::Copy;
-    Style penStyle = Style::Solid;
+    std::uint32_t *m_pixels = nullptr;
+    int m_bufferWidth = 0;
+    int m_bufferHeight = 0;
+    std::ptrdiff_t m_stride = 0;
+    double m_unitsX = 1.0;
+    double m_unitsY = 1.0;
+    int m_penWidth = 1;
+    Mode m_mode = Mode::Copy;
+    Style m_style = Style::Solid;
 
     // State of the polyline being drawn.
-    std::uint32_t ink = 0;
-    int dotPhase = 0;
-    bool clipped = false;
+    std::uint32_t m_ink = 0;
+    int m_dotPhase = 0;
+    bool m_clipped = false;
     // For a wide invert pen: the polyline that last reached each pixel, so that none is inverted
     // twice by one polyline. Sized once per target.
-    std::vector<std::uint32_t> stamps;
-    std::uint32_t stroke = 0;
-    bool stamping = false;
+    std::vector<std::uint32_t> m_stamps;
+    std::uint32_t m_stroke = 0;
+    bool m_stamping = false;
 };
 
 } // namespace quivrel
