@@ -6,12 +6,15 @@
 #include "message_boxes.h"
 #include "motion_control.h"
 #include "object_names.h"
+#include "surface_menu.h"
 #include "window_style.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace quivrel {
 
@@ -72,6 +75,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     m_motion = new MotionControl({m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers}, this);
     connect(m_motion, &MotionControl::exampleChosen, this, &MainWindow::setUpExample);
     connect(m_motion, &MotionControl::frameDue, this, &MainWindow::stepMotion);
+    m_contextMenu = new SurfaceMenu(*this);
 
     describeForAssistiveTechnology();
 
@@ -220,10 +224,12 @@ void MainWindow::setUpExample(int index)
     m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::initialColour);
 
     m_surface->setMotionPen();
-    m_frameCounter = example.sampleFrame;
+    m_currentExample = index;
+    setFrameCounter(example.sampleFrame);
     showTime(m_timeLabel, m_frameCounter);
     computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
     m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    emit frameShown();
 
     for (int k = 0; k < int(m_obstacleLabels.size()); ++k)
         m_obstacleLabels[k]->setVisible(k + 1 == example.obstacleLabel);
@@ -232,18 +238,57 @@ void MainWindow::setUpExample(int index)
         m_motion->decline();
         return;
     }
-    m_frameCounter = -1;
+    setFrameCounter(-1);
     m_motion->start(index);
 }
 
 void MainWindow::stepMotion(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
-    m_frameCounter = nextFrameNumber(example, m_frameCounter);
+    drawTime(example, advanceTime(example, m_time, m_speedStep));
+}
+
+bool MainWindow::canStep() const
+{
+    return m_currentExample >= 0 && m_motion->canStep();
+}
+
+void MainWindow::stepFrames(int frames)
+{
+    if (!canStep() || frames == 0)
+        return;
+    const ExampleDescription &example = exampleTable()[m_currentExample];
+    // From a time between two frames, the next frame forward or back is the nearest whole one.
+    const std::int32_t below = frameAt(m_time) * std::int32_t(subframes);
+    const bool whole = below == m_time;
+    std::int32_t time = 0;
+    if (frames > 0) {
+        time = advanceTime(example, below, frames * subframes);
+    } else {
+        const std::int32_t from = whole ? below : below + subframes;
+        time = std::max<std::int32_t>(0, from + frames * subframes);
+        if (time == m_time)
+            return; // at frame 0 already
+    }
+    drawTime(example, time);
+}
+
+void MainWindow::setFrameCounter(std::int16_t value)
+{
+    m_frameCounter = value;
+    m_time = std::int32_t(value) * subframes;
+}
+
+// Takes the last frame away and draws the string at `time`.
+void MainWindow::drawTime(const ExampleDescription &example, std::int32_t time)
+{
+    m_time = time;
+    m_frameCounter = frameAt(time);
     showTime(m_timeLabel, m_frameCounter);
     m_surface->eraseFrame(m_shapeY, example.baseline);
-    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
+    computeFrame(example, m_obstacleParameter, frameTimeAt(example, time), m_shapeY);
     m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    emit frameShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

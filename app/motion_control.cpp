@@ -42,6 +42,7 @@ void MotionControl::beginSetUp()
 {
     beginMotion();
     m_settingUp = true;
+    emit stateChanged();
 }
 
 void MotionControl::beginMotion()
@@ -52,6 +53,7 @@ void MotionControl::beginMotion()
     m_continueButton->setEnabled(false);
     m_stopButton->setEnabled(true);
     m_stopButton->setFocus();
+    emit stateChanged();
 }
 
 void MotionControl::endMotion()
@@ -62,6 +64,7 @@ void MotionControl::endMotion()
     stopTimers();
     m_continueButton->setEnabled(true);
     m_continueButton->setFocus();
+    emit stateChanged();
 }
 
 void MotionControl::stop()
@@ -78,11 +81,13 @@ void MotionControl::resume()
             m_timers[k]->start();
     }
     checkOneTimerAtMost();
+    emit stateChanged();
 }
 
 void MotionControl::decline()
 {
     m_settingUp = false;
+    m_exampleShown = true;
     endMotion();
     // Where Space will act, with the focus frame that a move by the keyboard shows.
     m_exampleButtons[0]->setFocus(Qt::TabFocusReason);
@@ -93,10 +98,18 @@ void MotionControl::decline()
 void MotionControl::start(int index)
 {
     m_settingUp = false;
+    m_exampleShown = true;
     for (int k = 0; k < 4; ++k)
         m_tags[k] = k == index ? 1 : 0;
     m_timers[index]->start();
     checkOneTimerAtMost();
+    emit stateChanged();
+}
+
+bool MotionControl::canStep() const
+{
+    return m_exampleShown && !m_settingUp
+        && std::none_of(m_timers.begin(), m_timers.end(), [](const QTimer *timer) { return timer->isActive(); });
 }
 
 void MotionControl::stopTimers()

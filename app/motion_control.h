@@ -40,6 +40,10 @@ public:
     // The set-up's question answered Yes: example `index` becomes the one that runs and resumes.
     void start(int index);
 
+    // An example is on the surface, nothing animates and no set-up is under way: its frames can be
+    // stepped through by hand.
+    bool canStep() const;
+
     // 1 for the timer of the example started last, 0 for the others; -1 before any start.
     const std::array<int, 4> &activeTag() const { return m_tags; }
 
@@ -48,6 +52,8 @@ signals:
     void exampleChosen(int index);
     // A tick of the animation timer of example `index`: its next frame is due.
     void frameDue(int index);
+    // The panel changed: a motion started or stopped, a set-up began or was answered.
+    void stateChanged();
 
 private:
     // Runs `action` when `button` is pressed, but only if the press can act when it arrives: the
@@ -64,6 +70,7 @@ private:
     std::array<QTimer *, 4> m_timers;
     std::array<int, 4> m_tags{-1, -1, -1, -1};
     bool m_settingUp = false;
+    bool m_exampleShown = false; // a set-up has been answered
 };
 
 } // namespace quivrel

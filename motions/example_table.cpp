@@ -20,6 +20,27 @@ float frameTime(const ExampleDescription &example, std::int16_t frame)
     return float(double(frame + example.timeOffset) / example.timeDivisor);
 }
 
+float frameTimeAt(const ExampleDescription &example, std::int32_t time)
+{
+    return float((double(time) / subframes + example.timeOffset) / example.timeDivisor);
+}
+
+std::int16_t frameAt(std::int32_t time)
+{
+    const std::int32_t whole = time / subframes;
+    return std::int16_t(time % subframes < 0 ? whole - 1 : whole);
+}
+
+std::int32_t advanceTime(const ExampleDescription &example, std::int32_t time, std::int32_t step)
+{
+    constexpr std::int32_t end = (std::numeric_limits<std::int16_t>::max() + 1) * subframes;
+    const std::int32_t next = time + step;
+    if (next < end)
+        return next;
+    const std::int32_t wholePeriods = (end / subframes) / example.periodFrames * example.periodFrames;
+    return next - wholePeriods * subframes;
+}
+
 std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t frame)
 {
     constexpr int last = std::numeric_limits<std::int16_t>::max();

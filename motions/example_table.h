@@ -15,6 +15,21 @@ const std::array<ExampleDescription, exampleCount> &exampleTable();
 // T of frame n for this example, in single precision.
 float frameTime(const ExampleDescription &example, std::int16_t frame);
 
+// Time can also stand between two frames (slow motion). It is counted in twentieths of a frame, so
+// that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a tick) adds a whole number and a slowed
+// motion meets every whole frame exactly.
+inline constexpr int subframes = 20;
+
+// T at `time` twentieths of a frame; at a whole frame, exactly frameTime of that frame.
+float frameTimeAt(const ExampleDescription &example, std::int32_t time);
+
+// The frame number shown at `time`: the whole frame at or before it.
+std::int16_t frameAt(std::int32_t time);
+
+// `time` moved on by `step` twentieths. Past frame 32767 it steps back by whole periods, as the
+// frame counter does (a step of one frame from 32767 gives nextFrameNumber(32767)).
+std::int32_t advanceTime(const ExampleDescription &example, std::int32_t time, std::int32_t step);
+
 // The number of the frame after `frame`. A 16-bit counter cannot pass 32767: there it steps back
 // by whole periods, so the frame drawn is the shape that frame 32768 would have had.
 std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t frame);

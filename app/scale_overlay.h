@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace quivrel {
+
+struct ExampleDescription;
+
+// Drawn above the drawing surface, never into its picture: ticks of X from -0.5 to 0.5 along the
+// bottom, ticks of U with its zero line at the left, and a readout of the physical time and the
+// frame's place in the period.
+class ScaleOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScaleOverlay(QWidget *surface);
+
+    // The example on the surface (null before any set-up) and the time shown, in twentieths of a
+    // frame.
+    void showTime(const ExampleDescription *example, std::int32_t time);
+    const QString &readout() const { return m_readout; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect readoutRect() const;
+    void drawTick(QPainter &painter, QPointF from, QPointF to, const QString &label, Qt::Alignment side);
+
+    const ExampleDescription *m_example = nullptr;
+    QString m_readout;
+};
+
+// "t = 0.71 · frame 70 of 400": the time of the example's law at `time` and the frame within its
+// period.
+QString timeReadout(const ExampleDescription &example, std::int32_t time);
+
+} // namespace quivrel

@@ -1,0 +1,146 @@
+#include "surface_menu.h"
+
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "main_window.h"
+#include "motion_control.h"
+#include "scale_overlay.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+namespace quivrel {
+
+SurfaceMenu::SurfaceMenu(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_menu(new QMenu(&window))
+{
+    m_menu->setAccessibleName(QStringLiteral("Classroom controls"));
+    DrawingSurface &surface = window.surface();
+    surface.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&surface, &QWidget::customContextMenuRequested, this, &SurfaceMenu::popUpAt);
+    // The one visible hint of what the menu holds, shown while the pointer rests on the surface.
+    surface.setToolTip(QStringLiteral("Right-click (or press the Menu key) to step frame by frame, "
+                                      "slow the motion down or show a scale"));
+
+    // The surface never takes the focus: these keys act for the whole window.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *open = new QAction(&window);
+        open->setShortcut(key);
+        connect(open, &QAction::triggered, this, &SurfaceMenu::popUp);
+        window.addAction(open);
+    }
+
+    buildStepping();
+    m_menu->addSeparator();
+    buildSpeeds();
+    m_menu->addSeparator();
+    buildScale();
+}
+
+QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, m_menu);
+    action->setShortcut(shortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    m_menu->addAction(action);
+    m_window.addAction(action);
+    return action;
+}
+
+void SurfaceMenu::popUp()
+{
+    popUpAt(m_window.surface().rect().center());
+}
+
+void SurfaceMenu::popUpAt(const QPoint &surfacePosition)
+{
+    m_menu->popup(m_window.surface().mapToGlobal(surfacePosition));
+}
+
+void SurfaceMenu::buildStepping()
+{
+    const struct {
+        const char *text;
+        int key;
+        int frames;
+    } steps[] = {
+        {"&Next frame", Qt::Key_Right, 1},
+        {"&Previous frame", Qt::Key_Left, -1},
+        {"Ten frames &forward", Qt::Key_PageDown, 10},
+        {"Ten frames &back", Qt::Key_PageUp, -10},
+    };
+    for (const auto &step : steps) {
+        QAction *action = addCommand(QString::fromUtf8(step.text), QKeySequence(step.key));
+        const int frames = step.frames;
+        connect(action, &QAction::triggered, &m_window, [this, frames] { m_window.stepFrames(frames); });
+        m_stepActions << action;
+    }
+    // Only while stepping is possible do the arrows step; otherwise they move the focus as before.
+    connect(&m_window.motion(), &MotionControl::stateChanged, this, &SurfaceMenu::updateStepping);
+    updateStepping();
+}
+
+void SurfaceMenu::updateStepping()
+{
+    const bool possible = m_window.canStep();
+    for (QAction *action : std::as_const(m_stepActions))
+        action->setEnabled(possible);
+}
+
+void SurfaceMenu::buildSpeeds()
+{
+    m_speeds = new QActionGroup(this);
+    const struct {
+        const char *text;
+        int key;
+        MainWindow::Speed speed;
+    } speeds[] = {
+        {"Speed \u00d7&1", Qt::Key_1, MainWindow::Speed::Full},
+        {"Speed \u00d71/&2", Qt::Key_2, MainWindow::Speed::Half},
+        {"Speed \u00d71/&4", Qt::Key_4, MainWindow::Speed::Quarter},
+        {"Speed \u00d71/1&0", Qt::Key_0, MainWindow::Speed::Tenth},
+    };
+    for (const auto &entry : speeds) {
+        QAction *action = addCommand(QString::fromUtf8(entry.text), QKeySequence(entry.key));
+        action->setCheckable(true);
+        action->setChecked(entry.speed == m_window.speed());
+        m_speeds->addAction(action);
+        const MainWindow::Speed speed = entry.speed;
+        connect(action, &QAction::triggered, &m_window, [this, speed] { m_window.setSpeed(speed); });
+    }
+}
+
+void SurfaceMenu::buildScale()
+{
+    QAction *scale = addCommand(QStringLiteral("&Scale and time"), QKeySequence(Qt::Key_T));
+    scale->setCheckable(true);
+    connect(scale, &QAction::toggled, this, &SurfaceMenu::showScale);
+}
+
+void SurfaceMenu::showScale(bool shown)
+{
+    if (shown && !m_overlay) {
+        m_overlay = new ScaleOverlay(&m_window.surface());
+        connect(&m_window, &MainWindow::frameShown, m_overlay, [this] {
+            if (m_overlay->isVisible())
+                followFrame();
+        });
+    }
+    if (!m_overlay)
+        return;
+    m_overlay->setVisible(shown);
+    m_overlay->raise();
+    if (shown)
+        followFrame();
+}
+
+void SurfaceMenu::followFrame()
+{
+    const int example = m_window.currentExample();
+    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.motionTime());
+}
+
+} // namespace quivrel
