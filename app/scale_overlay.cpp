@@ -55,43 +55,42 @@ QRect ScaleOverlay::readoutRect() const
     return QRect(width() - 190, 2, 186, 16);
 }
 
-void ScaleOverlay::drawTick(QPainter &painter, QPointF from, QPointF to, const QString &label, Qt::Alignment side)
-{
-    painter.drawLine(from, to);
-    const QRectF box = side & Qt::AlignTop ? QRectF(to.x() - 20, to.y() - 14, 40, 12)
-                                           : QRectF(to.x() + 2, to.y() - 6, 34, 12);
-    painter.drawText(box, int(side & Qt::AlignTop ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignVCenter),
-                     label);
-}
-
 void ScaleOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(tickColour);
     const double sx = width() / userWidth;
     const double sy = height() / userHeight;
+    const int textHeight = fontMetrics().height();
 
-    // X: -0.5 .. 0.5 over the 101 points, along the bottom edge.
-    const double bottom = height() - 1;
+    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0 (the bottom edge
+    // before any set-up), labelled under it at the ends and the middle.
+    const double axis = m_example ? screenY(m_example->baseline, 0.0) * sy : height() - 1 - textHeight;
     for (int k = -5; k <= 5; ++k) {
-        const double x = (screenX(50 + 10 * k)) * sx;
-        const bool major = k % 5 == 0;
-        drawTick(painter, QPointF(x, bottom), QPointF(x, bottom - (major ? 8 : 4)),
-                 major ? QString::number(k / 10.0) : QString(), Qt::AlignTop);
+        const double x = screenX(50 + 10 * k) * sx;
+        const bool labelled = k % 5 == 0;
+        painter.drawLine(QPointF(x, axis - (labelled ? 4 : 2)), QPointF(x, axis + (labelled ? 4 : 2)));
+        if (!labelled)
+            continue;
+        const Qt::Alignment side = k < 0 ? Qt::AlignLeft : k > 0 ? Qt::AlignRight : Qt::AlignHCenter;
+        const QRectF box(k < 0 ? x + 2 : k > 0 ? x - 62 : x - 30, axis + 3, 60, textHeight);
+        painter.drawText(box, int(side | Qt::AlignTop), QStringLiteral("X=%1").arg(k / 10.0));
     }
 
     if (m_example) {
-        // U: every 0.5 over the height, with the zero line across.
+        // U: a tick every 0.5 at the left edge, labelled at whole values, and the zero line across.
         const double baseline = m_example->baseline;
         for (int k = -4; k <= 4; ++k) {
             const double y = screenY(baseline, k * 0.5) * sy;
-            if (y < 0 || y > height())
+            if (y < textHeight || y > height() - 2 * textHeight)
                 continue;
-            drawTick(painter, QPointF(0, y), QPointF(k % 2 == 0 ? 8 : 4, y),
-                     k % 2 == 0 ? QStringLiteral("U=%1").arg(k / 2) : QString(), Qt::AlignLeft);
+            const bool labelled = k % 2 == 0;
+            painter.drawLine(QPointF(0, y), QPointF(labelled ? 8 : 4, y));
+            if (labelled)
+                painter.drawText(QRectF(10, y - textHeight - 1, 60, textHeight), int(Qt::AlignLeft | Qt::AlignBottom),
+                                 QStringLiteral("U=%1").arg(k / 2));
         }
-        QPen dashed(tickColour, 1, Qt::DashLine);
-        painter.setPen(dashed);
+        painter.setPen(QPen(tickColour, 1, Qt::DashLine));
         painter.drawLine(QPointF(0, baseline * sy), QPointF(width(), baseline * sy));
         painter.setPen(tickColour);
     }

@@ -26,7 +26,6 @@ protected:
 
 private:
     QRect readoutRect() const;
-    void drawTick(QPainter &painter, QPointF from, QPointF to, const QString &label, Qt::Alignment side);
 
     const ExampleDescription *m_example = nullptr;
     QString m_readout;
