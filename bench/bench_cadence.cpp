@@ -3,7 +3,7 @@
 // two ticks, the CPU time the process used per second of animation, the time from start to the
 // first painted main window, and the peak resident memory.
 //
-//   bench_cadence [example 1-4] [seconds]       (QT_QPA_PLATFORM picks offscreen or xcb)
+//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10]   (QT_QPA_PLATFORM picks offscreen or xcb)
 #include "always_yes.h"
 #include "main_window.h"
 #include "object_names.h"
@@ -87,10 +87,20 @@ int main(int argc, char *argv[])
     sinceStart.start();
     const int example = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 4) : 1;
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int slowdown = argc > 3 ? std::atoi(argv[3]) : 1;
+    const MainWindow::Speed speeds[] = {MainWindow::Speed::Full, MainWindow::Speed::Half, MainWindow::Speed::Quarter,
+                                        MainWindow::Speed::Tenth};
+    const int slowdowns[] = {1, 2, 4, 10};
+    const auto chosen = std::find(std::begin(slowdowns), std::end(slowdowns), slowdown);
+    if (chosen == std::end(slowdowns)) {
+        std::fprintf(stderr, "bench_cadence: the slowdown is 1, 2, 4 or 10\n");
+        return 2;
+    }
 
     QApplication application(argc, argv);
     AlwaysYes boxes;
     MainWindow window(boxes);
+    window.setSpeed(speeds[chosen - std::begin(slowdowns)]);
     FirstPaint firstPaint(sinceStart);
     window.installEventFilter(&firstPaint);
     window.show();
@@ -124,7 +134,7 @@ int main(int argc, char *argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("example:           %d, %d s\n", example, seconds);
+    std::printf("example:           %d, %d s, speed 1/%d\n", example, seconds, slowdown);
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
     std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s)\n",
