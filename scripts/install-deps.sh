@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2
   xvfb xdotool imagemagick x11-utils libx11-dev
   desktop-file-utils appstream dpkg-dev lintian file unzip
+  libgif-dev libwebp-dev gifsicle webp qt6-image-formats-plugins
 )
 
 missing=()

@@ -1,0 +1,455 @@
+#include "movie_encoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gif_lib.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace quivrel {
+
+namespace {
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+QString sizeText(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The movie goes to a temporary file beside its path and takes the path's place when complete.
+class SingleFileMovie : public MovieEncoder {
+protected:
+    QSaveFile &file() { return *output; }
+    QString cannotWrite() const
+    {
+        return QStringLiteral("Cannot write %1: %2").arg(settings().path, output->errorString());
+    }
+
+    // The format's own steps on the open file.
+    virtual bool startFile(QString *error) = 0;
+    virtual bool completeFile(QString *error) = 0;
+    virtual void discardFile() = 0;
+
+private:
+    bool start(QString *error) override
+    {
+        const QString &path = settings().path;
+        const QFileInfo target(path);
+        if (target.isDir())
+            return fail(error, QStringLiteral("%1 is a folder").arg(path));
+        if (target.exists() && !settings().force)
+            return fail(error, QStringLiteral("%1 already exists").arg(path));
+        output = std::make_unique<QSaveFile>(path);
+        if (!output->open(QIODevice::WriteOnly))
+            return fail(error, cannotWrite());
+        return startFile(error);
+    }
+
+    bool complete(QString *error) override
+    {
+        if (!completeFile(error))
+            return false;
+        // Something may have come to the path while the frames were encoded.
+        if (QFileInfo::exists(settings().path) && !settings().force)
+            return fail(error, QStringLiteral("%1 already exists").arg(settings().path));
+        return output->commit() || fail(error, cannotWrite());
+    }
+
+    void discard() override
+    {
+        discardFile();
+        output.reset(); // an uncommitted QSaveFile removes its temporary file
+    }
+
+    std::unique_ptr<QSaveFile> output;
+};
+
+// An animated GIF: one global palette of the colours met, each frame after the first as the
+// rectangle that changed, drawn over the one before.
+class GifMovie final : public SingleFileMovie {
+    static constexpr int paletteRoom = 256;
+    // The logical screen descriptor's length after the 6-byte signature; the global colour
+    // table follows it.
+    static constexpr qint64 colourTableOffset = 6 + 7;
+
+    struct GifCloser {
+        void operator()(GifFileType *gif) const
+        {
+            int status = 0;
+            EGifCloseFile(gif, &status);
+        }
+    };
+
+    static int writeToFile(GifFileType *gif, const GifByteType *bytes, int length)
+    {
+        return int(static_cast<QSaveFile *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length));
+    }
+
+    bool gifFailed(int status, QString *error)
+    {
+        if (status == GIF_OK)
+            return false;
+        if (gif->Error == E_GIF_ERR_WRITE_FAILED)
+            return !fail(error, cannotWrite());
+        return !fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
+                                .arg(settings().path, QString::fromUtf8(GifErrorString(gif->Error))));
+    }
+
+    bool startFile(QString *error) override
+    {
+        const QSize size = settings().size;
+        if (size.width() > 0xffff || size.height() > 0xffff)
+            return fail(error, QStringLiteral("A GIF cannot be %1 pixels").arg(sizeText(size)));
+        int status = 0;
+        gif.reset(EGifOpen(&file(), writeToFile, &status));
+        if (!gif)
+            return fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
+                                   .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
+        colours = 0;
+        // The colours are known only at the end: the table is reserved whole now and filled in
+        // then.
+        ColorMapObject *reserved = GifMakeMapObject(paletteRoom, nullptr);
+        EGifSetGifVersion(gif.get(), true);
+        const int screen = EGifPutScreenDesc(gif.get(), size.width(), size.height(), 8, 0, reserved);
+        GifFreeMapObject(reserved);
+        if (gifFailed(screen, error))
+            return false;
+        // The application extension that makes the movie loop forever.
+        static const GifByteType loopForever[] = {1, 0, 0};
+        return !gifFailed(EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE), error)
+            && !gifFailed(EGifPutExtensionBlock(gif.get(), 11, "NETSCAPE2.0"), error)
+            && !gifFailed(EGifPutExtensionBlock(gif.get(), 3, loopForever), error)
+            && !gifFailed(EGifPutExtensionTrailer(gif.get()), error);
+    }
+
+    // The palette index of `colour`, added to the palette when first met; -1 when it is full.
+    int indexOf(std::uint32_t colour)
+    {
+        const auto known = std::find(palette.begin(), palette.begin() + colours, colour);
+        if (known != palette.begin() + colours)
+            return int(known - palette.begin());
+        if (colours == paletteRoom)
+            return -1;
+        palette[std::size_t(colours)] = colour;
+        return colours++;
+    }
+
+    bool encode(const QImage &frame, QRect changed, QString *error) override
+    {
+        // A frame like the one before is still a frame of its own, of one pixel.
+        const QRect area = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
+        indices.resize(std::size_t(area.width()) * std::size_t(area.height()));
+        GifPixelType *index = indices.data();
+        std::uint32_t lastColour = 0;
+        int lastIndex = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(frame.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const std::uint32_t colour = line[x] & 0xffffff;
+                if (colour != lastColour || lastIndex < 0) {
+                    lastColour = colour;
+                    lastIndex = indexOf(colour);
+                    if (lastIndex < 0)
+                        return fail(error, QStringLiteral("Frame %1 has more colours than the 256 of a GIF")
+                                               .arg(frameCount()));
+                }
+                *index++ = GifPixelType(lastIndex);
+            }
+        }
+
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.DelayTime = settings().delayCentiseconds;
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType controlBytes[4];
+        EGifGCBToExtension(&control, controlBytes);
+        if (gifFailed(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, controlBytes), error))
+            return false;
+        // The codes of a frame's pixels need only as many bits as the colours met so far, not
+        // the 8 of the whole table; GIF sets that width for each frame, and giflib takes it from
+        // the global table's depth.
+        gif->SColorMap->BitsPerPixel = std::max(2, int(std::bit_width(unsigned(colours - 1))));
+        return !gifFailed(EGifPutImageDesc(gif.get(), area.left(), area.top(), area.width(), area.height(), false,
+                                           nullptr),
+                          error)
+            && !gifFailed(EGifPutLine(gif.get(), indices.data(), int(indices.size())), error);
+    }
+
+    bool completeFile(QString *error) override
+    {
+        int status = 0;
+        const int closed = EGifCloseFile(gif.release(), &status);
+        if (closed != GIF_OK)
+            return status == E_GIF_ERR_WRITE_FAILED
+                ? fail(error, cannotWrite())
+                : fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
+                                  .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
+        QByteArray table(3 * paletteRoom, '\0');
+        for (int i = 0; i < colours; ++i) {
+            table[3 * i] = char(palette[std::size_t(i)] >> 16);
+            table[3 * i + 1] = char(palette[std::size_t(i)] >> 8);
+            table[3 * i + 2] = char(palette[std::size_t(i)]);
+        }
+        return (file().seek(colourTableOffset) && file().write(table) == table.size()) || fail(error, cannotWrite());
+    }
+
+    void discardFile() override { gif.reset(); }
+
+    std::unique_ptr<GifFileType, GifCloser> gif;
+    std::array<std::uint32_t, paletteRoom> palette{};
+    int colours = 0;
+    std::vector<GifPixelType> indices;
+};
+
+// An animated WebP, lossless: libwebp's animation encoder finds what changed between frames.
+class WebPMovie final : public SingleFileMovie {
+    struct EncoderDeleter {
+        void operator()(WebPAnimEncoder *encoder) const { WebPAnimEncoderDelete(encoder); }
+    };
+
+    int timestamp(int frame) const { return frame * settings().delayCentiseconds * 10; }
+
+    QString cannotEncode(const char *reason) const
+    {
+        return QStringLiteral("Cannot encode %1 as WebP: %2").arg(settings().path, QString::fromUtf8(reason));
+    }
+
+    bool startFile(QString *error) override
+    {
+        const QSize size = settings().size;
+        if (size.width() > WEBP_MAX_DIMENSION || size.height() > WEBP_MAX_DIMENSION)
+            return fail(error, QStringLiteral("A WebP cannot be %1 pixels").arg(sizeText(size)));
+        WebPAnimEncoderOptions options;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config)
+            || !WebPConfigLosslessPreset(&config, losslessLevel))
+            return fail(error, cannotEncode("this libwebp does not match its headers"));
+        options.anim_params.loop_count = 0; // forever
+        encoder.reset(WebPAnimEncoderNew(size.width(), size.height(), &options));
+        return encoder || fail(error, cannotEncode("out of memory"));
+    }
+
+    bool encode(const QImage &frame, QRect, QString *error) override
+    {
+        WebPPicture picture;
+        if (!WebPPictureInit(&picture))
+            return fail(error, cannotEncode("this libwebp does not match its headers"));
+        picture.use_argb = 1;
+        picture.width = frame.width();
+        picture.height = frame.height();
+        // Format_RGB32's pixels are libwebp's ARGB words. The encoder only reads them: it
+        // converts a frame in place only when given YUV.
+        picture.argb = reinterpret_cast<std::uint32_t *>(const_cast<uchar *>(frame.constBits()));
+        picture.argb_stride = int(frame.bytesPerLine() / 4);
+        return WebPAnimEncoderAdd(encoder.get(), &picture, timestamp(frameCount()), &config)
+            || fail(error, cannotEncode(WebPAnimEncoderGetError(encoder.get())));
+    }
+
+    bool completeFile(QString *error) override
+    {
+        WebPData movie;
+        WebPDataInit(&movie);
+        if (!WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp(frameCount()), nullptr)
+            || !WebPAnimEncoderAssemble(encoder.get(), &movie))
+            return fail(error, cannotEncode(WebPAnimEncoderGetError(encoder.get())));
+        const bool written = file().write(reinterpret_cast<const char *>(movie.bytes), qint64(movie.size))
+                             == qint64(movie.size);
+        WebPDataClear(&movie);
+        return written || fail(error, cannotWrite());
+    }
+
+    void discardFile() override { encoder.reset(); }
+
+    // libwebp's trade of effort against size for lossless pictures, 0 to 9.
+    static constexpr int losslessLevel = 1;
+    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder;
+    WebPConfig config{};
+};
+
+// Numbered PNG files in a folder. They are written into a temporary folder beside it and moved
+// in at the end, when their number is known.
+class PngSeries final : public MovieEncoder {
+    QString folder() const { return QDir::cleanPath(QDir(settings().path).absolutePath()); }
+
+    // The files of a series already in the folder.
+    static QStringList seriesIn(const QString &folder)
+    {
+        static const QRegularExpression frameName(QStringLiteral("^frame-[0-9]+\\.png$"));
+        return QDir(folder).entryList(QDir::Files).filter(frameName);
+    }
+
+    QString framePath(int index) const { return staging->filePath(QString::number(index) + QStringLiteral(".png")); }
+
+    bool start(QString *error) override
+    {
+        const QString path = folder();
+        const QFileInfo target(path);
+        if (target.exists() && !target.isDir())
+            return fail(error, QStringLiteral("%1 is not a folder").arg(settings().path));
+        if (!settings().force && !seriesIn(path).isEmpty())
+            return fail(error, QStringLiteral("%1 already holds frames").arg(settings().path));
+        staging.emplace(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+        if (!staging->isValid())
+            return fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, staging->errorString()));
+        return true;
+    }
+
+    bool encode(const QImage &frame, QRect, QString *error) override
+    {
+        QImageWriter writer(framePath(frameCount()), "png");
+        return writer.write(frame)
+            || fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, writer.errorString()));
+    }
+
+    bool complete(QString *error) override
+    {
+        const QString path = folder();
+        if (!settings().force && !seriesIn(path).isEmpty())
+            return fail(error, QStringLiteral("%1 already holds frames").arg(settings().path));
+        const bool madeFolder = !QFileInfo::exists(path);
+        if (madeFolder && !QDir().mkdir(path))
+            return fail(error, QStringLiteral("Cannot make the folder %1").arg(settings().path));
+        const QStringList earlier = seriesIn(path);
+        QStringList moved;
+        for (int index = 0; index < frameCount(); ++index) {
+            const QString name = movieFrameFileName(index, frameCount());
+            std::error_code failure;
+            // Replaces a frame file of the same name, which only a forced movie meets.
+            std::filesystem::rename(framePath(index).toStdString(), QDir(path).filePath(name).toStdString(), failure);
+            if (failure) {
+                for (const QString &done : moved)
+                    QFile::remove(QDir(path).filePath(done));
+                if (madeFolder)
+                    QDir().rmdir(path);
+                return fail(error, QStringLiteral("Cannot write %1: %2")
+                                       .arg(settings().path, QString::fromStdString(failure.message())));
+            }
+            moved << name;
+        }
+        // A forced series replaces the whole series before it, not only its first frames.
+        for (const QString &name : earlier) {
+            if (!moved.contains(name))
+                QFile::remove(QDir(path).filePath(name));
+        }
+        return true;
+    }
+
+    void discard() override { staging.reset(); }
+
+    std::optional<QTemporaryDir> staging;
+};
+
+} // namespace
+
+std::optional<MovieFormat> movieFormatNamed(QStringView name)
+{
+    if (name.compare(u"gif", Qt::CaseInsensitive) == 0)
+        return MovieFormat::Gif;
+    if (name.compare(u"webp", Qt::CaseInsensitive) == 0)
+        return MovieFormat::WebP;
+    if (name.compare(u"png", Qt::CaseInsensitive) == 0)
+        return MovieFormat::PngSeries;
+    return std::nullopt;
+}
+
+std::unique_ptr<MovieEncoder> makeMovieEncoder(MovieFormat format)
+{
+    switch (format) {
+    case MovieFormat::Gif:
+        return std::make_unique<GifMovie>();
+    case MovieFormat::WebP:
+        return std::make_unique<WebPMovie>();
+    case MovieFormat::PngSeries:
+        return std::make_unique<PngSeries>();
+    }
+    return nullptr;
+}
+
+QString movieFrameFileName(int index, int count)
+{
+    const int digits = std::max(4, int(QString::number(std::max(0, count - 1)).size()));
+    return QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0'));
+}
+
+MovieEncoder::~MovieEncoder() = default;
+
+bool MovieEncoder::begin(const MovieSettings &settings, QString *error)
+{
+    cancel();
+    if (settings.path.isEmpty())
+        return fail(error, QStringLiteral("The movie has no path"));
+    if (settings.size.width() < 1 || settings.size.height() < 1)
+        return fail(error, QStringLiteral("A movie cannot be %1 pixels").arg(sizeText(settings.size)));
+    if (settings.delayCentiseconds < 1 || settings.delayCentiseconds > 0xffff)
+        return fail(error, QStringLiteral("A frame cannot show for %1 hundredths of a second")
+                               .arg(settings.delayCentiseconds));
+    movie = settings;
+    frames = 0;
+    underWay = true;
+    if (!start(error))
+        return end(false);
+    return true;
+}
+
+bool MovieEncoder::addFrame(const QImage &frame, QRect changed, QString *error)
+{
+    if (!underWay)
+        return fail(error, QStringLiteral("No movie is under way"));
+    if (frame.size() != movie.size) {
+        fail(error, QStringLiteral("Frame %1 is %2 pixels, not %3 like the movie")
+                        .arg(frames)
+                        .arg(sizeText(frame.size()), sizeText(movie.size)));
+        return end(false);
+    }
+    const QImage pixels = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
+    const QRect area = frames == 0 ? pixels.rect() : changed.intersected(pixels.rect());
+    if (!encode(pixels, area, error))
+        return end(false);
+    ++frames;
+    return true;
+}
+
+bool MovieEncoder::finish(QString *error)
+{
+    if (!underWay)
+        return fail(error, QStringLiteral("No movie is under way"));
+    if (frames == 0) {
+        fail(error, QStringLiteral("A movie needs at least one frame"));
+        return end(false);
+    }
+    return end(complete(error));
+}
+
+void MovieEncoder::cancel()
+{
+    if (underWay)
+        end(false);
+}
+
+bool MovieEncoder::end(bool completed)
+{
+    // After completion nothing of the movie is left at a temporary place; otherwise this drops it.
+    discard();
+    underWay = false;
+    return completed;
+}
+
+} // namespace quivrel
