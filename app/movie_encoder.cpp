@@ -36,6 +36,56 @@ QString sizeText(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+// The colours of frames, in the order first met: 256 at most, as in a GIF or an indexed PNG.
+class Palette {
+public:
+    static constexpr int room = 256;
+
+    int size() const { return count; }
+    std::uint32_t colour(int index) const { return colours[std::size_t(index)]; } // 0xRRGGBB
+    void clear() { count = 0; }
+
+    // Writes the palette index of each pixel of `area` in `frame` (Format_RGB32), row after row
+    // `stride` bytes apart, adding the colours first met; false when they are more than `room`.
+    bool index(const QImage &frame, QRect area, std::uint8_t *indices, std::ptrdiff_t stride)
+    {
+        std::uint32_t lastColour = 0;
+        int lastIndex = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y, indices += stride) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(frame.constScanLine(y));
+            std::uint8_t *index = indices;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const std::uint32_t colour = line[x] & 0xffffff;
+                if (colour != lastColour || lastIndex < 0) {
+                    lastColour = colour;
+                    lastIndex = indexOf(colour);
+                    if (lastIndex < 0)
+                        return false;
+                }
+                *index++ = std::uint8_t(lastIndex);
+            }
+        }
+        return true;
+    }
+
+private:
+    // The index of `colour`, added when first met; -1 when the palette is full.
+    int indexOf(std::uint32_t colour)
+    {
+        const auto end = colours.begin() + count;
+        const auto known = std::find(colours.begin(), end, colour);
+        if (known != end)
+            return int(known - colours.begin());
+        if (count == room)
+            return -1;
+        colours[std::size_t(count)] = colour;
+        return count++;
+    }
+
+    std::array<std::uint32_t, room> colours{};
+    int count = 0;
+};
+
 // The movie goes to a temporary file beside its path and takes the path's place when complete.
 class SingleFileMovie : public MovieEncoder {
 protected:
@@ -87,7 +137,6 @@ private:
 // An animated GIF: one global palette of the colours met, each frame after the first as the
 // rectangle that changed, drawn over the one before.
 class GifMovie final : public SingleFileMovie {
-    static constexpr int paletteRoom = 256;
     // The logical screen descriptor's length after the 6-byte signature; the global colour
     // table follows it.
     static constexpr qint64 colourTableOffset = 6 + 7;
@@ -125,10 +174,10 @@ class GifMovie final : public SingleFileMovie {
         if (!gif)
             return fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
                                    .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
-        colours = 0;
+        palette.clear();
         // The colours are known only at the end: the table is reserved whole now and filled in
         // then.
-        ColorMapObject *reserved = GifMakeMapObject(paletteRoom, nullptr);
+        ColorMapObject *reserved = GifMakeMapObject(Palette::room, nullptr);
         EGifSetGifVersion(gif.get(), true);
         const int screen = EGifPutScreenDesc(gif.get(), size.width(), size.height(), 8, 0, reserved);
         GifFreeMapObject(reserved);
@@ -142,40 +191,13 @@ class GifMovie final : public SingleFileMovie {
             && !gifFailed(EGifPutExtensionTrailer(gif.get()), error);
     }
 
-    // The palette index of `colour`, added to the palette when first met; -1 when it is full.
-    int indexOf(std::uint32_t colour)
-    {
-        const auto known = std::find(palette.begin(), palette.begin() + colours, colour);
-        if (known != palette.begin() + colours)
-            return int(known - palette.begin());
-        if (colours == paletteRoom)
-            return -1;
-        palette[std::size_t(colours)] = colour;
-        return colours++;
-    }
-
     bool encode(const QImage &frame, QRect changed, QString *error) override
     {
         // A frame like the one before is still a frame of its own, of one pixel.
         const QRect area = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
         indices.resize(std::size_t(area.width()) * std::size_t(area.height()));
-        GifPixelType *index = indices.data();
-        std::uint32_t lastColour = 0;
-        int lastIndex = -1;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *line = reinterpret_cast<const std::uint32_t *>(frame.constScanLine(y));
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const std::uint32_t colour = line[x] & 0xffffff;
-                if (colour != lastColour || lastIndex < 0) {
-                    lastColour = colour;
-                    lastIndex = indexOf(colour);
-                    if (lastIndex < 0)
-                        return fail(error, QStringLiteral("Frame %1 has more colours than the 256 of a GIF")
-                                               .arg(frameCount()));
-                }
-                *index++ = GifPixelType(lastIndex);
-            }
-        }
+        if (!palette.index(frame, area, indices.data(), area.width()))
+            return fail(error, QStringLiteral("Frame %1 has more colours than the 256 of a GIF").arg(frameCount()));
 
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
@@ -188,7 +210,7 @@ class GifMovie final : public SingleFileMovie {
         // The codes of a frame's pixels need only as many bits as the colours met so far, not
         // the 8 of the whole table; GIF sets that width for each frame, and giflib takes it from
         // the global table's depth.
-        gif->SColorMap->BitsPerPixel = std::max(2, int(std::bit_width(unsigned(colours - 1))));
+        gif->SColorMap->BitsPerPixel = std::max(2, int(std::bit_width(unsigned(palette.size() - 1))));
         return !gifFailed(EGifPutImageDesc(gif.get(), area.left(), area.top(), area.width(), area.height(), false,
                                            nullptr),
                           error)
@@ -204,11 +226,11 @@ class GifMovie final : public SingleFileMovie {
                 ? fail(error, cannotWrite())
                 : fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
                                   .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
-        QByteArray table(3 * paletteRoom, '\0');
-        for (int i = 0; i < colours; ++i) {
-            table[3 * i] = char(palette[std::size_t(i)] >> 16);
-            table[3 * i + 1] = char(palette[std::size_t(i)] >> 8);
-            table[3 * i + 2] = char(palette[std::size_t(i)]);
+        QByteArray table(3 * Palette::room, '\0');
+        for (int i = 0; i < palette.size(); ++i) {
+            table[3 * i] = char(palette.colour(i) >> 16);
+            table[3 * i + 1] = char(palette.colour(i) >> 8);
+            table[3 * i + 2] = char(palette.colour(i));
         }
         return (file().seek(colourTableOffset) && file().write(table) == table.size()) || fail(error, cannotWrite());
     }
@@ -216,8 +238,7 @@ class GifMovie final : public SingleFileMovie {
     void discardFile() override { gif.reset(); }
 
     std::unique_ptr<GifFileType, GifCloser> gif;
-    std::array<std::uint32_t, paletteRoom> palette{};
-    int colours = 0;
+    Palette palette;
     std::vector<GifPixelType> indices;
 };
 
@@ -410,8 +431,20 @@ class PngSeries final : public MovieEncoder {
 
     bool encode(const QImage &frame, QRect, QString *error) override
     {
+        // A frame of few colours is written with a palette: a third of the pixel bytes to
+        // compress, so faster and smaller. One of more colours is written as it is.
+        if (indexed.size() != frame.size())
+            indexed = QImage(frame.size(), QImage::Format_Indexed8);
+        palette.clear();
+        const bool few = palette.index(frame, frame.rect(), indexed.bits(), indexed.bytesPerLine());
+        if (few) {
+            colourTable.resize(palette.size());
+            for (int i = 0; i < palette.size(); ++i)
+                colourTable[i] = 0xff000000 | palette.colour(i);
+            indexed.setColorTable(colourTable);
+        }
         QImageWriter writer(framePath(frameCount()), "png");
-        return writer.write(frame)
+        return writer.write(few ? indexed : frame)
             || fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, writer.errorString()));
     }
 
@@ -451,6 +484,9 @@ class PngSeries final : public MovieEncoder {
     void discard() override { staging.reset(); }
 
     std::optional<QTemporaryDir> staging;
+    Palette palette;
+    QImage indexed;
+    QList<QRgb> colourTable;
 };
 
 } // namespace

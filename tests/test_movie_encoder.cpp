@@ -34,7 +34,19 @@ QString movieName(MovieFormat format)
     return QStringLiteral("frames");
 }
 
-// Encodes the synthetic frames of `indices`; false with `error` at the first failure.
+// Synthetic frame `index`, or for -1 a frame of more colours than a palette holds.
+QImage testFrame(QSize size, int index)
+{
+    if (index >= 0)
+        return syntheticMovieFrame(size, index);
+    QImage frame(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            frame.setPixel(x, y, qRgb(x, y, 0));
+    return frame;
+}
+
+// Encodes the test frames of `indices`; false with `error` at the first failure.
 bool encodeMovie(MovieEncoder &encoder, const MovieSettings &settings, QString *error,
                  const QList<int> &indices = frameIndices, QImage::Format inputFormat = QImage::Format_RGB32)
 {
@@ -42,7 +54,7 @@ bool encodeMovie(MovieEncoder &encoder, const MovieSettings &settings, QString *
         return false;
     QImage previous;
     for (int index : indices) {
-        const QImage frame = syntheticMovieFrame(settings.size, index);
+        const QImage frame = testFrame(settings.size, index);
         const QRect changed = previous.isNull() ? frame.rect() : changedBetween(previous, frame);
         if (!encoder.addFrame(frame.convertToFormat(inputFormat), changed, error))
             return false;
@@ -105,6 +117,8 @@ void TestMovieEncoder::framesReadBack_data()
         QTest::addRow("%s, alike at start and end", name) << format << small << rgb << QList<int>{0, 0, 7, 8, 9, 9, 9};
         QTest::addRow("%s, all alike", name) << format << small << rgb << QList<int>{5, 5, 5};
         QTest::addRow("%s, one frame", name) << format << small << rgb << QList<int>{5};
+        if (format != MovieFormat::Gif)
+            QTest::addRow("%s, a frame of many colours", name) << format << small << rgb << QList<int>{0, -1, 1};
     }
 }
 
@@ -130,7 +144,7 @@ void TestMovieEncoder::framesReadBack()
         QCOMPARE(entriesOf(path), names);
         for (int position = 0; position < indices.size(); ++position) {
             const QImage frame(QDir(path).filePath(names[position]));
-            QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), syntheticMovieFrame(size, indices[position]));
+            QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), testFrame(size, indices[position]));
         }
         return;
     }
@@ -144,7 +158,7 @@ void TestMovieEncoder::framesReadBack()
     for (int position = 0; position < indices.size(); ++position) {
         const QImage frame = reader.read();
         QVERIFY2(!frame.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), syntheticMovieFrame(size, indices[position]));
+        QCOMPARE(frame.convertToFormat(QImage::Format_RGB32), testFrame(size, indices[position]));
         QCOMPARE(reader.nextImageDelay(), still ? 0 : 20);
     }
 }
@@ -255,14 +269,9 @@ void TestMovieEncoder::nothingLeftBehind()
     case Ending::WrongFrameSize:
         QVERIFY(!encoder->addFrame(syntheticMovieFrame(size / 2, 3), QRect(0, 0, 60, 30), &error));
         break;
-    case Ending::TooManyColours: {
-        QImage frame(size, QImage::Format_RGB32);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                frame.setPixel(x, y, qRgb(x, y, 0));
-        QVERIFY(!encoder->addFrame(frame, frame.rect(), &error));
+    case Ending::TooManyColours:
+        QVERIFY(!encoder->addFrame(testFrame(size, -1), QRect(QPoint(0, 0), size), &error));
         break;
-    }
     case Ending::PathTakenMeanwhile: {
         QVERIFY(!series || QDir().mkdir(path));
         QFile file(takenBy);
