@@ -41,9 +41,9 @@ class Palette {
 public:
     static constexpr int room = 256;
 
-    int size() const { return count; }
-    std::uint32_t colour(int index) const { return colours[std::size_t(index)]; } // 0xRRGGBB
-    void clear() { count = 0; }
+    int size() const { return m_count; }
+    std::uint32_t colour(int index) const { return m_colours[std::size_t(index)]; } // 0xRRGGBB
+    void clear() { m_count = 0; }
 
     // Writes the palette index of each pixel of `area` in `frame` (Format_RGB32), row after row
     // `stride` bytes apart, adding the colours first met; false when they are more than `room`.
@@ -72,27 +72,27 @@ private:
     // The index of `colour`, added when first met; -1 when the palette is full.
     int indexOf(std::uint32_t colour)
     {
-        const auto end = colours.begin() + count;
-        const auto known = std::find(colours.begin(), end, colour);
+        const auto end = m_colours.begin() + m_count;
+        const auto known = std::find(m_colours.begin(), end, colour);
         if (known != end)
-            return int(known - colours.begin());
-        if (count == room)
+            return int(known - m_colours.begin());
+        if (m_count == room)
             return -1;
-        colours[std::size_t(count)] = colour;
-        return count++;
+        m_colours[std::size_t(m_count)] = colour;
+        return m_count++;
     }
 
-    std::array<std::uint32_t, room> colours{};
-    int count = 0;
+    std::array<std::uint32_t, room> m_colours{};
+    int m_count = 0;
 };
 
 // The movie goes to a temporary file beside its path and takes the path's place when complete.
 class SingleFileMovie : public MovieEncoder {
 protected:
-    QSaveFile &file() { return *output; }
+    QSaveFile &file() { return *m_output; }
     QString cannotWrite() const
     {
-        return QStringLiteral("Cannot write %1: %2").arg(settings().path, output->errorString());
+        return QStringLiteral("Cannot write %1: %2").arg(settings().path, m_output->errorString());
     }
 
     // The format's own steps on the open file.
@@ -109,8 +109,8 @@ private:
             return fail(error, QStringLiteral("%1 is a folder").arg(path));
         if (target.exists() && !settings().force)
             return fail(error, QStringLiteral("%1 already exists").arg(path));
-        output = std::make_unique<QSaveFile>(path);
-        if (!output->open(QIODevice::WriteOnly))
+        m_output = std::make_unique<QSaveFile>(path);
+        if (!m_output->open(QIODevice::WriteOnly))
             return fail(error, cannotWrite());
         return startFile(error);
     }
@@ -122,16 +122,16 @@ private:
         // Something may have come to the path while the frames were encoded.
         if (QFileInfo::exists(settings().path) && !settings().force)
             return fail(error, QStringLiteral("%1 already exists").arg(settings().path));
-        return output->commit() || fail(error, cannotWrite());
+        return m_output->commit() || fail(error, cannotWrite());
     }
 
     void discard() override
     {
         discardFile();
-        output.reset(); // an uncommitted QSaveFile removes its temporary file
+        m_output.reset(); // an uncommitted QSaveFile removes its temporary file
     }
 
-    std::unique_ptr<QSaveFile> output;
+    std::unique_ptr<QSaveFile> m_output;
 };
 
 // An animated GIF: one global palette of the colours met, each frame after the first as the
@@ -154,14 +154,16 @@ class GifMovie final : public SingleFileMovie {
         return int(static_cast<QSaveFile *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length));
     }
 
+    QString gifError(int code) const
+    {
+        if (code == E_GIF_ERR_WRITE_FAILED)
+            return cannotWrite();
+        return QStringLiteral("Cannot encode %1 as GIF: %2")
+            .arg(settings().path, QString::fromUtf8(GifErrorString(code)));
+    }
     bool gifFailed(int status, QString *error)
     {
-        if (status == GIF_OK)
-            return false;
-        if (gif->Error == E_GIF_ERR_WRITE_FAILED)
-            return !fail(error, cannotWrite());
-        return !fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
-                                .arg(settings().path, QString::fromUtf8(GifErrorString(gif->Error))));
+        return status != GIF_OK && !fail(error, gifError(m_gif->Error));
     }
 
     bool startFile(QString *error) override
@@ -170,33 +172,32 @@ class GifMovie final : public SingleFileMovie {
         if (size.width() > 0xffff || size.height() > 0xffff)
             return fail(error, QStringLiteral("A GIF cannot be %1 pixels").arg(sizeText(size)));
         int status = 0;
-        gif.reset(EGifOpen(&file(), writeToFile, &status));
-        if (!gif)
-            return fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
-                                   .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
-        palette.clear();
+        m_gif.reset(EGifOpen(&file(), writeToFile, &status));
+        if (!m_gif)
+            return fail(error, gifError(status));
+        m_palette.clear();
         // The colours are known only at the end: the table is reserved whole now and filled in
         // then.
         ColorMapObject *reserved = GifMakeMapObject(Palette::room, nullptr);
-        EGifSetGifVersion(gif.get(), true);
-        const int screen = EGifPutScreenDesc(gif.get(), size.width(), size.height(), 8, 0, reserved);
+        EGifSetGifVersion(m_gif.get(), true);
+        const int screen = EGifPutScreenDesc(m_gif.get(), size.width(), size.height(), 8, 0, reserved);
         GifFreeMapObject(reserved);
         if (gifFailed(screen, error))
             return false;
         // The application extension that makes the movie loop forever.
         static const GifByteType loopForever[] = {1, 0, 0};
-        return !gifFailed(EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE), error)
-            && !gifFailed(EGifPutExtensionBlock(gif.get(), 11, "NETSCAPE2.0"), error)
-            && !gifFailed(EGifPutExtensionBlock(gif.get(), 3, loopForever), error)
-            && !gifFailed(EGifPutExtensionTrailer(gif.get()), error);
+        return !gifFailed(EGifPutExtensionLeader(m_gif.get(), APPLICATION_EXT_FUNC_CODE), error)
+            && !gifFailed(EGifPutExtensionBlock(m_gif.get(), 11, "NETSCAPE2.0"), error)
+            && !gifFailed(EGifPutExtensionBlock(m_gif.get(), 3, loopForever), error)
+            && !gifFailed(EGifPutExtensionTrailer(m_gif.get()), error);
     }
 
     bool encode(const QImage &frame, QRect changed, QString *error) override
     {
         // A frame like the one before is still a frame of its own, of one pixel.
         const QRect area = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
-        indices.resize(std::size_t(area.width()) * std::size_t(area.height()));
-        if (!palette.index(frame, area, indices.data(), area.width()))
+        m_indices.resize(std::size_t(area.width()) * std::size_t(area.height()));
+        if (!m_palette.index(frame, area, m_indices.data(), area.width()))
             return fail(error, QStringLiteral("Frame %1 has more colours than the 256 of a GIF").arg(frameCount()));
 
         GraphicsControlBlock control{};
@@ -205,41 +206,38 @@ class GifMovie final : public SingleFileMovie {
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType controlBytes[4];
         EGifGCBToExtension(&control, controlBytes);
-        if (gifFailed(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, controlBytes), error))
+        if (gifFailed(EGifPutExtension(m_gif.get(), GRAPHICS_EXT_FUNC_CODE, 4, controlBytes), error))
             return false;
         // The codes of a frame's pixels need only as many bits as the colours met so far, not
         // the 8 of the whole table; GIF sets that width for each frame, and giflib takes it from
         // the global table's depth.
-        gif->SColorMap->BitsPerPixel = std::max(2, int(std::bit_width(unsigned(palette.size() - 1))));
-        return !gifFailed(EGifPutImageDesc(gif.get(), area.left(), area.top(), area.width(), area.height(), false,
+        m_gif->SColorMap->BitsPerPixel = std::max(2, int(std::bit_width(unsigned(m_palette.size() - 1))));
+        return !gifFailed(EGifPutImageDesc(m_gif.get(), area.left(), area.top(), area.width(), area.height(), false,
                                            nullptr),
                           error)
-            && !gifFailed(EGifPutLine(gif.get(), indices.data(), int(indices.size())), error);
+            && !gifFailed(EGifPutLine(m_gif.get(), m_indices.data(), int(m_indices.size())), error);
     }
 
     bool completeFile(QString *error) override
     {
         int status = 0;
-        const int closed = EGifCloseFile(gif.release(), &status);
+        const int closed = EGifCloseFile(m_gif.release(), &status);
         if (closed != GIF_OK)
-            return status == E_GIF_ERR_WRITE_FAILED
-                ? fail(error, cannotWrite())
-                : fail(error, QStringLiteral("Cannot encode %1 as GIF: %2")
-                                  .arg(settings().path, QString::fromUtf8(GifErrorString(status))));
+            return fail(error, gifError(status));
         QByteArray table(3 * Palette::room, '\0');
-        for (int i = 0; i < palette.size(); ++i) {
-            table[3 * i] = char(palette.colour(i) >> 16);
-            table[3 * i + 1] = char(palette.colour(i) >> 8);
-            table[3 * i + 2] = char(palette.colour(i));
+        for (int i = 0; i < m_palette.size(); ++i) {
+            table[3 * i] = char(m_palette.colour(i) >> 16);
+            table[3 * i + 1] = char(m_palette.colour(i) >> 8);
+            table[3 * i + 2] = char(m_palette.colour(i));
         }
         return (file().seek(colourTableOffset) && file().write(table) == table.size()) || fail(error, cannotWrite());
     }
 
-    void discardFile() override { gif.reset(); }
+    void discardFile() override { m_gif.reset(); }
 
-    std::unique_ptr<GifFileType, GifCloser> gif;
-    Palette palette;
-    std::vector<GifPixelType> indices;
+    std::unique_ptr<GifFileType, GifCloser> m_gif;
+    Palette m_palette;
+    std::vector<GifPixelType> m_indices;
 };
 
 // An animated WebP, lossless: libwebp's animation encoder finds what changed between frames.
@@ -266,13 +264,13 @@ class WebPMovie final : public SingleFileMovie {
         if (size.width() > WEBP_MAX_DIMENSION || size.height() > WEBP_MAX_DIMENSION)
             return fail(error, QStringLiteral("A WebP cannot be %1 pixels").arg(sizeText(size)));
         WebPAnimEncoderOptions options;
-        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config)
-            || !WebPConfigLosslessPreset(&config, losslessLevel))
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config)
+            || !WebPConfigLosslessPreset(&m_config, losslessLevel))
             return fail(error, cannotEncode("this libwebp does not match its headers"));
         options.anim_params.loop_count = 0; // forever
-        animation = options.anim_params;
-        encoder.reset(WebPAnimEncoderNew(size.width(), size.height(), &options));
-        return encoder || fail(error, cannotEncode("out of memory"));
+        m_animation = options.anim_params;
+        m_encoder.reset(WebPAnimEncoderNew(size.width(), size.height(), &options));
+        return m_encoder || fail(error, cannotEncode("out of memory"));
     }
 
     bool encode(const QImage &frame, QRect, QString *error) override
@@ -287,17 +285,17 @@ class WebPMovie final : public SingleFileMovie {
         // converts a frame in place only when given YUV.
         picture.argb = reinterpret_cast<std::uint32_t *>(const_cast<uchar *>(frame.constBits()));
         picture.argb_stride = int(frame.bytesPerLine() / 4);
-        return WebPAnimEncoderAdd(encoder.get(), &picture, timestamp(frameCount()), &config)
-            || fail(error, cannotEncode(WebPAnimEncoderGetError(encoder.get())));
+        return WebPAnimEncoderAdd(m_encoder.get(), &picture, timestamp(frameCount()), &m_config)
+            || fail(error, cannotEncode(WebPAnimEncoderGetError(m_encoder.get())));
     }
 
     bool completeFile(QString *error) override
     {
         WebPData movie;
         WebPDataInit(&movie);
-        if (!WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp(frameCount()), nullptr)
-            || !WebPAnimEncoderAssemble(encoder.get(), &movie))
-            return fail(error, cannotEncode(WebPAnimEncoderGetError(encoder.get())));
+        if (!WebPAnimEncoderAdd(m_encoder.get(), nullptr, timestamp(frameCount()), nullptr)
+            || !WebPAnimEncoderAssemble(m_encoder.get(), &movie))
+            return fail(error, cannotEncode(WebPAnimEncoderGetError(m_encoder.get())));
         const bool restored = restoreRepeatedFrames(&movie, error);
         const bool written = restored
                              && file().write(reinterpret_cast<const char *>(movie.bytes), qint64(movie.size))
@@ -347,7 +345,7 @@ class WebPMovie final : public SingleFileMovie {
         WebPData replacement;
         WebPDataInit(&replacement);
         ok = ok && WebPMuxSetCanvasSize(restored.get(), size.width(), size.height()) == WEBP_MUX_OK
-             && WebPMuxSetAnimationParams(restored.get(), &animation) == WEBP_MUX_OK
+             && WebPMuxSetAnimationParams(restored.get(), &m_animation) == WEBP_MUX_OK
              && WebPMuxAssemble(restored.get(), &replacement) == WEBP_MUX_OK;
         if (!ok)
             return fail(error, cannotEncode("cannot keep a frame for each frame given"));
@@ -357,7 +355,8 @@ class WebPMovie final : public SingleFileMovie {
     }
 
     // `count` frames over `shown` that leave the picture as it is.
-    bool pushUnchangedFrames(WebPMux *mux, const WebPMuxFrameInfo &shown, int count, WebPMuxAnimDispose lastDispose) const
+    bool pushUnchangedFrames(WebPMux *mux, const WebPMuxFrameInfo &shown, int count,
+                             WebPMuxAnimDispose lastDispose) const
     {
         int width = 0;
         int height = 0;
@@ -392,13 +391,13 @@ class WebPMovie final : public SingleFileMovie {
         return ok;
     }
 
-    void discardFile() override { encoder.reset(); }
+    void discardFile() override { m_encoder.reset(); }
 
     // libwebp's trade of effort against size for lossless pictures, 0 to 9.
     static constexpr int losslessLevel = 1;
-    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder;
-    WebPConfig config{};
-    WebPMuxAnimParams animation{};
+    std::unique_ptr<WebPAnimEncoder, EncoderDeleter> m_encoder;
+    WebPConfig m_config{};
+    WebPMuxAnimParams m_animation{};
 };
 
 // Numbered PNG files in a folder. They are written into a temporary folder beside it and moved
@@ -413,7 +412,7 @@ class PngSeries final : public MovieEncoder {
         return QDir(folder).entryList(QDir::Files).filter(frameName);
     }
 
-    QString framePath(int index) const { return staging->filePath(QString::number(index) + QStringLiteral(".png")); }
+    QString framePath(int index) const { return m_staging->filePath(QString::number(index) + QStringLiteral(".png")); }
 
     bool start(QString *error) override
     {
@@ -423,9 +422,9 @@ class PngSeries final : public MovieEncoder {
             return fail(error, QStringLiteral("%1 is not a folder").arg(settings().path));
         if (!settings().force && !seriesIn(path).isEmpty())
             return fail(error, QStringLiteral("%1 already holds frames").arg(settings().path));
-        staging.emplace(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
-        if (!staging->isValid())
-            return fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, staging->errorString()));
+        m_staging.emplace(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+        if (!m_staging->isValid())
+            return fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, m_staging->errorString()));
         return true;
     }
 
@@ -433,18 +432,18 @@ class PngSeries final : public MovieEncoder {
     {
         // A frame of few colours is written with a palette: a third of the pixel bytes to
         // compress, so faster and smaller. One of more colours is written as it is.
-        if (indexed.size() != frame.size())
-            indexed = QImage(frame.size(), QImage::Format_Indexed8);
-        palette.clear();
-        const bool few = palette.index(frame, frame.rect(), indexed.bits(), indexed.bytesPerLine());
+        if (m_indexed.size() != frame.size())
+            m_indexed = QImage(frame.size(), QImage::Format_Indexed8);
+        m_palette.clear();
+        const bool few = m_palette.index(frame, frame.rect(), m_indexed.bits(), m_indexed.bytesPerLine());
         if (few) {
-            colourTable.resize(palette.size());
-            for (int i = 0; i < palette.size(); ++i)
-                colourTable[i] = 0xff000000 | palette.colour(i);
-            indexed.setColorTable(colourTable);
+            m_colourTable.resize(m_palette.size());
+            for (int i = 0; i < m_palette.size(); ++i)
+                m_colourTable[i] = 0xff000000 | m_palette.colour(i);
+            m_indexed.setColorTable(m_colourTable);
         }
         QImageWriter writer(framePath(frameCount()), "png");
-        return writer.write(few ? indexed : frame)
+        return writer.write(few ? m_indexed : frame)
             || fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, writer.errorString()));
     }
 
@@ -462,7 +461,8 @@ class PngSeries final : public MovieEncoder {
             const QString name = movieFrameFileName(index, frameCount());
             std::error_code failure;
             // Replaces a frame file of the same name, which only a forced movie meets.
-            std::filesystem::rename(framePath(index).toStdString(), QDir(path).filePath(name).toStdString(), failure);
+            std::filesystem::rename(QFile::encodeName(framePath(index)).constData(),
+                                    QFile::encodeName(QDir(path).filePath(name)).constData(), failure);
             if (failure) {
                 for (const QString &done : moved)
                     QFile::remove(QDir(path).filePath(done));
@@ -481,12 +481,12 @@ class PngSeries final : public MovieEncoder {
         return true;
     }
 
-    void discard() override { staging.reset(); }
+    void discard() override { m_staging.reset(); }
 
-    std::optional<QTemporaryDir> staging;
-    Palette palette;
-    QImage indexed;
-    QList<QRgb> colourTable;
+    std::optional<QTemporaryDir> m_staging;
+    Palette m_palette;
+    QImage m_indexed;
+    QList<QRgb> m_colourTable;
 };
 
 } // namespace
@@ -533,9 +533,9 @@ bool MovieEncoder::begin(const MovieSettings &settings, QString *error)
     if (settings.delayCentiseconds < 1 || settings.delayCentiseconds > 0xffff)
         return fail(error, QStringLiteral("A frame cannot show for %1 hundredths of a second")
                                .arg(settings.delayCentiseconds));
-    movie = settings;
-    frames = 0;
-    underWay = true;
+    m_settings = settings;
+    m_frames = 0;
+    m_underWay = true;
     if (!start(error))
         return end(false);
     return true;
@@ -543,27 +543,27 @@ bool MovieEncoder::begin(const MovieSettings &settings, QString *error)
 
 bool MovieEncoder::addFrame(const QImage &frame, QRect changed, QString *error)
 {
-    if (!underWay)
+    if (!m_underWay)
         return fail(error, QStringLiteral("No movie is under way"));
-    if (frame.size() != movie.size) {
+    if (frame.size() != m_settings.size) {
         fail(error, QStringLiteral("Frame %1 is %2 pixels, not %3 like the movie")
-                        .arg(frames)
-                        .arg(sizeText(frame.size()), sizeText(movie.size)));
+                        .arg(m_frames)
+                        .arg(sizeText(frame.size()), sizeText(m_settings.size)));
         return end(false);
     }
     const QImage pixels = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    const QRect area = frames == 0 ? pixels.rect() : changed.intersected(pixels.rect());
+    const QRect area = m_frames == 0 ? pixels.rect() : changed.intersected(pixels.rect());
     if (!encode(pixels, area, error))
         return end(false);
-    ++frames;
+    ++m_frames;
     return true;
 }
 
 bool MovieEncoder::finish(QString *error)
 {
-    if (!underWay)
+    if (!m_underWay)
         return fail(error, QStringLiteral("No movie is under way"));
-    if (frames == 0) {
+    if (m_frames == 0) {
         fail(error, QStringLiteral("A movie needs at least one frame"));
         return end(false);
     }
@@ -572,7 +572,7 @@ bool MovieEncoder::finish(QString *error)
 
 void MovieEncoder::cancel()
 {
-    if (underWay)
+    if (m_underWay)
         end(false);
 }
 
@@ -580,7 +580,7 @@ bool MovieEncoder::end(bool completed)
 {
     // After completion nothing of the movie is left at a temporary place; otherwise this drops it.
     discard();
-    underWay = false;
+    m_underWay = false;
     return completed;
 }
 

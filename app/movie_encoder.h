@@ -43,13 +43,13 @@ public:
     bool finish(QString *error);
     void cancel();
 
-    bool isUnderWay() const { return underWay; }
-    int frameCount() const { return frames; }
+    bool isUnderWay() const { return m_underWay; }
+    int frameCount() const { return m_frames; }
 
 protected:
     MovieEncoder() = default;
 
-    const MovieSettings &settings() const { return movie; }
+    const MovieSettings &settings() const { return m_settings; }
 
     // The format's own steps, each between begin() and the end of the movie. `frame` is in
     // Format_RGB32 and `changed` lies within it. discard() drops whatever start() and the others
@@ -63,9 +63,9 @@ private:
     // Drops or releases what the movie held; returns `completed`.
     bool end(bool completed);
 
-    MovieSettings movie;
-    int frames = 0;
-    bool underWay = false;
+    MovieSettings m_settings;
+    int m_frames = 0;
+    bool m_underWay = false;
 };
 
 std::unique_ptr<MovieEncoder> makeMovieEncoder(MovieFormat format);

@@ -73,7 +73,8 @@ QString toolOutput(const QString &program, const QStringList &arguments)
     QProcess tool;
     tool.start(program, arguments);
     if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return QStringLiteral("%1 failed: %2 %3").arg(program, tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
+        return QStringLiteral("%1 failed: %2 %3")
+            .arg(program, tool.errorString(), QString::fromUtf8(tool.readAllStandardError()));
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
@@ -228,8 +229,8 @@ void TestMovieEncoder::nothingLeftBehind_data()
             << format << Ending::PathTakenMeanwhile
             << (series ? QStringLiteral("%1 already holds frames") : QStringLiteral("%1 already exists"));
     }
-    QTest::addRow("gif, too many colours")
-        << MovieFormat::Gif << Ending::TooManyColours << QStringLiteral("Frame 3 has more colours than the 256 of a GIF");
+    QTest::addRow("gif, too many colours") << MovieFormat::Gif << Ending::TooManyColours
+                                           << QStringLiteral("Frame 3 has more colours than the 256 of a GIF");
 }
 
 void TestMovieEncoder::nothingLeftBehind()
