@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build git
-  qt6-base-dev qt6-qpa-plugins libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libbenchmark-dev
   fonts-liberation2
   xvfb xdotool imagemagick x11-utils libx11-dev
   desktop-file-utils appstream dpkg-dev lintian file unzip

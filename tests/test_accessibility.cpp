@@ -1,6 +1,7 @@
-// What a screen reader finds: every control of the three windows has a name, and the time label
+// What a screen reader finds: every control of the windows has a name, and the time label
 // names the frame shown.
 #include "about_window.h"
+#include "diagrams_window.h"
 #include "main_window.h"
 #include "object_names.h"
 #include "readme_window.h"
@@ -46,6 +47,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::addRow("main window") << "main";
     QTest::addRow("About window") << "about";
     QTest::addRow("read-me window") << "readme";
+    QTest::addRow("Diagrams window") << "diagrams";
 }
 
 void TestAccessibility::everyControlHasAName()
@@ -55,8 +57,10 @@ void TestAccessibility::everyControlHasAName()
     MainWindow main(boxes);
     AboutWindow about;
     ReadmeWindow readme;
+    DiagramsWindow diagrams(1);
     QWidget *widget = window == QLatin1String("main") ? static_cast<QWidget *>(&main)
         : window == QLatin1String("about")            ? static_cast<QWidget *>(&about)
+        : window == QLatin1String("diagrams")         ? static_cast<QWidget *>(&diagrams)
                                                       : static_cast<QWidget *>(&readme);
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "diagram_data.h"
+
+#include <QFuture>
+
+#include <memory>
+
+namespace quivrel {
+
+// The diagrams' numbers on every core: the rows of a period are shared out in blocks.
+
+// One period's space-time data, waiting until it is done.
+SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns = diagramColumns);
+// One period's energy, waiting until it is done.
+EnergySeries computeEnergy(const ExampleDescription &example);
+
+// The energy of one period computed in the background, on a pool that leaves a core free. The
+// series is summarised once the future has finished without being cancelled.
+struct EnergyJob {
+    EnergySeries series;
+    std::vector<int> blocks;
+    QFuture<void> future;
+};
+std::unique_ptr<EnergyJob> startEnergy(const ExampleDescription &example);
+
+// Samples a frame for the chart recorder: at least about 400 over one period, so that a short
+// period still draws a smooth curve.
+int probeSamplesPerFrame(const ExampleDescription &example);
+
+} // namespace quivrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "diagram_data.h"
+
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+
+namespace quivrel {
+
+struct SpaceTimePicture;
+
+// The three diagrams written as PNG, SVG or CSV: the format is the file name's ending. Each file
+// is written whole or not at all (QSaveFile), and an existing file only with force.
+
+enum class DiagramFormat { Png, Svg, Csv };
+std::optional<DiagramFormat> diagramFormatOf(const QString &path);
+
+enum class DiagramWrite {
+    Written,
+    BadInput,  // an ending other than .png, .svg or .csv, or X0 outside -0.5 .. 0.5
+    Exists,    // the file is there and force was not given
+    Failed,    // the file could not be written
+};
+
+// The window's sizes, in pixels for PNG and user units for SVG.
+inline constexpr int spaceTimeWidth = 900;
+inline constexpr int spaceTimeHeight = 700;
+inline constexpr int chartWidth = 900;
+inline constexpr int chartHeight = 520;
+
+// From an example alone: the numbers are computed first. error gets one line when it fails.
+DiagramWrite writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
+                            bool characteristics = false);
+DiagramWrite writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error);
+DiagramWrite writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error);
+
+// From numbers already computed, as the window has them.
+DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
+                            bool characteristics = false);
+DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
+                        QString *error);
+DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
+                         QString *error);
+
+// The CSV tables. Space-time: a header "frame,t" and the abscissas, then a line a frame with its
+// time and U at every abscissa. Probe: frame, t, U and the obstacle's height (empty where there is
+// none). Energy: frame, t, E and E with twice the steps. Numbers in the shortest form that reads
+// back to the same value.
+QByteArray spaceTimeCsv(const SpaceTimeData &data);
+QByteArray probeCsv(const ProbeSeries &probe);
+QByteArray energyCsv(const EnergySeries &energy);
+
+bool isProbeAbscissa(double X0);
+
+} // namespace quivrel

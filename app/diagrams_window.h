@@ -1,0 +1,118 @@
+#pragma once
+
+#include "diagram_compute.h"
+#include "diagram_files.h"
+#include "space_time_picture.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QChartView;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace quivrel {
+
+class EnergyChart;
+class ProbeChart;
+class SpaceTimeView;
+
+// The object names of the Diagrams window and its controls.
+namespace diagramsNames {
+inline constexpr char window[] = "diagrams";
+inline constexpr char panes[] = "diagramPanes";
+inline constexpr char spaceTime[] = "spaceTime";
+inline constexpr char characteristics[] = "characteristics";
+inline constexpr char saveSpaceTime[] = "saveSpaceTime";
+inline constexpr char probeChart[] = "probeChart";
+inline constexpr char probeAbscissa[] = "probeAbscissa";
+inline constexpr char saveProbe[] = "saveProbe";
+inline constexpr char energyChart[] = "energyChart";
+inline constexpr char energyInitial[] = "energyInitial";
+inline constexpr char energySmallest[] = "energySmallest";
+inline constexpr char energyLargest[] = "energyLargest";
+inline constexpr char energyError[] = "energyError";
+inline constexpr char saveEnergy[] = "saveEnergy";
+inline constexpr char close[] = "closeDiagrams";
+} // namespace diagramsNames
+
+// The non-modal Diagrams window for one example: the space-time diagram with its contact set, a
+// chart recorder of one point, and the energy, each in a pane of its own with a Save button
+// (PNG, SVG or CSV). The energy is computed in the background; its pane fills in when it is done.
+class DiagramsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DiagramsWindow(int exampleIndex = 0, QWidget *parent = nullptr);
+    ~DiagramsWindow() override;
+
+    int exampleIndex() const { return example; }
+    // The row of the current-frame line: the frame's place in the period.
+    int currentRow() const;
+    double probeAbscissa() const { return probeX0; }
+    const SpaceTimePicture &spaceTime() const { return picture; }
+    const ProbeSeries &probe() const { return probeData; }
+    bool energyReady() const { return !energyJob; }
+    // Waits for the energy if it is still being computed.
+    const EnergySeries &energy();
+
+    QTabWidget *panes() const { return tabs; }
+    SpaceTimeView *spaceTimeView() const { return view; }
+
+    // What the Save buttons write once their dialog has a name (the dialog asks before replacing).
+    DiagramWrite saveSpaceTime(const QString &path, bool force, QString *error);
+    DiagramWrite saveProbe(const QString &path, bool force, QString *error);
+    DiagramWrite saveEnergy(const QString &path, bool force, QString *error);
+
+public slots:
+    // Rebuilds every pane for example `index` (0..3).
+    void setExample(int index);
+    // Moves the current-frame line and the chart recorder's marker; frames beyond the period
+    // stand at their place in it. Cheap enough for every tick: two bands of the picture are
+    // repainted and three points of the chart move.
+    void setCurrentFrame(int frame);
+    // The chart recorder's point, -0.5 .. 0.5 (clamped).
+    void setProbe(double X0);
+
+signals:
+    // A row of the space-time diagram was clicked or chosen by key: the frame to show.
+    void frameChosen(int frame);
+    // The energy pane shows the energy of the current example.
+    void energyShown();
+
+private:
+    QWidget *buildSpaceTimePane();
+    QWidget *buildProbePane();
+    QWidget *buildEnergyPane();
+    void showEnergy();
+    void stopEnergy();
+    void askAndSave(const QString &what, const QString &stem, DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
+    const ExampleDescription &description() const;
+
+    int example = 0;
+    double probeX0 = 0.0;
+    SpaceTimePicture picture;
+    ProbeSeries probeData;
+    EnergySeries energyData;
+    std::unique_ptr<EnergyJob> energyJob;
+    QFutureWatcher<void> energyWatcher;
+
+    QTabWidget *tabs = nullptr;
+    SpaceTimeView *view = nullptr;
+    QCheckBox *characteristicsBox = nullptr;
+    QChartView *probeView = nullptr;
+    ProbeChart *probeChart = nullptr;
+    QDoubleSpinBox *abscissaBox = nullptr;
+    QChartView *energyView = nullptr;
+    EnergyChart *energyChart = nullptr;
+    QLabel *initialLabel = nullptr;
+    QLabel *smallestLabel = nullptr;
+    QLabel *largestLabel = nullptr;
+    QLabel *errorLabel = nullptr;
+};
+
+} // namespace quivrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "diagram_data.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+
+class QFontMetricsF;
+class QPainter;
+
+namespace quivrel {
+
+// The space-time diagram as one picture: U over X (across) and time (down) in a diverging colour
+// map, the contact set over it, optional characteristics, axes in X, t and frame numbers, and a
+// colour bar. The window, the PNG and the SVG all paint it with this code.
+
+inline const QColor contactColour{0, 160, 0};
+inline const QColor characteristicColour{150, 150, 150, 170};
+inline const QColor currentFrameColour{0, 0, 0};
+
+// Blue for negative, white for zero, red for positive; value from -1 to 1.
+QColor divergingColour(double value);
+
+struct SpaceTimePicture {
+    SpaceTimeData data;
+    QImage colours;                       // one pixel a grid point, row 0 at the top
+    double scale = 1.0;                   // |U| drawn in the strongest colour
+    std::vector<ContactRun> runs;
+    std::vector<SpaceTimePoint> ends;     // where the characteristics pass
+};
+SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data);
+
+// Where the plot itself lies within bounds.
+QRectF spaceTimePlot(const QRectF &bounds, const QFontMetricsF &metrics);
+// The row drawn at height y of the plot, or -1 outside it.
+int spaceTimeRowAt(const QRectF &plot, int rows, double y);
+
+void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePicture &picture, bool characteristics);
+// The line of the frame shown: across the plot and a little beyond on both sides.
+QRectF currentFrameBand(const QRectF &plot, int rows, int row);
+void paintCurrentFrame(QPainter &painter, const QRectF &plot, int rows, int row);
+
+} // namespace quivrel

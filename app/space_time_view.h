@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace quivrel {
+
+struct SpaceTimePicture;
+
+// The space-time diagram on screen. The picture is painted once into a pixmap at the widget's
+// size; a new current frame repaints only the two bands of its line. A click on a row, or Up,
+// Down, Page Up, Page Down, Home and End, choose a frame.
+class SpaceTimeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpaceTimeView(QWidget *parent = nullptr);
+
+    // The picture stays owned by the caller and must live as long as it is shown.
+    void setPicture(const SpaceTimePicture *picture);
+    void setCharacteristics(bool shown);
+    bool characteristics() const { return withCharacteristics; }
+    void setCurrentRow(int row);
+    int currentRow() const { return row; }
+    // Where the plot lies in the widget.
+    QRectF plotRect() const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void rowChosen(int row);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int rows() const;
+    void choose(int chosen);
+    void repaintBand(int bandRow);
+
+    const SpaceTimePicture *picture = nullptr;
+    bool withCharacteristics = false;
+    int row = 0;
+    QPixmap painted;
+};
+
+} // namespace quivrel

@@ -1,0 +1,68 @@
+// What the diagrams cost: one period's space-time data at the window's resolution (601 points a
+// frame) on every core and on one, the chart recorder's series, and the energy on every core but one.
+// Wall-clock times: the work runs on several threads.
+#include "diagram_compute.h"
+#include "example_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace quivrel;
+
+namespace {
+const ExampleDescription &example(const benchmark::State &state)
+{
+    return exampleTable()[std::size_t(state.range(0))];
+}
+
+void label(benchmark::State &state, const std::string &what)
+{
+    const ExampleDescription &e = example(state);
+    state.SetLabel("example " + std::to_string(e.number) + ": " + std::to_string(e.periodFrames) + " frames x " + what);
+}
+
+void BM_SpaceTime(benchmark::State &state)
+{
+    for (auto _ : state) {
+        SpaceTimeData data = computeSpaceTime(example(state));
+        benchmark::DoNotOptimize(data.U.data());
+    }
+    label(state, std::to_string(diagramColumns) + " points");
+}
+
+void BM_SpaceTimeOneThread(benchmark::State &state)
+{
+    for (auto _ : state) {
+        SpaceTimeData data = spaceTimeData(example(state));
+        benchmark::DoNotOptimize(data.U.data());
+    }
+    label(state, std::to_string(diagramColumns) + " points");
+}
+
+void BM_Probe(benchmark::State &state)
+{
+    const ExampleDescription &e = example(state);
+    for (auto _ : state) {
+        ProbeSeries probe = probeSeries(e, 0.123, probeSamplesPerFrame(e));
+        benchmark::DoNotOptimize(probe.U.data());
+    }
+    label(state, std::to_string(probeSamplesPerFrame(e)) + " samples a frame");
+}
+
+void BM_Energy(benchmark::State &state)
+{
+    for (auto _ : state) {
+        EnergySeries energy = computeEnergy(example(state));
+        benchmark::DoNotOptimize(energy.E.data());
+    }
+    label(state, "4000 intervals, and 2000 for the error");
+}
+} // namespace
+
+BENCHMARK(BM_SpaceTime)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpaceTimeOneThread)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Probe)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Energy)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,169 @@
+// The numbers behind the diagrams, against the laws themselves: where the string lies on the
+// obstacle, and what one point does over a period.
+#include "diagram_data.h"
+#include "example_table.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <set>
+
+using namespace quivrel;
+
+namespace {
+const ExampleDescription &example(int number)
+{
+    return exampleTable()[std::size_t(number - 1)];
+}
+
+// The frames of one period in which example 1's string rests on the post, as the laws give them.
+bool onThePost(int frame)
+{
+    return (frame >= 35 && frame <= 99) || (frame >= 164 && frame <= 234) || (frame >= 299 && frame <= 363);
+}
+
+// The columns of the space-time grid in one row where the law brings the string within the
+// tolerance of the line U = -0.4, by sampling each column's cell (half a column either side) at
+// 10000 abscissas. Only cells whose centre is within 0.01 of the line can reach it: the string's
+// slope stays below 4.
+std::set<int> columnsOnTheLine(int frame)
+{
+    const ExampleDescription &e = example(2);
+    const float T = frameTime(e, std::int16_t(frame));
+    const int columns = diagramColumns;
+    const double halfCell = 0.5 / (columns - 1);
+    std::set<int> found;
+    for (int j = 1; j + 1 < columns; ++j) {
+        const double X = gridAbscissa(j, columns);
+        if (e.law(float(X), T, e.parameter) + 0.4 > 0.01)
+            continue;
+        for (int k = 0; k <= 10000; ++k) {
+            const float x = float(X - halfCell + 2.0 * halfCell * k / 10000.0);
+            if (e.law(x, T, e.parameter) + 0.4 <= contactTolerance) {
+                found.insert(j);
+                break;
+            }
+        }
+    }
+    return found;
+}
+} // namespace
+
+class TestDiagramData : public QObject {
+    Q_OBJECT
+private slots:
+    void example1ProbeOnThePost();
+    void example1ContactSetIsThePost();
+    void example1CharacteristicsStartWhereContactBeginsAndEnds();
+    void example2ContactWhereTheLawTouches_data();
+    void example2ContactWhereTheLawTouches();
+    void probeIsTheLaw_data();
+    void probeIsTheLaw();
+};
+
+void TestDiagramData::example1ProbeOnThePost()
+{
+    const ExampleDescription &e = example(1);
+    const ProbeSeries probe = probeSeries(e, 0.0, 1);
+    QCOMPARE(probe.obstacle, 1.0 / 3.0);
+    QCOMPARE(int(probe.U.size()), int(e.periodFrames));
+    for (int frame = 0; frame < e.periodFrames; ++frame) {
+        const double above = probe.U[frame] - 1.0 / 3.0;
+        const QByteArray where = "frame " + QByteArray::number(frame) + ", U - 1/3 = " + QByteArray::number(above);
+        if (onThePost(frame))
+            QVERIFY2(std::fabs(above) <= 1e-6, where);
+        else
+            QVERIFY2(above > 1e-6, where);
+    }
+}
+
+void TestDiagramData::example1ContactSetIsThePost()
+{
+    const SpaceTimeData data = spaceTimeData(example(1));
+    QCOMPARE(data.rows, 400);
+    QCOMPARE(data.X[300], 0.0f);
+    for (int row = 0; row < data.rows; ++row) {
+        for (int j = 0; j < data.columns; ++j) {
+            const bool expected = j == 300 && onThePost(row);
+            QVERIFY2(data.touches(row, j) == expected,
+                     qPrintable(QStringLiteral("frame %1, column %2").arg(row).arg(j)));
+        }
+    }
+}
+
+void TestDiagramData::example1CharacteristicsStartWhereContactBeginsAndEnds()
+{
+    const ExampleDescription &e = example(1);
+    const std::vector<SpaceTimePoint> ends = contactEnds(spaceTimeData(e));
+    const std::vector<int> frames{35, 99, 164, 234, 299, 363};
+    QCOMPARE(ends.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        QCOMPARE(ends[k].X, 0.0);
+        QCOMPARE(ends[k].T, double(frameTime(e, std::int16_t(frames[k]))));
+    }
+}
+
+void TestDiagramData::example2ContactWhereTheLawTouches_data()
+{
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("columns"); // how many columns touch
+    // The string touches the line at one point, a kink that rolls along it.
+    for (int frame : {44, 55, 70, 77, 207, 331, 650})
+        QTest::addRow("frame %d", frame) << frame << 1;
+    for (int frame : {0, 43, 100, 600})
+        QTest::addRow("frame %d, off the line", frame) << frame << 0;
+}
+
+void TestDiagramData::example2ContactWhereTheLawTouches()
+{
+    QFETCH(int, frame);
+    QFETCH(int, columns);
+    SpaceTimeData data = makeSpaceTimeGrid(example(2));
+    fillSpaceTimeRows(data, frame, frame + 1);
+    std::set<int> marked;
+    for (int j = 0; j < data.columns; ++j) {
+        if (data.touches(frame, j))
+            marked.insert(j);
+    }
+    QCOMPARE(marked, columnsOnTheLine(frame));
+    QCOMPARE(int(marked.size()), columns);
+    if (frame == 70)
+        QCOMPARE(*marked.begin(), 300); // X = 0, where the drawing reaches the line
+}
+
+void TestDiagramData::probeIsTheLaw_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("X0");
+    QTest::addColumn<int>("samplesPerFrame");
+    QTest::addColumn<bool>("hasObstacle");
+    QTest::addRow("example 1 beside the post") << 1 << 0.1 << 1 << false;
+    QTest::addRow("example 2, one of the 101 points") << 2 << -0.37 << 1 << true;
+    QTest::addRow("example 3, between frames") << 3 << 0.2 << 10 << true;
+    QTest::addRow("example 4, any X") << 4 << 0.4321 << 1 << true;
+}
+
+void TestDiagramData::probeIsTheLaw()
+{
+    QFETCH(int, number);
+    QFETCH(double, X0);
+    QFETCH(int, samplesPerFrame);
+    QFETCH(bool, hasObstacle);
+    const ExampleDescription &e = example(number);
+    const ProbeSeries probe = probeSeries(e, X0, samplesPerFrame);
+    QCOMPARE(int(probe.U.size()), e.periodFrames * samplesPerFrame);
+    QCOMPARE(!std::isnan(probe.obstacle), hasObstacle);
+    for (std::size_t k = 0; k < probe.U.size(); ++k) {
+        const double frame = double(k) / samplesPerFrame;
+        const float T = float((frame + e.timeOffset) / e.timeDivisor);
+        QCOMPARE(probe.T[k], T);
+        QCOMPARE(probe.U[k], e.law(float(X0), T, e.parameter));
+        if (k % std::size_t(samplesPerFrame) == 0)
+            QCOMPARE(probe.T[k], frameTime(e, std::int16_t(frame)));
+        if (hasObstacle)
+            QVERIFY(probe.U[k] >= probe.obstacle - contactTolerance);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestDiagramData)
+#include "test_diagram_data.moc"
