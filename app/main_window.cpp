@@ -8,13 +8,17 @@
 #include "object_names.h"
 #include "surface_menu.h"
 #include "window_style.h"
+#include "zoom_layout.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivrel {
 
@@ -75,6 +79,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     m_motion = new MotionControl({m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers}, this);
     connect(m_motion, &MotionControl::exampleChosen, this, &MainWindow::setUpExample);
     connect(m_motion, &MotionControl::frameDue, this, &MainWindow::stepMotion);
+    m_zoomLayout = std::make_unique<ZoomLayout>(*this);
     m_contextMenu = new SurfaceMenu(*this);
 
     describeForAssistiveTechnology();
@@ -87,6 +92,8 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     setTabOrder(m_quitButton, m_aboutButton);
     setTabOrder(m_aboutButton, m_continueButton);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildTopRow()
 {
@@ -204,6 +211,7 @@ void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
     m_motion->beginSetUp();
+    m_setUpDrawn = false;
     m_surface->prepareSurface();
 
     const QString caption2 = QString::fromUtf8(example.caption2);
@@ -215,20 +223,11 @@ void MainWindow::setUpExample(int index)
                    QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
     m_obstacleParameter = example.parameter;
-    m_surface->setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
-    const std::vector<UserPoint> obstacle = example.obstacle(m_obstacleParameter);
-    m_surface->drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
-
-    m_surface->setInitialPen();
-    computeInitialPosition(example, m_obstacleParameter, m_shapeY);
-    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::initialColour);
-
-    m_surface->setMotionPen();
     m_currentExample = index;
     setFrameCounter(example.sampleFrame);
     showTime(m_timeLabel, m_frameCounter);
     computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
-    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    drawSetUp(example);
     emit frameShown();
 
     for (int k = 0; k < int(m_obstacleLabels.size()); ++k)
@@ -271,6 +270,143 @@ void MainWindow::stepFrames(int frames)
             return; // at frame 0 already
     }
     drawTime(example, time);
+}
+
+// The obstacle, the dotted initial position and the frame in m_shapeY, on a prepared surface; the
+// motion pen is left on.
+void MainWindow::drawSetUp(const ExampleDescription &example)
+{
+    m_surface->setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
+    const std::vector<UserPoint> obstacle = example.obstacle(m_obstacleParameter);
+    m_surface->drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
+
+    m_surface->setInitialPen();
+    ShapeY initial;
+    computeInitialPosition(example, m_obstacleParameter, initial);
+    m_surface->plotFrame(initial, example.baseline, DrawingSurface::initialColour);
+
+    m_surface->setMotionPen();
+    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    m_setUpDrawn = true;
+}
+
+bool MainWindow::zoomFits(double zoom) const
+{
+    if (zoom == 1.0)
+        return true;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return false;
+    // The window's frame as the window system draws it, where there is one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize needed = m_zoomLayout->sizeAt(zoom) + frame;
+    const QSize available = screen->availableGeometry().size();
+    return needed.width() <= available.width() && needed.height() <= available.height();
+}
+
+void MainWindow::setZoom(double zoom)
+{
+    if (zoom == m_zoom || !zoomFits(zoom))
+        return;
+    m_zoom = zoom;
+    if (m_fullScreen)
+        return; // taken up on leaving full screen
+    const QSize size = m_zoomLayout->sizeAt(zoom);
+    setFixedSize(size);
+    layOut(zoom, QPoint());
+}
+
+void MainWindow::zoomIn()
+{
+    for (double step : zoomSteps) {
+        if (step > m_zoom && zoomFits(step)) {
+            setZoom(step);
+            return;
+        }
+    }
+}
+
+void MainWindow::zoomOut()
+{
+    for (auto step = zoomSteps.rbegin(); step != zoomSteps.rend(); ++step) {
+        if (*step < m_zoom) {
+            setZoom(*step);
+            return;
+        }
+    }
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        if (!m_fullScreenHint) {
+            m_fullScreenHint = new QLabel(QStringLiteral("Press F11 to leave full screen"), this);
+            m_fullScreenHint->setObjectName(QStringLiteral("fullScreenHint"));
+            m_fullScreenHint->setAlignment(Qt::AlignCenter);
+            setBackground(m_fullScreenHint, QColor(255, 255, 255));
+            m_fullScreenHint->setFrameShape(QFrame::Box);
+            m_zoomLayout->exclude(m_fullScreenHint);
+        }
+        fitLayoutToSize();
+        m_fullScreenHint->show();
+        m_fullScreenHint->raise();
+        QTimer::singleShot(4000, m_fullScreenHint, &QWidget::hide);
+    } else {
+        if (m_fullScreenHint)
+            m_fullScreenHint->hide();
+        showNormal();
+        setFixedSize(m_zoomLayout->sizeAt(m_zoom));
+        layOut(m_zoom, QPoint());
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A size the window system imposes (full screen, or a compositor's own) takes the largest
+    // zoom that fits, centred.
+    if (!m_zoomLayout)
+        return;
+    if (!m_fullScreen && size() == m_zoomLayout->sizeAt(m_zoom))
+        layOut(m_zoom, QPoint());
+    else
+        fitLayoutToSize();
+}
+
+void MainWindow::fitLayoutToSize()
+{
+    const QSize base = m_zoomLayout->baseSize();
+    double zoom = std::floor(std::min(double(width()) / base.width(), double(height()) / base.height()) * 100) / 100;
+    zoom = std::max(zoom, 0.25);
+    while (zoom > 0.25 && (m_zoomLayout->sizeAt(zoom).width() > width() || m_zoomLayout->sizeAt(zoom).height() > height()))
+        zoom -= 0.01;
+    const QSize used = m_zoomLayout->sizeAt(zoom);
+    layOut(zoom, QPoint((width() - used.width()) / 2, (height() - used.height()) / 2));
+    if (m_fullScreenHint) {
+        const QSize hint = m_fullScreenHint->sizeHint() + QSize(24, 12);
+        m_fullScreenHint->setGeometry((width() - hint.width()) / 2, 8, hint.width(), hint.height());
+    }
+}
+
+// Every widget at `zoom`, and the picture drawn again at the surface's new resolution.
+void MainWindow::layOut(double zoom, QPoint offset)
+{
+    if (zoom == m_layoutZoom && offset == m_layoutOffset && m_surface->zoom() == zoom)
+        return;
+    m_layoutZoom = zoom;
+    m_layoutOffset = offset;
+    m_surface->setZoom(zoom);
+    m_zoomLayout->apply(zoom, offset);
+    m_surface->prepareSurface();
+    if (m_currentExample >= 0 && m_setUpDrawn)
+        drawSetUp(exampleTable()[m_currentExample]);
+    emit zoomChanged();
 }
 
 void MainWindow::setFrameCounter(std::int16_t value)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +19,7 @@ class DrawingSurface;
 class MessageBoxes;
 class MotionControl;
 class SurfaceMenu;
+class ZoomLayout;
 
 // The working window: the example buttons, Stop, Continue and Quit along the top, the drawing
 // surface with its legend, the captions, the time label and the About button. It holds the state
@@ -26,6 +28,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MainWindow(MessageBoxes &boxes, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // A click on example button `index` (0..3): draws the set-up, asks, and starts the motion.
     void setUpExample(int index);
@@ -59,15 +62,35 @@ public:
     std::int16_t frameCounter() const { return m_frameCounter; }
     void setFrameCounter(std::int16_t value);
 
+    // The zooms offered; one is offered only while the window would fit the screen at it.
+    static constexpr std::array<double, 5> zoomSteps{1.0, 1.5, 2.0, 2.5, 3.0};
+    bool zoomFits(double zoom) const;
+    double zoom() const { return m_zoom; }
+    // The whole window laid out at `zoom` (if it fits), the picture drawn again at the new
+    // resolution from the laws.
+    void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    // The screen filled with the window's background, the layout at the largest zoom that fits,
+    // centred. Leaving it returns to the zoom before.
+    void setFullScreen(bool on);
+    bool isFullScreenLayout() const { return m_fullScreen; }
+    // The zoom the layout is drawn at now, and where it begins (not at 0, 0 in full screen).
+    double layoutZoom() const { return m_layoutZoom; }
+    QPoint layoutOffset() const { return m_layoutOffset; }
+
 signals:
     // A new frame is on the surface (a tick, a step or a set-up).
     void frameShown();
+    // The layout was drawn at another zoom.
+    void zoomChanged();
 
     // The window system asked to close the window.
     void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildTopRow();
@@ -76,6 +99,9 @@ private:
     void buildTimers();
     void describeForAssistiveTechnology();
     void drawTime(const ExampleDescription &example, std::int32_t time);
+    void drawSetUp(const ExampleDescription &example);
+    void layOut(double zoom, QPoint offset);
+    void fitLayoutToSize();
 
     MessageBoxes &m_boxes;
     std::array<QPushButton *, 4> m_exampleButtons{};
@@ -99,6 +125,13 @@ private:
     std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
     int m_speedStep = subframes;    // twentieths of a frame a tick
     int m_currentExample = -1;
+    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
+    std::unique_ptr<ZoomLayout> m_zoomLayout;
+    double m_zoom = 1.0;            // chosen by the user
+    double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
+    QPoint m_layoutOffset;
+    bool m_fullScreen = false;
+    QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
 };
 

@@ -1,11 +1,14 @@
 #include "scale_overlay.h"
 
+#include "drawing_surface.h"
 #include "example_table.h"
 #include "sampling.h"
 #include "window_style.h"
 
+#include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivrel {
@@ -26,15 +29,30 @@ QString timeReadout(const ExampleDescription &example, std::int32_t time)
         .arg(example.periodFrames);
 }
 
-ScaleOverlay::ScaleOverlay(QWidget *surface)
+ScaleOverlay::ScaleOverlay(DrawingSurface *surface)
     : QWidget(surface)
+    , m_surface(surface)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(surface->rect());
-    setFont(uiFont(8.25, false));
     setAccessibleName(QStringLiteral("Scale and time"));
+    surface->installEventFilter(this);
+    followSurface();
+}
+
+bool ScaleOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_surface && event->type() == QEvent::Resize)
+        followSurface();
+    return false;
+}
+
+// The whole surface, its text as large as the window's zoom makes the rest.
+void ScaleOverlay::followSurface()
+{
+    setGeometry(m_surface->rect());
+    setFont(uiFont(8.25 * m_surface->zoom(), false));
 }
 
 void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time)
@@ -52,16 +70,20 @@ void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time
 
 QRect ScaleOverlay::readoutRect() const
 {
-    return QRect(width() - 190, 2, 186, 16);
+    const double zoom = m_surface->zoom();
+    return QRect(width() - int(190 * zoom), int(2 * zoom), int(186 * zoom), int(16 * zoom));
 }
 
 void ScaleOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(tickColour);
+    const double zoom = m_surface->zoom();
+    painter.setPen(QPen(tickColour, std::max(1.0, std::round(zoom))));
     const double sx = width() / userWidth;
     const double sy = height() / userHeight;
     const int textHeight = fontMetrics().height();
+    const double longTick = 4 * zoom;
+    const double shortTick = 2 * zoom;
 
     // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0 (the bottom edge
     // before any set-up), labelled under it at the ends and the middle.
@@ -69,12 +91,15 @@ void ScaleOverlay::paintEvent(QPaintEvent *)
     for (int k = -5; k <= 5; ++k) {
         const double x = screenX(50 + 10 * k) * sx;
         const bool labelled = k % 5 == 0;
-        painter.drawLine(QPointF(x, axis - (labelled ? 4 : 2)), QPointF(x, axis + (labelled ? 4 : 2)));
+        const double tick = labelled ? longTick : shortTick;
+        painter.drawLine(QPointF(x, axis - tick), QPointF(x, axis + tick));
         if (!labelled)
             continue;
+        const double labelWidth = 60 * zoom;
         const Qt::Alignment side = k < 0 ? Qt::AlignLeft : k > 0 ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRectF box(k < 0 ? x + 2 : k > 0 ? x - 62 : x - 30, axis + 3, 60, textHeight);
-        painter.drawText(box, int(side | Qt::AlignTop), QStringLiteral("X=%1").arg(k / 10.0));
+        const double left = k < 0 ? x + 2 * zoom : k > 0 ? x - 2 * zoom - labelWidth : x - labelWidth / 2;
+        painter.drawText(QRectF(left, axis + 3 * zoom, labelWidth, textHeight), int(side | Qt::AlignTop),
+                         QStringLiteral("X=%1").arg(k / 10.0));
     }
 
     if (m_example) {
@@ -85,14 +110,16 @@ void ScaleOverlay::paintEvent(QPaintEvent *)
             if (y < textHeight || y > height() - 2 * textHeight)
                 continue;
             const bool labelled = k % 2 == 0;
-            painter.drawLine(QPointF(0, y), QPointF(labelled ? 8 : 4, y));
+            painter.drawLine(QPointF(0, y), QPointF(2 * (labelled ? longTick : shortTick), y));
             if (labelled)
-                painter.drawText(QRectF(10, y - textHeight - 1, 60, textHeight), int(Qt::AlignLeft | Qt::AlignBottom),
-                                 QStringLiteral("U=%1").arg(k / 2));
+                painter.drawText(QRectF(10 * zoom, y - textHeight - zoom, 60 * zoom, textHeight),
+                                 int(Qt::AlignLeft | Qt::AlignBottom), QStringLiteral("U=%1").arg(k / 2));
         }
-        painter.setPen(QPen(tickColour, 1, Qt::DashLine));
+        QPen dashed = painter.pen();
+        dashed.setStyle(Qt::DashLine);
+        painter.setPen(dashed);
         painter.drawLine(QPointF(0, baseline * sy), QPointF(width(), baseline * sy));
-        painter.setPen(tickColour);
+        painter.setPen(QPen(tickColour, dashed.widthF()));
     }
 
     if (!m_readout.isEmpty()) {

@@ -11,10 +11,12 @@ struct ExampleDescription;
 // Drawn above the drawing surface, never into its picture: ticks of X from -0.5 to 0.5 along the
 // bottom, ticks of U with its zero line at the left, and a readout of the physical time and the
 // frame's place in the period.
+class DrawingSurface;
+
 class ScaleOverlay : public QWidget {
     Q_OBJECT
 public:
-    explicit ScaleOverlay(QWidget *surface);
+    explicit ScaleOverlay(DrawingSurface *surface);
 
     // The example on the surface (null before any set-up) and the time shown, in twentieths of a
     // frame.
@@ -23,9 +25,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRect readoutRect() const;
+    void followSurface();
+
+    DrawingSurface *m_surface;
 
     const ExampleDescription *m_example = nullptr;
     QString m_readout;

@@ -38,6 +38,8 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     buildSpeeds();
     m_menu->addSeparator();
     buildScale();
+    m_menu->addSeparator();
+    buildZoom();
 }
 
 QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
@@ -118,6 +120,54 @@ void SurfaceMenu::buildScale()
     QAction *scale = addCommand(QStringLiteral("&Scale and time"), QKeySequence(Qt::Key_T));
     scale->setCheckable(true);
     connect(scale, &QAction::toggled, this, &SurfaceMenu::showScale);
+}
+
+void SurfaceMenu::buildZoom()
+{
+    QMenu *zoomMenu = m_menu->addMenu(QStringLiteral("&Zoom"));
+    zoomMenu->setAccessibleName(QStringLiteral("Zoom"));
+    auto add = [this, zoomMenu](const QString &text, const QList<QKeySequence> &keys) {
+        auto *action = new QAction(text, zoomMenu);
+        action->setShortcuts(keys);
+        action->setShortcutVisibleInContextMenu(true);
+        zoomMenu->addAction(action);
+        m_window.addAction(action);
+        return action;
+    };
+    // Ctrl+Plus arrives as Ctrl+= on many keyboards.
+    connect(add(QStringLiteral("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+            &QAction::triggered, &m_window, &MainWindow::zoomIn);
+    connect(add(QStringLiteral("Zoom &out"), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+            &QAction::triggered, &m_window, &MainWindow::zoomOut);
+    connect(add(QStringLiteral("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered,
+            &m_window, [this] { m_window.setZoom(1.0); });
+    zoomMenu->addSeparator();
+    m_zooms = new QActionGroup(this);
+    for (double zoom : MainWindow::zoomSteps) {
+        auto *action = new QAction(QStringLiteral("\u00d7%1").arg(zoom), zoomMenu);
+        action->setCheckable(true);
+        action->setData(zoom);
+        m_zooms->addAction(action);
+        zoomMenu->addAction(action);
+        connect(action, &QAction::triggered, &m_window, [this, zoom] { m_window.setZoom(zoom); });
+    }
+    // A zoom at which the window would not fit the screen is not offered.
+    connect(zoomMenu, &QMenu::aboutToShow, this, &SurfaceMenu::updateZooms);
+    connect(&m_window, &MainWindow::zoomChanged, this, &SurfaceMenu::updateZooms);
+    updateZooms();
+
+    m_fullScreen = addCommand(QStringLiteral("&Full screen"), QKeySequence(Qt::Key_F11));
+    m_fullScreen->setCheckable(true);
+    connect(m_fullScreen, &QAction::toggled, &m_window, &MainWindow::setFullScreen);
+}
+
+void SurfaceMenu::updateZooms()
+{
+    for (QAction *action : m_zooms->actions()) {
+        const double zoom = action->data().toDouble();
+        action->setEnabled(m_window.zoomFits(zoom));
+        action->setChecked(zoom == m_window.zoom());
+    }
 }
 
 void SurfaceMenu::showScale(bool shown)

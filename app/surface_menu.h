@@ -34,6 +34,8 @@ private:
     void buildSpeeds();
     void buildScale();
     void updateStepping();
+    void buildZoom();
+    void updateZooms();
     void showScale(bool shown);
     void followFrame();
 
@@ -41,6 +43,8 @@ private:
     QMenu *m_menu = nullptr;
     QList<QAction *> m_stepActions;
     QActionGroup *m_speeds = nullptr;
+    QActionGroup *m_zooms = nullptr;
+    QAction *m_fullScreen = nullptr;
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
 };
 

@@ -35,9 +35,9 @@ void DrawingSurface::prepareSurface()
         m_picture.setDevicePixelRatio(ratio);
     }
     setRasterTarget();
-    // One logical pixel of pen, in device pixels.
+    // One logical pixel of pen at x1, in device pixels.
     m_raster.setScale(deviceSize.width() / userWidth, deviceSize.height() / userHeight,
-                      std::max(1, int(std::lround(ratio))));
+                      std::max(1, int(std::lround(ratio * m_zoom))));
     m_raster.setPen(DrawMode::Copy, m_raster.style());
     m_picture.fill(backColour);
     update();

@@ -31,6 +31,10 @@ public:
 
     // Copy pen, user scale, whole surface cleared to the back colour.
     void prepareSurface();
+    // The window's zoom: the pen is one logical pixel at x1 and as much wider as the zoom (and the
+    // screen's pixel density) make it. Takes effect at the next prepareSurface().
+    void setZoom(double zoom) { m_zoom = zoom; }
+    double zoom() const { return m_zoom; }
     void setInitialPen();
     void setMotionPen();
     void setPen(DrawMode mode, DrawStyle style);
@@ -55,6 +59,7 @@ private:
 
     QImage m_picture;
     Rasteriser m_raster;
+    double m_zoom = 1.0;
     std::array<DevicePoint, pointCount + 1> m_framePoints; // the baseline's end, then the points
     std::vector<DevicePoint> m_polylinePoints;
 };

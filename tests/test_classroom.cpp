@@ -240,8 +240,8 @@ void TestClassroom::everyItemNamedWithItsShortcut()
     }
     const QList<QAction *> actions = menu->actions();
     for (QAction *action : actions) {
-        if (action->isSeparator())
-            continue;
+        if (action->isSeparator() || action->menu())
+            continue; // a submenu's own items are its commands
         QVERIFY2(!action->shortcut().isEmpty() && action->isShortcutVisibleInContextMenu(), qPrintable(action->text()));
         QVERIFY2(main->actions().contains(action), qPrintable(action->text())); // works with the menu closed
     }

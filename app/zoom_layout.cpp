@@ -1,0 +1,67 @@
+#include "zoom_layout.h"
+
+#include <cmath>
+
+namespace quivrel {
+
+ZoomLayout::ZoomLayout(QWidget &window)
+    : m_window(window)
+    , m_baseSize(window.size())
+{
+}
+
+QSize ZoomLayout::sizeAt(double zoom) const
+{
+    return scaled(QRect(QPoint(0, 0), m_baseSize), zoom).size();
+}
+
+QRect ZoomLayout::scaled(const QRect &rect, double zoom, QPoint offset)
+{
+    auto at = [zoom](int value) { return int(std::lround(value * zoom)); };
+    const int left = at(rect.x());
+    const int top = at(rect.y());
+    return QRect(left + offset.x(), top + offset.y(), at(rect.x() + rect.width()) - left,
+                 at(rect.y() + rect.height()) - top);
+}
+
+void ZoomLayout::record()
+{
+    m_recorded = true;
+    const QList<QWidget *> widgets = m_window.findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isWindow())
+            continue; // menus and dialogs place themselves
+        m_entries.append({widget, widget->geometry(), widget->font(),
+                          widget->minimumSize() == widget->maximumSize()});
+    }
+}
+
+void ZoomLayout::apply(double zoom, QPoint offset)
+{
+    if (!m_recorded)
+        record();
+    for (const Entry &entry : std::as_const(m_entries)) {
+        QWidget *widget = entry.widget;
+        if (!widget)
+            continue;
+        bool excluded = false;
+        for (const QPointer<QWidget> &skip : std::as_const(m_excluded))
+            excluded = excluded || (skip && (skip == widget || skip->isAncestorOf(widget)));
+        if (excluded)
+            continue;
+        // Only the top level of the window takes the offset: children sit in their parent.
+        const bool onWindow = widget->parentWidget() == &m_window;
+        const QRect geometry = scaled(entry.geometry, zoom, onWindow ? offset : QPoint());
+        if (entry.fixedSize)
+            widget->setFixedSize(geometry.size());
+        widget->setGeometry(geometry);
+        QFont font = entry.font;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(entry.font.pointSizeF() * zoom);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(int(std::lround(entry.font.pixelSize() * zoom)));
+        widget->setFont(font);
+    }
+}
+
+} // namespace quivrel
