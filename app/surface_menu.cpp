@@ -128,7 +128,11 @@ void SurfaceMenu::buildZoom()
     zoomMenu->setAccessibleName(QStringLiteral("Zoom"));
     auto add = [this, zoomMenu](const QString &text, const QList<QKeySequence> &keys) {
         auto *action = new QAction(text, zoomMenu);
-        action->setShortcuts(keys);
+        QList<QKeySequence> distinct; // the standard key may be one of the others
+        for (const QKeySequence &key : keys)
+            if (!key.isEmpty() && !distinct.contains(key))
+                distinct << key;
+        action->setShortcuts(distinct);
         action->setShortcutVisibleInContextMenu(true);
         zoomMenu->addAction(action);
         m_window.addAction(action);

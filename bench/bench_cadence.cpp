@@ -3,7 +3,8 @@
 // two ticks, the CPU time the process used per second of animation, the time from start to the
 // first painted main window, and the peak resident memory.
 //
-//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10]   (QT_QPA_PLATFORM picks offscreen or xcb)
+//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
+//   (QT_QPA_PLATFORM picks offscreen or xcb; a zoom needs a screen it fits on)
 #include "always_yes.h"
 #include "main_window.h"
 #include "object_names.h"
@@ -92,6 +93,7 @@ int main(int argc, char *argv[])
                                         MainWindow::Speed::Tenth};
     const int slowdowns[] = {1, 2, 4, 10};
     const auto chosen = std::find(std::begin(slowdowns), std::end(slowdowns), slowdown);
+    const double zoom = argc > 4 ? std::atof(argv[4]) : 1.0;
     if (chosen == std::end(slowdowns)) {
         std::fprintf(stderr, "bench_cadence: the slowdown is 1, 2, 4 or 10\n");
         return 2;
@@ -101,6 +103,11 @@ int main(int argc, char *argv[])
     AlwaysYes boxes;
     MainWindow window(boxes);
     window.setSpeed(speeds[chosen - std::begin(slowdowns)]);
+    window.setZoom(zoom);
+    if (window.zoom() != zoom) {
+        std::fprintf(stderr, "bench_cadence: a zoom of %g does not fit this screen\n", zoom);
+        return 2;
+    }
     FirstPaint firstPaint(sinceStart);
     window.installEventFilter(&firstPaint);
     window.show();
@@ -134,7 +141,7 @@ int main(int argc, char *argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("example:           %d, %d s, speed 1/%d\n", example, seconds, slowdown);
+    std::printf("example:           %d, %d s, speed 1/%d, zoom %g\n", example, seconds, slowdown, zoom);
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
     std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s)\n",

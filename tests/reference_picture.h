@@ -2,16 +2,19 @@
 
 #include "drawing_surface.h"
 #include "example_description.h"
+#include "zoom_layout.h"
 
 #include <QImage>
 
 // What the drawing surface must show for an example with one frame of the string on it: the
-// obstacle, the dotted initial position and that frame, drawn on a surface of its own.
-inline QImage referencePicture(const quivrel::ExampleDescription &e, const quivrel::ShapeY &frame)
+// obstacle, the dotted initial position and that frame, drawn on a surface of its own, at the
+// window's zoom.
+inline QImage referencePicture(const quivrel::ExampleDescription &e, const quivrel::ShapeY &frame, double zoom = 1.0)
 {
     using namespace quivrel;
     DrawingSurface surface;
-    surface.setGeometry(0, 42, 603, 305);
+    surface.setGeometry(ZoomLayout::scaled(QRect(0, 42, 603, 305), zoom));
+    surface.setZoom(zoom);
     surface.prepareSurface();
     const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
     surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
