@@ -2,10 +2,10 @@
 
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "line_widget.h"
 #include "message_boxes.h"
 #include "motion_control.h"
 #include "object_names.h"
+#include "surface_content.h"
 #include "surface_menu.h"
 #include "window_style.h"
 #include "zoom_layout.h"
@@ -33,25 +33,6 @@ QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const
     return button;
 }
 
-// Labels keep their size whatever their text; a fixed size also spares every new text of the time
-// label a layout request to the window.
-QLabel *makeFixedLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
-                       const QColor &colour, Qt::Alignment alignment)
-{
-    QLabel *label = makeLabel(parent, name, geometry, text, font, colour, alignment);
-    label->setFixedSize(geometry.size());
-    return label;
-}
-
-// Labels on the drawing surface hide whatever is drawn under them.
-QLabel *makeSurfaceLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
-                         const QColor &colour)
-{
-    QLabel *label = makeFixedLabel(parent, name, geometry, text, font, colour, Qt::AlignLeft);
-    setBackground(label, Qt::white);
-    return label;
-}
-
 QTimer *makeTimer(QObject *parent, const char *name, int interval)
 {
     auto *timer = new QTimer(parent);
@@ -61,7 +42,6 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
     return timer;
 }
 
-const QColor darkRed{128, 0, 0};
 } // namespace
 
 MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
@@ -121,31 +101,7 @@ void MainWindow::buildSurface()
     m_surface->setGeometry(fromTwips(0, 630, 9045, 4575));
     m_surface->prepareSurface();
 
-    const QFont arial = uiFont(8.25, false);
-    const QFont arialBig = uiFont(12, true);
-    makeSurfaceLabel(m_surface, names::sourcesNote, fromTwips(0, 0, 4710, 255),
-                     QStringLiteral("Source files of this program are in \"SOURCES.ZIP\""), arial, Qt::black);
-    auto *initialStroke =
-        new LineWidget(m_surface, QPoint(75 / 15, 3975 / 15), 240 / 15, QColor(0, 0, 255), 1, Qt::DotLine);
-    initialStroke->setObjectName(QLatin1String(names::initialStroke));
-    makeSurfaceLabel(m_surface, names::initialLegend, fromTwips(510, 3870, 1275, 240),
-                     QStringLiteral("Initial position"), arial, Qt::black);
-    auto *motionStroke = new LineWidget(m_surface, QPoint(60 / 15, 4200 / 15), 240 / 15, Qt::black, 1, Qt::SolidLine);
-    motionStroke->setObjectName(QLatin1String(names::motionStroke));
-    makeSurfaceLabel(m_surface, names::motionLegend, fromTwips(510, 4110, 1410, 255),
-                     QStringLiteral("Running animation"), arial, Qt::black);
-    auto *obstacleStroke =
-        new LineWidget(m_surface, QPoint(60 / 15, 4425 / 15), 240 / 15, QColor(255, 0, 0), 2, Qt::SolidLine);
-    obstacleStroke->setObjectName(QLatin1String(names::obstacleStroke));
-    makeSurfaceLabel(m_surface, names::obstacleLegend, fromTwips(510, 4335, 960, 240), QStringLiteral("Obstacle"),
-                     arial, Qt::black);
-    const QRect obstacleGeometry[] = {fromTwips(4560, 3000, 1095, 375), fromTwips(1560, 3120, 1095, 255),
-                                      fromTwips(1560, 3600, 1095, 255)};
-    for (int k = 0; k < int(m_obstacleLabels.size()); ++k) {
-        m_obstacleLabels[k] = makeSurfaceLabel(m_surface, names::obstacleLabels[k], obstacleGeometry[k],
-                                               QStringLiteral("Obstacle"), arialBig, darkRed);
-        m_obstacleLabels[k]->hide();
-    }
+    m_obstacleLabels = addSurfaceLabels(m_surface);
 }
 
 void MainWindow::buildBottomStrip()
@@ -230,8 +186,7 @@ void MainWindow::setUpExample(int index)
     drawSetUp(example);
     emit frameShown();
 
-    for (int k = 0; k < int(m_obstacleLabels.size()); ++k)
-        m_obstacleLabels[k]->setVisible(k + 1 == example.obstacleLabel);
+    showObstacleLabel(m_obstacleLabels, example);
 
     if (!m_boxes.ask(this, QStringLiteral("Quivrel"), QString::fromUtf8(example.question))) {
         m_motion->decline();
@@ -272,21 +227,9 @@ void MainWindow::stepFrames(int frames)
     drawTime(example, time);
 }
 
-// The obstacle, the dotted initial position and the frame in m_shapeY, on a prepared surface; the
-// motion pen is left on.
 void MainWindow::drawSetUp(const ExampleDescription &example)
 {
-    m_surface->setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
-    const std::vector<UserPoint> obstacle = example.obstacle(m_obstacleParameter);
-    m_surface->drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
-
-    m_surface->setInitialPen();
-    ShapeY initial;
-    computeInitialPosition(example, m_obstacleParameter, initial);
-    m_surface->plotFrame(initial, example.baseline, DrawingSurface::initialColour);
-
-    m_surface->setMotionPen();
-    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    drawExample(*m_surface, example, m_obstacleParameter, m_shapeY);
     m_setUpDrawn = true;
 }
 

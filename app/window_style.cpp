@@ -55,4 +55,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     return label;
 }
 
+QLabel *makeFixedLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                       const QColor &colour, Qt::Alignment alignment)
+{
+    QLabel *label = makeLabel(parent, name, geometry, text, font, colour, alignment);
+    label->setFixedSize(geometry.size());
+    return label;
+}
+
 } // namespace quivrel

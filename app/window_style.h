@@ -33,4 +33,9 @@ void setUpFixedWindow(QWidget *window, const char *name, const QString &title, Q
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
                   const QColor &colour, Qt::Alignment alignment);
 
+// The same at a fixed size whatever its text: a new text (the time label's, on every tick) then
+// spares the window a layout request.
+QLabel *makeFixedLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                       const QColor &colour, Qt::Alignment alignment);
+
 } // namespace quivrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sampling.h"
+
+#include <QList>
+
+#include <array>
+
+class QLabel;
+
+namespace quivrel {
+
+class DrawingSurface;
+struct ExampleDescription;
+
+// What lies on the drawing surface besides the picture: the note on the sources, the legend's
+// strokes and labels, and the three labels that mark an obstacle (hidden; a set-up shows its own).
+// Returns the obstacle labels.
+std::array<QLabel *, 3> addSurfaceLabels(DrawingSurface *surface);
+
+// Shows the obstacle label of `example` and hides the others.
+void showObstacleLabel(const std::array<QLabel *, 3> &labels, const ExampleDescription &example);
+
+// The obstacle, the dotted initial position and `frame` of `example`, on a prepared surface; the
+// motion pen is left on, ready for the next frame.
+void drawExample(DrawingSurface &surface, const ExampleDescription &example, double parameter, const ShapeY &frame);
+
+} // namespace quivrel
