@@ -51,6 +51,7 @@ public:
     std::int32_t motionTime() const { return m_time; }
 
     MotionControl &motion() { return *m_motion; }
+    MessageBoxes &boxes() { return m_boxes; }
     SurfaceMenu &contextMenu() { return *m_contextMenu; }
     DrawingSurface &surface() { return *m_surface; }
     QTimer *startupTimer() const { return m_startupTimer; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -14,12 +15,23 @@ public:
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
     // A question with a question-mark icon and the buttons Yes and No; true when the answer is Yes.
     virtual bool ask(QWidget *parent, const QString &title, const QString &question) = 0;
+    // Where to save a picture: a path ending in .png or .svg, and for a PNG its scale (the zoom
+    // shown first); empty when cancelled. Asks before a file is replaced.
+    virtual QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
+    {
+        Q_UNUSED(parent) Q_UNUSED(proposedName) Q_UNUSED(zoom) Q_UNUSED(scale)
+        return QString();
+    }
+    // A failure the user should know of, with a warning icon.
+    virtual void warn(QWidget *parent, const QString &title, const QString &text) { inform(parent, title, text); }
 };
 
 class QtMessageBoxes : public MessageBoxes {
 public:
     void inform(QWidget *parent, const QString &title, const QString &text) override;
     bool ask(QWidget *parent, const QString &title, const QString &question) override;
+    QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale) override;
+    void warn(QWidget *parent, const QString &title, const QString &text) override;
 };
 
 } // namespace quivrel

@@ -1,13 +1,18 @@
 #include "surface_menu.h"
 
 #include "drawing_surface.h"
+#include "frame_picture.h"
 #include "example_table.h"
 #include "main_window.h"
+#include "message_boxes.h"
 #include "motion_control.h"
 #include "scale_overlay.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace quivrel {
@@ -40,6 +45,8 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     buildScale();
     m_menu->addSeparator();
     buildZoom();
+    m_menu->addSeparator();
+    buildPictures();
 }
 
 QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
@@ -90,6 +97,53 @@ void SurfaceMenu::updateStepping()
     const bool possible = m_window.canStep();
     for (QAction *action : std::as_const(m_stepActions))
         action->setEnabled(possible);
+    // A picture needs an example on the surface.
+    for (QAction *action : std::as_const(m_pictureActions))
+        action->setEnabled(m_window.currentExample() >= 0);
+}
+
+PictureRequest SurfaceMenu::pictureShown(double scale) const
+{
+    return {m_window.currentExample(), m_window.motionTime(), scale, m_overlay && m_overlay->isVisible()};
+}
+
+void SurfaceMenu::buildPictures()
+{
+    QAction *save = addCommand(QStringLiteral("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *copy = addCommand(QStringLiteral("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_pictureActions = {save, copy};
+    connect(save, &QAction::triggered, this, &SurfaceMenu::savePicture);
+    connect(copy, &QAction::triggered, this, [this] {
+        QGuiApplication::clipboard()->setImage(renderPicture(pictureShown(m_window.layoutZoom())));
+    });
+    updateStepping();
+}
+
+void SurfaceMenu::savePicture()
+{
+    if (m_window.currentExample() < 0)
+        return;
+    // The frame shown now, though the motion may go on while the dialog is open.
+    const PictureRequest shown = pictureShown(m_window.layoutZoom());
+    double scale = shown.scale;
+    const QString path = m_window.boxes().askPicturePath(
+        &m_window, proposedPictureName(shown.example, frameAt(shown.time), PictureFormat::Png), shown.scale, &scale);
+    if (path.isEmpty())
+        return;
+    const std::optional<PictureFormat> format = pictureFormatOf(path);
+    QString error;
+    if (!format) {
+        error = QStringLiteral("A picture is saved as .png or .svg, not as %1").arg(QFileInfo(path).fileName());
+    } else {
+        PictureRequest request = shown;
+        request.scale = *format == PictureFormat::Png ? scale : 1.0;
+        const QByteArray contents =
+            *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
+        // The dialog has asked already before a file is replaced.
+        if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written)
+            return;
+    }
+    m_window.boxes().warn(&m_window, QStringLiteral("Save picture"), error);
 }
 
 void SurfaceMenu::buildSpeeds()

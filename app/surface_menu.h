@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frame_picture.h"
+
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -35,6 +38,9 @@ private:
     void buildScale();
     void updateStepping();
     void buildZoom();
+    void buildPictures();
+    void savePicture();
+    PictureRequest pictureShown(double scale) const;
     void updateZooms();
     void showScale(bool shown);
     void followFrame();
@@ -42,6 +48,7 @@ private:
     MainWindow &m_window;
     QMenu *m_menu = nullptr;
     QList<QAction *> m_stepActions;
+    QList<QAction *> m_pictureActions;
     QActionGroup *m_speeds = nullptr;
     QActionGroup *m_zooms = nullptr;
     QAction *m_fullScreen = nullptr;

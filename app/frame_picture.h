@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace quivrel {
+
+// One frame of an example as the drawing surface shows it: the set-up (obstacle, dotted initial
+// position), the string at `time` (in twentieths of a frame) and the labels lying on the surface,
+// at `scale` times the window's size, with the scale overlay if asked for. Made without a window.
+struct PictureRequest {
+    int example = 0;          // 0..3
+    std::int32_t time = 0;
+    double scale = 1.0;
+    bool scaleOverlay = false;
+};
+
+enum class PictureFormat { Png, Svg };
+std::optional<PictureFormat> pictureFormatOf(const QString &path);
+QString pictureSuffix(PictureFormat format);
+
+// The curves drawn by the rasteriser, the labels by Qt over them, as in the window.
+QImage renderPicture(const PictureRequest &request);
+// The curves as polylines in user units (0..600 across, 0..300 down), the labels as text.
+QByteArray pictureSvg(const PictureRequest &request);
+
+// "quivrel-example2-frame700.png"
+QString proposedPictureName(int example, int frame, PictureFormat format);
+
+enum class WriteResult { Written, Exists, Failed };
+// Writes atomically: a failed write leaves any file at `path` as it was; an existing file is kept
+// unless `force`. `error` gets one line saying what went wrong.
+WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error);
+QByteArray encodePng(const QImage &image);
+
+} // namespace quivrel
