@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     QList<bool> answers;                // taken in order; No when the script has run out
     std::function<void()> whileAsking;  // runs while a question is open, before it is answered
     int openFor = 0;                    // ms each box stays open, delivering events as a modal box does
+    QString picturePath;                // the answer of the picture dialog: a path, or empty to cancel
+    double pictureScale = 1.0;          // and the scale chosen in it
+    QStringList warnings;
 
     void inform(QWidget *, const QString &title, const QString &text) override
     {
@@ -36,6 +40,15 @@ public:
         stayOpen();
         return answers.isEmpty() ? false : answers.takeFirst();
     }
+
+    QString askPicturePath(QWidget *, const QString &proposedName, double, double *scale) override
+    {
+        shown.append({false, QStringLiteral("Save picture"), proposedName});
+        *scale = pictureScale;
+        return picturePath;
+    }
+
+    void warn(QWidget *, const QString &, const QString &text) override { warnings << text; }
 
 private:
     void stayOpen() const

@@ -1,0 +1,203 @@
+// Pictures of the frame shown: made without the window, they equal what the window shows, at any
+// zoom; saved and copied through the surface's menu with real key events.
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "frame_picture.h"
+#include "main_window.h"
+#include "object_names.h"
+#include "scripted_boxes.h"
+#include "surface_menu.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace quivrel;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pictureEqualsTheWindow_data();
+    void pictureEqualsTheWindow();
+    void saveFromTheMenu_data();
+    void saveFromTheMenu();
+    void copyPicture();
+    void svgHoldsTheLawsPoints_data();
+    void svgHoldsTheLawsPoints();
+
+private:
+    void setUp(int index);
+
+    ScriptedBoxes *boxes = nullptr;
+    MainWindow *main = nullptr;
+};
+
+void TestPictures::init()
+{
+    boxes = new ScriptedBoxes;
+    main = new MainWindow(*boxes);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+void TestPictures::cleanup()
+{
+    delete main;
+    delete boxes;
+}
+
+// Set up with the question answered No, then two frames on.
+void TestPictures::setUp(int index)
+{
+    boxes->answers = {false};
+    main->findChild<QPushButton *>(names::exampleButtons[index])->click();
+    main->stepFrames(2);
+}
+
+void TestPictures::pictureEqualsTheWindow_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("scale");
+    for (int e = 0; e < exampleCount; ++e) {
+        QTest::addRow("example %d at x1", e + 1) << e << 1.0 << false;
+        QTest::addRow("example %d at x2.5", e + 1) << e << 2.5 << false;
+    }
+    QTest::addRow("with the scale, x1") << 1 << 1.0 << true;
+    QTest::addRow("with the scale, x1.5") << 2 << 1.5 << true;
+}
+
+void TestPictures::pictureEqualsTheWindow()
+{
+    QFETCH(int, example);
+    QFETCH(double, zoom);
+    QFETCH(bool, scale);
+    setUp(example);
+    main->setZoom(zoom);
+    QCOMPARE(main->zoom(), zoom);
+    if (scale)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage made = renderPicture({example, main->motionTime(), zoom, scale});
+    QCOMPARE(made.size(), shown.size());
+    QCOMPARE(made, shown);
+}
+
+void TestPictures::saveFromTheMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("warning"); // empty when it is saved
+    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << "";
+    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << "";
+    QTest::addRow("SVG") << "a.svg" << 1.0 << false << "";
+    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << "";
+    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << "A picture is saved as .png or .svg, not as a.gif";
+    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << "cannot write";
+}
+
+void TestPictures::saveFromTheMenu()
+{
+    QFETCH(QString, name);
+    QFETCH(double, scale);
+    QFETCH(bool, existing);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    setUp(1);
+    boxes->picturePath = path;
+    boxes->pictureScale = scale;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes->shown.last().text, QStringLiteral("quivrel-example2-frame57.png"));
+    if (!warning.isEmpty()) {
+        QCOMPARE(boxes->warnings.size(), 1);
+        QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), existing ? QStringList{name} : QStringList());
+        return;
+    }
+    QVERIFY(boxes->warnings.isEmpty());
+    if (name.endsWith(QLatin1String(".png"))) {
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, false}));
+    } else {
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, false}));
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
+}
+
+void TestPictures::copyPicture()
+{
+    setUp(3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictures::svgHoldsTheLawsPoints_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<int>("frame");
+    QTest::addRow("example 1, frame 70") << 0 << 70;
+    QTest::addRow("example 3, frame 13") << 2 << 13;
+    QTest::addRow("example 4, frame 399") << 3 << 399;
+}
+
+// The polylines of the obstacle, the initial position and the frame, in user units, are the laws'
+// points to the last digits.
+void TestPictures::svgHoldsTheLawsPoints()
+{
+    QFETCH(int, example);
+    QFETCH(int, frame);
+    const ExampleDescription &e = exampleTable()[example];
+    QXmlStreamReader svg(pictureSvg({example, frame * subframes, 1.0, false}));
+    QList<QList<QPointF>> polylines;
+    QStringList texts;
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (svg.isStartElement() && svg.name() == QLatin1String("polyline")) {
+            QList<QPointF> points;
+            for (const QString &pair : svg.attributes().value(QLatin1String("points")).toString().split(' ')) {
+                const QStringList xy = pair.split(',');
+                points << QPointF(xy[0].toDouble(), xy[1].toDouble());
+            }
+            polylines << points;
+        }
+        if (svg.isStartElement() && svg.name() == QLatin1String("text"))
+            texts << svg.readElementText();
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(polylines.size(), 3);
+
+    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
+    QCOMPARE(polylines[0].size(), qsizetype(obstacle.size()));
+    for (std::size_t k = 0; k < obstacle.size(); ++k)
+        QVERIFY(std::abs(polylines[0][qsizetype(k)].x() - obstacle[k].x) + std::abs(polylines[0][qsizetype(k)].y() - obstacle[k].y) < 1e-9);
+    ShapeY initial{}, shape{};
+    computeInitialPosition(e, e.parameter, initial);
+    computeFrame(e, e.parameter, frameTime(e, std::int16_t(frame)), shape);
+    for (const auto &[line, expected] : {std::pair{polylines[1], initial}, std::pair{polylines[2], shape}}) {
+        QCOMPARE(line.size(), qsizetype(pointCount + 1));
+        QCOMPARE(line[0], QPointF(0, e.baseline));
+        for (int i = 0; i < pointCount; ++i) {
+            QCOMPARE(line[i + 1].x(), screenX(i));
+            QVERIFY2(std::abs(line[i + 1].y() - expected[std::size_t(i)]) < 1e-9, qPrintable(QString::number(i)));
+        }
+    }
+    QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
+    QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
