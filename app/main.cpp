@@ -1,3 +1,4 @@
+#include "export_command.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "program_icon.h"
@@ -6,10 +7,22 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
 {
+    // An export draws without a window, on the offscreen platform whatever the desktop.
+    if (quivrel::isExportCommand(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Its stderr is for its own one line: the toolkit's notes about the session are left out.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        });
+        QApplication application(argc, argv);
+        return quivrel::runExport(QApplication::arguments());
+    }
     quivrel::watchPlatformStart();
     QApplication application(argc, argv);
     quivrel::platformStarted();
