@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Makes the pictures the README shows, with the program's own export command. Build first
+# (bash scripts/run.sh or cmake --build --preset default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+quivrel=build/default/app/quivrel
+"$quivrel" export --example 2 --frame 700 -o docs/quivrel-example2-frame700.png --force
