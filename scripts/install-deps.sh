@@ -11,6 +11,10 @@ packages=(
   desktop-file-utils appstream dpkg-dev lintian file unzip
   libgif-dev libwebp-dev gifsicle webp qt6-image-formats-plugins
 )
+# Packages named on the command line take the place of the list (scripts/install-web-deps.sh).
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

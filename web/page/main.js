@@ -1,0 +1,217 @@
+// The page: the main window with its panel and drawing surface, the message boxes, the title
+// screen and the read-me, in the order the program shows them.
+import texts from './texts.js';
+import { MotionClock } from './clock.js';
+import { MessageBoxes } from './dialogs.js';
+import { handleAccessKeys, showCaption } from './keys.js';
+import { MotionPanel } from './panel.js';
+import { Picture } from './picture.js';
+
+const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
+
+// Places the controls of a window at the program's geometry, in pixels of the window at a scale
+// of 1, and gives them their captions, texts and names.
+function layOut(root, window) {
+  for (const [name, control] of Object.entries(window.controls)) {
+    const element = root.querySelector(`[data-object="${name}"]`);
+    if (!element) continue;
+    if (control.geometry) {
+      const [x, y, width, height] = control.geometry;
+      element.style.cssText += `--x:${x};--y:${y};--w:${width};--h:${height}`;
+      element.classList.add('placed');
+    }
+    if (control.font) element.style.cssText += `--points:${control.font.points};font-weight:${control.font.bold ? 'bold' : 'normal'}`;
+    if (control.text !== undefined) {
+      if (element.tagName === 'BUTTON') showCaption(element, control.text);
+      else element.textContent = control.text;
+    }
+    if (control.name) element.setAttribute('aria-label', control.name);
+    if (control.description) element.setAttribute('aria-description', control.description);
+  }
+  const [, , width, height] = window.geometry;
+  root.style.cssText += `--w:${width};--h:${height}`;
+}
+
+// The labels on the surface and in the read-me that name the sources link to them; the one on the
+// surface is left out of the Tab key's round, which visits the buttons only, as in the program.
+function linkSources(element, tabIndex = 0) {
+  const text = element.textContent;
+  const at = text.toUpperCase().indexOf('SOURCES.ZIP');
+  if (at < 0) return;
+  const link = document.createElement('a');
+  link.href = 'SOURCES.ZIP';
+  link.tabIndex = tabIndex;
+  link.textContent = text.slice(at, at + 'SOURCES.ZIP'.length);
+  element.replaceChildren(text.slice(0, at), link, text.slice(at + link.textContent.length));
+}
+
+// The whole page at the largest scale at which the main window fits the viewport.
+function fitToViewport() {
+  const [, , width, height] = texts.main.geometry;
+  const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+  document.documentElement.style.setProperty('--scale', String(scale));
+}
+
+async function start() {
+  const core = await globalThis.createQuivrelCore();
+  const windows = {
+    main: document.querySelector('[data-window="Quivrel"]'),
+    about: document.querySelector('[data-window="About"]'),
+    readme: document.querySelector('[data-window="lisezmoi"]'),
+  };
+  const inMain = (name) => windows.main.querySelector(`[data-object="${name}"]`);
+  layOut(windows.main, texts.main);
+  layOut(windows.about, texts.about);
+  layOut(windows.readme, texts.readme);
+  for (const [name, stroke] of Object.entries(texts.main.strokes)) {
+    const element = inMain(name);
+    const [x, y, width, height] = stroke.geometry;
+    element.style.cssText += `--x:${x};--y:${y};--w:${width};--h:${height};border-top:calc(${height} * var(--unit)) ${stroke.style} ${stroke.colour}`;
+    element.classList.add('placed');
+    element.setAttribute('role', 'img');
+    element.setAttribute('aria-label', stroke.name);
+  }
+  document.title = texts.main.title;
+  windows.about.querySelector('.title-bar').textContent = texts.about.title;
+  windows.readme.querySelector('.title-bar').textContent = texts.readme.title;
+  const readmeText = windows.readme.querySelector('[data-object="lisez"]');
+  readmeText.textContent = texts.readme.text;
+  linkSources(readmeText);
+  linkSources(inMain('Etiquette1'), -1);
+  fitToViewport();
+  window.addEventListener('resize', fitToViewport);
+
+  const boxes = new MessageBoxes(document.querySelector('dialog.message'));
+  const surface = inMain('dessin');
+  const canvas = surface.querySelector('canvas');
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', surface.getAttribute('aria-label'));
+  canvas.setAttribute('aria-description', surface.getAttribute('aria-description'));
+  surface.removeAttribute('aria-label');
+  surface.removeAttribute('aria-description');
+  const picture = new Picture(canvas, core, texts.main.controls.dessin.geometry[2]);
+
+  const timeLabel = inMain('temps');
+  const showTime = (frame) => { timeLabel.textContent = texts.main.timePrefix + frame; };
+
+  // The one animation: every display refresh draws the frame that the elapsed time has reached.
+  const clock = new MotionClock();
+  let animation = 0;
+  const tick = (now) => {
+    const count = clock.due(now);
+    if (count > 0) {
+      picture.advance(count);
+      showTime(core._quivrel_frame());
+    }
+    animation = requestAnimationFrame(tick);
+  };
+  const motion = {
+    start() {
+      cancelAnimationFrame(animation);
+      clock.start(performance.now());
+      animation = requestAnimationFrame(tick);
+    },
+    stop() {
+      cancelAnimationFrame(animation);
+      animation = 0;
+    },
+  };
+
+  const exampleButtons = [1, 2, 3, 4].map((n) => inMain(`exo${n}`));
+  const panel = new MotionPanel(exampleButtons, inMain('bPause'), inMain('continue'), motion);
+  const captions = [inMain('legende'), inMain('legende2')];
+  const obstacleLabels = [1, 2, 3].map((n) => inMain(`obst${n}`));
+
+  async function setUpExample(index) {
+    const text = (field) => core.UTF8ToString(core[`_quivrel_${field}`](index));
+    panel.beginSetUp();
+    picture.clear();
+    const caption2 = text('caption2');
+    captions[0].textContent = text('caption1');
+    captions[1].textContent = caption2;
+    const number = core._quivrel_example_number(index);
+    await boxes.inform(texts.main.explanationTitle.replace('%1', number),
+      text('message_intro') + texts.main.explanationBreak + caption2);
+
+    picture.setUp(index);
+    showTime(core._quivrel_frame());
+    obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== core._quivrel_obstacle_label(index); });
+
+    if (!await boxes.ask(texts.main.questionTitle, text('question'))) {
+      panel.decline();
+      return;
+    }
+    core._quivrel_start();
+    panel.start();
+  }
+  exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
+
+  // The title screen, the About button, Quit and the read-me, as the program sequences them.
+  let startupTimer = 0;
+  let quitTimer = 0;
+  let quitting = false;
+  let lastFocus = exampleButtons[0];
+  windows.main.addEventListener('focusin', (event) => { lastFocus = event.target; });
+  const okOf = (dialog) => dialog.querySelector('[data-object="Commande1"]');
+  const showWindow = (dialog) => {
+    if (!dialog.open) dialog.show();
+    okOf(dialog).focus();
+  };
+  const hideWindow = (dialog) => {
+    const hadFocus = dialog.contains(document.activeElement);
+    dialog.close();
+    if (hadFocus && !windows.main.hidden) lastFocus.focus();
+  };
+  const endProgram = () => {
+    motion.stop();
+    document.body.replaceChildren();
+    window.close();
+  };
+  const showReadme = () => showWindow(windows.readme);
+
+  okOf(windows.about).addEventListener('click', () => {
+    hideWindow(windows.about);
+    if (startupTimer) {
+      clearTimeout(startupTimer);
+      startupTimer = 0;
+      return;
+    }
+    showReadme();
+  });
+  inMain('babout').addEventListener('click', () => showWindow(windows.about));
+  okOf(windows.readme).addEventListener('click', () => {
+    windows.main.hidden = false;
+    hideWindow(windows.readme);
+    if (quitTimer) {
+      clearTimeout(quitTimer);
+      endProgram();
+    }
+  });
+  inMain('Commande1').addEventListener('click', async () => {
+    if (quitting || !await boxes.ask(texts.quit.title, texts.quit.question)) return;
+    quitting = true;
+    showReadme();
+    quitTimer = setTimeout(endProgram, startupMilliseconds);
+    windows.main.hidden = true;
+  });
+
+  // Access keys act in the window that has the focus; a modal box holds it while open.
+  handleAccessKeys(
+    (element) => element?.closest('dialog[open], [data-window="Quivrel"]') ?? (windows.main.hidden ? null : windows.main),
+    (active) => {
+      if (active !== windows.main) return false;
+      // Stop is the window's cancel button: Escape presses it, but only while it can be pressed.
+      const stop = inMain('bPause');
+      if (!stop.disabled) stop.click();
+      return true;
+    });
+
+  windows.main.hidden = false;
+  showWindow(windows.about);
+  startupTimer = setTimeout(() => {
+    startupTimer = 0;
+    hideWindow(windows.about);
+  }, startupMilliseconds);
+}
+
+start();

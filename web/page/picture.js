@@ -1,0 +1,69 @@
+// The drawing surface: a canvas showing the pixels that the core's rasteriser draws. The canvas
+// has one pixel of its own for each pixel of the display (crisp at any device pixel ratio), and
+// JavaScript only hands the changed rectangle of the core's pixels over to it.
+export class Picture {
+  // `naturalWidth`: the surface's width in pixels at a scale of 1, which draws with a 1-pixel pen.
+  constructor(canvas, core, naturalWidth) {
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.core = core;
+    this.naturalWidth = naturalWidth;
+    this.image = null;
+    this.observer = new ResizeObserver((entries) => this.resized(entries[0]));
+    this.observe();
+  }
+
+  // Watches the canvas's size in device pixels, and the device pixel ratio: not every browser
+  // reports a new ratio (the window moved to another screen, say) as a new size.
+  observe() {
+    this.observer.disconnect();
+    this.observer.observe(this.canvas, { box: 'device-pixel-content-box' });
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => this.observe(), { once: true });
+  }
+
+  resized(entry) {
+    const box = entry.devicePixelContentBoxSize?.[0];
+    const ratio = window.devicePixelRatio;
+    const width = box ? box.inlineSize : Math.round(entry.contentRect.width * ratio);
+    const height = box ? box.blockSize : Math.round(entry.contentRect.height * ratio);
+    // A hidden window has no size: its picture waits as it is.
+    if (!width || !height || (width === this.canvas.width && height === this.canvas.height && this.pixels !== undefined)) return;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    // The pen is as many pixels wide as the surface has pixels for each of its natural ones.
+    this.pixels = this.core._quivrel_prepare(width, height, Math.max(1, Math.round(width / this.naturalWidth)));
+    this.image = null;
+    this.show();
+  }
+
+  // The picture white, before a set-up.
+  clear() {
+    this.core._quivrel_clear();
+    this.show();
+  }
+
+  // Copies what the core's last drawing call changed onto the canvas.
+  show() {
+    // Views over the core's memory, made again when it has grown (only a set-up or a new size
+    // can make it grow, never a frame).
+    if (!this.image || this.image.data.byteLength === 0) {
+      const { width, height } = this.canvas;
+      const memory = this.core.HEAPU8.buffer;
+      this.image = new ImageData(new Uint8ClampedArray(memory, this.pixels, width * height * 4), width, height);
+      this.changed = new Int32Array(memory, this.core._quivrel_changed(), 4);
+    }
+    this.core._quivrel_changed();
+    const box = this.changed;
+    if (box[2] > box[0] && box[3] > box[1]) this.context.putImageData(this.image, 0, 0, box[0], box[1], box[2] - box[0], box[3] - box[1]);
+  }
+
+  setUp(index) {
+    this.core._quivrel_draw_set_up(index);
+    this.show();
+  }
+
+  advance(count) {
+    this.core._quivrel_advance(count);
+    this.show();
+  }
+}

@@ -1,0 +1,359 @@
+// The page in headless Chromium, opened from file:// and driven by the keyboard, against the
+// desktop program: its pictures (the real drawing surface, from web_reference), its texts and the
+// states of its panel.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { Browser } from './chromium.mjs';
+import { parseCaption } from '../page/keys.js';
+
+const dist = process.env.QUIVREL_WEB_DIST;
+const reference = process.env.QUIVREL_WEB_REFERENCE;
+const shots = process.env.QUIVREL_WEB_SHOTS;
+// The desktop's answer; what it says on stderr goes with the error when it fails.
+const run = (...words) => execFileSync(reference, words, { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26 });
+const desktop = JSON.parse(run('texts'));
+const naturalSize = desktop.windows.Quivrel.controls.dessin.geometry.slice(2);
+rmSync(shots, { recursive: true, force: true });
+mkdirSync(shots, { recursive: true });
+
+let browser;
+let page;
+const scriptErrors = [];
+before(async () => {
+  browser = Browser.launch(process.env.QUIVREL_CHROMIUM);
+  page = await browser.newPage(602, 433);
+  browser.watch('Runtime.exceptionThrown', page.sessionId, ({ exceptionDetails }) =>
+    scriptErrors.push(exceptionDetails.exception?.description ?? exceptionDetails.text));
+  await page.send('Runtime.enable');
+  await page.open(pathToFileURL(join(dist, 'index.html')).href);
+});
+after(() => browser?.close());
+
+// The panel, the message box, the captions and the time label, as the page shows them.
+const state = () => page.evaluate(`(() => {
+  const main = document.querySelector('[data-window="Quivrel"]');
+  const get = (name) => main.querySelector('[data-object="' + name + '"]');
+  const message = document.querySelector('dialog.message');
+  const focus = document.activeElement;
+  return {
+    enabled: ['exo1', 'exo2', 'exo3', 'exo4', 'bPause', 'continue'].filter((name) => !get(name).disabled),
+    focus: focus?.dataset.object ?? focus?.textContent ?? null,
+    message: message.open ? { title: message.querySelector('.title-bar').textContent, text: message.querySelector('p').textContent } : null,
+    time: get('temps').textContent,
+    legende: get('legende').textContent,
+    legende2: get('legende2').textContent,
+    obstacleLabel: ['obst1', 'obst2', 'obst3'].find((name) => !get(name).hidden) ?? null,
+  };
+})()`);
+const examples = ['exo1', 'exo2', 'exo3', 'exo4'];
+const idle = { enabled: examples, focus: 'exo1' };
+const running = { enabled: ['bPause'], focus: 'bPause' };
+const stopped = { enabled: [...examples, 'continue'], focus: 'continue' };
+async function expectPanel(expected, where) {
+  const { enabled, focus } = await state();
+  assert.deepEqual({ enabled, focus }, expected, where);
+}
+
+// The canvas's pixels, RGBA.
+async function canvas() {
+  const picture = await page.evaluate(`(() => {
+    const canvas = document.querySelector('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let bytes = '';
+    for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
+    return { width: canvas.width, height: canvas.height, data: btoa(bytes) };
+  })()`);
+  return { ...picture, data: Buffer.from(picture.data, 'base64') };
+}
+
+// The desktop's drawing surface after the set-up of example `number` answered No, or at `frame`.
+function desktopPicture(number, frame) {
+  const ppm = run('picture', String(number), ...(frame === undefined ? [] : [String(frame)]));
+  const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 32));
+  return { width: Number(width), height: Number(height), data: ppm.subarray(header.length) };
+}
+
+async function expectDesktopPicture(number, frame, where) {
+  const actual = await canvas();
+  const expected = desktopPicture(number, frame);
+  assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], where);
+  let differing = 0;
+  let first = null;
+  for (let p = 0; p < actual.width * actual.height; ++p) {
+    for (let c = 0; c < 3; ++c) {
+      if (actual.data[4 * p + c] !== expected.data[3 * p + c]) {
+        ++differing;
+        first ??= `(${p % actual.width}, ${Math.floor(p / actual.width)})`;
+        break;
+      }
+    }
+  }
+  assert.equal(differing, 0, `${where}: ${differing} pixels differ from the desktop's, the first at ${first}`);
+}
+
+// How many pixels of the canvas are not white.
+const drawnPixels = (target = page) => target.evaluate(`(() => {
+  const canvas = document.querySelector('canvas');
+  const data = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+  return data.filter((pixel) => pixel !== 0xffffffff).length;
+})()`);
+
+async function frameShown() {
+  return Number((await state()).time.replace(/^\D+/, ''));
+}
+
+async function screenshot(name) {
+  writeFileSync(join(shots, `${name}.png`), await page.screenshot());
+}
+
+test('the title screen comes first, with the focus on Ok; Enter closes it', async () => {
+  await page.until(`document.querySelector('[data-window="About"]').open`, 'the title screen is open');
+  assert.equal(await page.evaluate('document.activeElement.closest("dialog")?.dataset.window'), 'About');
+  await page.press('Escape');
+  assert.ok(await page.evaluate(`document.querySelector('[data-window="About"]').open`), 'Escape leaves it open');
+  await page.press('Enter');
+  assert.ok(!await page.evaluate(`document.querySelector('[data-window="About"]').open`));
+  await expectPanel(idle, 'the main window');
+  // Tab visits the enabled buttons in the program's order.
+  const visited = [];
+  for (let k = 0; k < 5; ++k) {
+    await page.press('Tab');
+    visited.push((await state()).focus);
+  }
+  assert.deepEqual(visited, ['exo2', 'exo3', 'exo4', 'Commande1', 'babout']);
+  await page.evaluate(`document.querySelector('[data-object="exo1"]').focus()`);
+});
+
+test('the controls have the desktop\'s texts, access keys, accessible names, descriptions and places', async () => {
+  assert.equal(await page.evaluate('document.title'), desktop.windows.Quivrel.title);
+  const places = await page.evaluate(`(() => {
+    const main = document.querySelector('[data-window="Quivrel"]');
+    const places = {};
+    for (const element of main.querySelectorAll('[data-object]')) {
+      const style = getComputedStyle(element); // hidden ones too
+      places[element.dataset.object] = { geometry: [style.left, style.top, style.width, style.height].map((px) => Math.round(parseFloat(px))),
+        text: element.textContent, keys: element.getAttribute('aria-keyshortcuts') };
+    }
+    return places;
+  })()`);
+  for (const [name, control] of Object.entries(desktop.windows.Quivrel.controls)) {
+    const where = `control ${name}`;
+    assert.ok(places[name], `${where} is on the page`);
+    assert.deepEqual(places[name].geometry, control.geometry, `${where}: place`);
+    if (control.text === undefined) continue;
+    const { text, key } = parseCaption(control.text);
+    assert.equal(places[name].text, text, `${where}: text`);
+    assert.equal(places[name].keys, key ? `Alt+${key.toUpperCase()}` : null, `${where}: access key`);
+  }
+  for (const name of [...examples, 'bPause', 'continue', 'Commande1', 'babout']) {
+    const control = desktop.windows.Quivrel.controls[name];
+    const heard = await page.accessible(`[data-window="Quivrel"] [data-object="${name}"]`);
+    assert.deepEqual(heard, { role: 'button', name: control.accessibleName || parseCaption(control.text).text.trim(),
+      description: control.accessibleDescription }, `button ${name}`);
+  }
+  const surface = desktop.windows.Quivrel.controls.dessin;
+  assert.deepEqual(await page.accessible('canvas'), { role: 'image', name: surface.accessibleName, description: surface.accessibleDescription });
+  for (const name of ['Ligne1', 'Ligne2', 'Ligne3', 'legende', 'legende2', 'temps'])
+    assert.equal((await page.accessible(`[data-object="${name}"]`)).name, desktop.windows.Quivrel.controls[name].accessibleName, name);
+});
+
+desktop.examples.forEach((example, index) => {
+  const number = index + 1;
+  test(`example ${number}: the set-up answered No shows the desktop's picture, captions and time`, async () => {
+    await page.press(String(number), { alt: true });
+    let shown = await state();
+    assert.deepEqual(shown.message, example.explanation, 'the explanation');
+    assert.deepEqual(shown.enabled, ['bPause'], 'nothing but Stop while it is set up');
+    assert.equal(await drawnPixels(), 0, 'the surface is blank under the explanation');
+    await page.press('Enter');
+    await page.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(example.question.text)}`);
+    assert.deepEqual((await state()).message, example.question, 'the question');
+    // No: by Escape, or by its access key.
+    if (number % 2) await page.press('Escape');
+    else await page.press('N', { alt: true });
+    await page.until(`!document.querySelector('dialog.message').open`);
+    shown = await state();
+    await expectPanel(idle, 'after No');
+    assert.deepEqual([shown.legende, shown.legende2, shown.time, shown.obstacleLabel],
+      [example.legende, example.legende2, example.temps, example.obstacleLabel]);
+    await expectDesktopPicture(number, undefined, 'the set-up');
+    await screenshot(`example${number}`);
+  });
+});
+
+desktop.examples.forEach((example, index) => {
+  const number = index + 1;
+  const sample = Number(example.temps.replace(/^\D+/, ''));
+  test(`example ${number}: Stop, Continue and Escape by the keyboard; a stopped frame is the desktop's`, async () => {
+    await page.press(String(number), { alt: true });
+    await page.press('Enter');
+    await page.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(example.question.text)}`);
+    await page.press('Enter'); // Yes, the default
+    await page.until(`!document.querySelector('dialog.message').open`);
+    await expectPanel(running, 'running');
+    await page.until(`(n => n >= 3 && n !== ${sample})(Number(document.querySelector('[data-object="temps"]').textContent.slice(2)))`,
+      'the motion has shown a few frames');
+    await page.press('Escape');
+    await expectPanel(stopped, 'stopped by Escape');
+    const first = await frameShown();
+    await expectDesktopPicture(number, first, `frame ${first}`);
+
+    await page.press('C', { alt: true });
+    await expectPanel(running, 'continued');
+    await page.until(`Number(document.querySelector('[data-object="temps"]').textContent.slice(2)) > ${first + 2}`, 'the motion goes on');
+    await page.press('S', { alt: true });
+    await expectPanel(stopped, 'stopped by its access key');
+    const second = await frameShown();
+    await expectDesktopPicture(number, second, `frame ${second}`);
+    await screenshot(`example${number}-frame${second}`);
+  });
+});
+
+test('access keys typed fast start one set-up only', async () => {
+  for (const key of ['1', '2', '3', '4', 'S', 'C', '1', '2']) await page.press(key, { alt: true });
+  assert.deepEqual((await state()).message, desktop.examples[0].explanation);
+  await page.press('Enter');
+  await page.press('3', { alt: true }); // while the question is open
+  assert.deepEqual((await state()).message, desktop.examples[0].question);
+  await page.press('Escape');
+  await page.until(`!document.querySelector('dialog.message').open`);
+  const shown = await state();
+  assert.equal(shown.message, null, 'no second set-up follows');
+  assert.equal(shown.legende, desktop.examples[0].legende);
+  await expectPanel(idle, 'after No');
+  await expectDesktopPicture(1, undefined, 'example 1 only');
+});
+
+// Waits until the canvas of `target` has a pixel for each device pixel at a viewport of
+// width x height at `ratio`, and checks that the obstacle is drawn on it again.
+async function expectCanvasFits(target, width, height, ratio, name) {
+  const scale = Math.min(width / 602, height / 433);
+  const expected = naturalSize.map((n) => n * scale * ratio);
+  await target.until(`(c => Math.abs(c.width - ${expected[0]}) <= 1 && Math.abs(c.height - ${expected[1]}) <= 1)(document.querySelector('canvas'))`,
+    `${name}: a canvas of ${expected.join(' x ')} pixels`);
+  const picture = await target.evaluate(`(() => {
+    const canvas = document.querySelector('canvas');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let red = 0;
+    for (let p = 0; p < data.length; p += 4) if (data[p] === 255 && data[p + 1] === 0) ++red;
+    return red;
+  })()`);
+  assert.ok(picture > 100 * scale * ratio, `${name}: the obstacle is drawn again`);
+  writeFileSync(join(shots, `example1-${name}.png`), await target.screenshot());
+}
+
+test('the drawing has a pixel for each device pixel at any size, and is drawn again when it changes', async () => {
+  for (const [width, height, name] of [[1204, 866, 'twice'], [800, 300, 'wide'], [903, 650, 'one-and-a-half']]) {
+    await page.resize(width, height);
+    await expectCanvasFits(page, width, height, 1, name);
+  }
+  await page.resize(602, 433);
+  await page.until(`document.querySelector('canvas').width === ${naturalSize[0]}`);
+  await expectDesktopPicture(1, undefined, 'back at its natural size');
+  // A new size while the next set-up's explanation is open: the surface stays blank.
+  await page.press('2', { alt: true });
+  await page.resize(903, 650);
+  await page.until(`document.querySelector('canvas').width > ${naturalSize[0]}`);
+  assert.equal(await drawnPixels(), 0, 'blank under the explanation');
+  await page.resize(602, 433);
+  await page.press('Enter');
+  await page.press('N', { alt: true });
+  await page.until(`!document.querySelector('dialog.message').open && document.querySelector('canvas').width === ${naturalSize[0]}`);
+  await expectDesktopPicture(2, undefined, 'example 2 after a new size');
+});
+
+test('on a screen of twice the pixel density the drawing has twice the pixels', async () => {
+  const dense = Browser.launch(process.env.QUIVREL_CHROMIUM, ['--force-device-scale-factor=2']);
+  try {
+    const hidpi = await dense.newPage(602, 433, 0);
+    await hidpi.open(pathToFileURL(join(dist, 'index.html')).href);
+    await hidpi.until(`document.querySelector('[data-window="About"]').open`);
+    await hidpi.press('Enter');
+    await hidpi.press('1', { alt: true });
+    await hidpi.press('Enter');
+    await hidpi.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(desktop.examples[0].question.text)}`);
+    await hidpi.press('Escape');
+    await hidpi.until(`!document.querySelector('dialog.message').open`);
+    await expectCanvasFits(hidpi, 602, 433, 2, 'hidpi');
+    await hidpi.resize(903, 650, 0);
+    await expectCanvasFits(hidpi, 903, 650, 2, 'hidpi-one-and-a-half');
+  } finally {
+    await dense.close();
+  }
+});
+
+test('About, then the read-me, with the program\'s texts; Quit asks first', async () => {
+  await page.press('A', { alt: true });
+  const about = await page.evaluate(`(() => {
+    const about = document.querySelector('[data-window="About"]');
+    const texts = {};
+    for (const element of about.querySelectorAll('[data-object]')) texts[element.dataset.object] = element.textContent;
+    return { open: about.open, title: about.querySelector('.title-bar').textContent, texts, focus: document.activeElement.dataset.object };
+  })()`);
+  assert.equal(about.open, true);
+  assert.equal(about.title, desktop.windows.About.title);
+  assert.equal(about.focus, 'Commande1');
+  for (const [name, control] of Object.entries(desktop.windows.About.controls)) {
+    if (control.text !== undefined) assert.equal(about.texts[name], parseCaption(control.text).text, `About ${name}`);
+  }
+  await page.press('O', { alt: true });
+  const readme = await page.evaluate(`(() => {
+    const readme = document.querySelector('[data-window="lisezmoi"]');
+    return { open: readme.open, title: readme.querySelector('.title-bar').textContent, text: readme.querySelector('[data-object="lisez"]').textContent };
+  })()`);
+  assert.deepEqual(readme, { open: true, title: desktop.windows.lisezmoi.title, text: desktop.readme.replaceAll('\r\n', '\n') });
+  await page.press('Enter');
+  assert.equal(await page.evaluate(`document.querySelector('[data-window="lisezmoi"]').open`), false);
+
+  await page.press('Q', { alt: true });
+  assert.deepEqual((await state()).message, desktop.quit);
+  await page.press('N', { alt: true });
+  await page.until(`!document.querySelector('dialog.message').open`);
+  assert.equal(await page.evaluate(`document.querySelector('[data-window="Quivrel"]').hidden`), false, 'No: the program goes on');
+});
+
+test('Quit answered Yes shows the read-me alone, and its Ok ends the page; no script failed', async () => {
+  await page.press('Q', { alt: true });
+  await page.press('Y', { alt: true });
+  assert.deepEqual(await page.evaluate(`[document.querySelector('[data-window="Quivrel"]').hidden,
+    document.querySelector('[data-window="lisezmoi"]').open, document.activeElement.dataset.object]`), [true, true, 'Commande1']);
+  await page.press('Enter');
+  await page.until('document.body.children.length === 0', 'the page has ended');
+  assert.deepEqual(scriptErrors, []);
+});
+
+test('from a static server the page works as well, and its licence and sources are there', async () => {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.png': 'image/png', '.txt': 'text/plain' };
+  const server = createServer((request, response) => {
+    try {
+      const body = readFileSync(join(dist, decodeURIComponent(new URL(request.url, 'http://host').pathname)));
+      response.writeHead(200, { 'Content-Type': types[extname(request.url)] ?? 'application/octet-stream' }).end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  try {
+    const served = await browser.newPage(602, 433);
+    await served.open(`http://127.0.0.1:${server.address().port}/index.html`);
+    await served.until(`document.querySelector('[data-window="About"]').open && document.querySelector('canvas').width === ${naturalSize[0]}`,
+      'the page has started');
+    const links = await served.evaluate(`Promise.all([...document.querySelectorAll('a[href]')].map(async (link) => {
+      const response = await fetch(link.href);
+      return [link.getAttribute('href'), response.status, (await response.arrayBuffer()).byteLength];
+    }))`);
+    assert.deepEqual([...new Set(links.map(([href]) => href))].sort(), ['GPL-3.0-or-later.txt', 'SOURCES.ZIP']);
+    for (const [href, status, size] of links) assert.ok(status === 200 && size > 1000, `${href}: status ${status}, ${size} bytes`);
+    assert.match(readFileSync(join(dist, 'GPL-3.0-or-later.txt'), 'latin1'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
+    const sources = execFileSync('unzip', ['-l', join(dist, 'SOURCES.ZIP')]).toString();
+    for (const file of ['web/page/main.js', 'web/core/page_core.cpp', 'motions/example1.cpp', 'surface/rasteriser.cpp'])
+      assert.ok(sources.includes(`quivrel/${file}`), `SOURCES.ZIP holds ${file}`);
+  } finally {
+    server.close();
+  }
+});

@@ -1,0 +1,180 @@
+// What the desktop program computes and shows, for the browser page's tests to compare with:
+//   web_reference frames            the native core's frames of every example, as JSON
+//   web_reference picture E [F]     the main window's drawing surface after example E's set-up
+//                                   answered No, or after Yes and frame F, as a binary PPM
+//   web_reference texts             the texts, names and places of the windows' controls, and what
+//                                   the message boxes say, as JSON
+// It runs the real windows on the offscreen platform.
+#include "about_window.h"
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "motion_control.h"
+#include "readme_window.h"
+#include "startup_quit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+
+#include <cstdio>
+
+using namespace quivrel;
+
+namespace {
+// Answers every question the same way, and keeps what the boxes said.
+class ScriptedAnswers : public MessageBoxes {
+public:
+    explicit ScriptedAnswers(bool yes)
+        : yes(yes)
+    {
+    }
+    void inform(QWidget *, const QString &title, const QString &text) override
+    {
+        informed = QJsonObject{{"title", title}, {"text", text}};
+    }
+    bool ask(QWidget *, const QString &title, const QString &question) override
+    {
+        asked = QJsonObject{{"title", title}, {"text", question}};
+        return yes;
+    }
+
+    bool yes;
+    QJsonObject informed;
+    QJsonObject asked;
+};
+
+QJsonArray toJson(const ShapeY &shape)
+{
+    QJsonArray values;
+    for (double y : shape)
+        values.append(y);
+    return values;
+}
+
+void write(const QJsonObject &object)
+{
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+}
+
+int frames()
+{
+    QJsonArray examples;
+    for (const ExampleDescription &e : exampleTable()) {
+        ShapeY shape{};
+        computeInitialPosition(e, e.parameter, shape);
+        QJsonObject example{{"number", e.number}, {"sampleFrame", e.sampleFrame}, {"periodFrames", e.periodFrames},
+                            {"initial", toJson(shape)}};
+        // One period and its first frame again, and the frames on either side of the wrap at 32767.
+        QJsonObject shapes;
+        QJsonArray wrap;
+        std::int16_t frame = 32760;
+        for (int k = 0; k < 16; ++k, frame = nextFrameNumber(e, frame))
+            wrap.append(frame);
+        example["wrap"] = wrap;
+        QList<int> numbers;
+        for (int n = 0; n <= e.periodFrames; ++n)
+            numbers.append(n);
+        for (const QJsonValue &n : std::as_const(wrap))
+            numbers.append(n.toInt());
+        for (int n : std::as_const(numbers)) {
+            computeFrame(e, e.parameter, frameTime(e, std::int16_t(n)), shape);
+            shapes[QString::number(n)] = toJson(shape);
+        }
+        example["frames"] = shapes;
+        examples.append(example);
+    }
+    write({{"examples", examples}});
+    return 0;
+}
+
+int picture(int index, bool stepped, int frame)
+{
+    ScriptedAnswers boxes(stepped);
+    MainWindow window(boxes);
+    window.setUpExample(index);
+    if (stepped) {
+        window.motion().stop();
+        window.setFrameCounter(std::int16_t(frame - 1));
+        window.stepMotion(index);
+    }
+    const QImage &image = window.surface().image();
+    std::printf("P6\n%d %d\n255\n", image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned char rgb[3] = {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))};
+            std::fwrite(rgb, 1, 3, stdout);
+        }
+    }
+    return 0;
+}
+
+QJsonObject controlsOf(const QWidget &window)
+{
+    QJsonObject controls;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        const QRect place = widget->geometry();
+        QJsonObject control{{"geometry", QJsonArray{place.x(), place.y(), place.width(), place.height()}},
+                            {"accessibleName", widget->accessibleName()},
+                            {"accessibleDescription", widget->accessibleDescription()}};
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            control["text"] = button->text();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            control["text"] = label->text();
+        controls[widget->objectName()] = control;
+    }
+    return QJsonObject{{"title", window.windowTitle()}, {"controls", controls}};
+}
+
+int texts()
+{
+    ScriptedAnswers boxes(false);
+    MainWindow window(boxes);
+    AboutWindow about;
+    ReadmeWindow readme;
+    QJsonObject windows{{window.objectName(), controlsOf(window)},
+                        {about.objectName(), controlsOf(about)},
+                        {readme.objectName(), controlsOf(readme)}};
+
+    QJsonArray examples;
+    for (int index = 0; index < exampleCount; ++index) {
+        window.setUpExample(index);
+        QJsonObject example{{"explanation", boxes.informed}, {"question", boxes.asked}};
+        for (const char *name : {"legende", "legende2", "temps"})
+            example[QLatin1String(name)] = window.findChild<QLabel *>(QLatin1String(name))->text();
+        for (const char *name : {"obst1", "obst2", "obst3"}) {
+            if (!window.findChild<QLabel *>(QLatin1String(name))->isHidden())
+                example["obstacleLabel"] = QLatin1String(name);
+        }
+        examples.append(example);
+    }
+    StartupQuit sequence(window, boxes, [] {});
+    sequence.quit();
+    write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked}});
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    const QString command = arguments.value(1);
+    if (command == QLatin1String("frames") && arguments.size() == 2)
+        return frames();
+    if (command == QLatin1String("texts") && arguments.size() == 2)
+        return texts();
+    if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME]\n", stderr);
+    return 2;
+}
