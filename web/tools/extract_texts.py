@@ -4,10 +4,16 @@ as a JavaScript module for the page, so that the page never holds a copy made by
 
 Usage: extract_texts.py APP_DIR SURFACE_DIR OUTPUT
 
-What it reads: the captions, access keys, accessible names and descriptions and geometry of the
-main window, the About window and the read-me window, the titles and questions of the message
-boxes, and the prefix of the time label. The examples' own texts are not here: the page takes them
-from the compiled example table. A source that no longer reads as expected stops the build.
+What it reads: the objectNames (through app/object_names.h), captions, access keys, fonts,
+accessible names and descriptions and geometry of the controls of the main window, the About
+window and the read-me window, the strokes of the legend, the titles and questions of the message
+boxes, the read-me text and the prefix of the time label. The examples' own texts are not here:
+the page takes them from the compiled example table.
+
+How it reads them: a window's controls are made by helpers such as makeButton(parent, name,
+geometry, caption, font); the helpers' parameter names, read from their declarations, say which
+argument is which. Only the bodies of the window class's own functions are read. A source that no
+longer reads as expected stops the build with a message that says where.
 """
 
 import json
@@ -15,150 +21,485 @@ import re
 import sys
 from pathlib import Path
 
-# One or more adjacent C++ string literals, as the compiler joins them.
-LITERALS = r'((?:\s*"(?:[^"\\]|\\.)*")+)'
 ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', '"': '"', '\\': '\\', "'": "'"}
+STRING = r'"(?:[^"\\]|\\.)*"'
+# The parameters of a helper that say what its control gets, and the fact each one gives.
+FACTS_OF_PARAMETERS = {'name': 'object', 'title': 'title', 'geometry': 'geometry', 'caption': 'text',
+                       'text': 'text', 'font': 'font', 'description': 'description'}
+SETTERS = {'setObjectName': 'object', 'setGeometry': 'geometry', 'setFont': 'font',
+           'setAccessibleName': 'name', 'setAccessibleDescription': 'description'}
+PEN_STYLES = {'DotLine': 'dotted', 'SolidLine': 'solid'}
+
+
+class SourceError(Exception):
+    pass
+
+
+def fail(where, message):
+    raise SourceError(f'{where}: {message}')
 
 
 def decode(literals):
-    text = ''
-    for body in re.findall(r'"((?:[^"\\]|\\.)*)"', literals):
-        text += re.sub(r'\\(.)', lambda m: ESCAPES[m.group(1)], body)
-    return text
+    """The text of adjacent C++ string literals, as the compiler joins them."""
+    return ''.join(re.sub(r'\\(.)', lambda m: ESCAPES[m.group(1)], body)
+                   for body in re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
 
 
-def one(pattern, source, what):
-    match = re.search(pattern, source, re.S)
-    if not match:
-        sys.exit(f'extract_texts.py: {what} not found (pattern {pattern!r})')
-    return match
+def closing(text, start):
+    """The index just past the bracket that closes the one at `start`, skipping string literals."""
+    pairs = {'(': ')', '[': ']', '{': '}'}
+    stack = []
+    k = start
+    while k < len(text):
+        c = text[k]
+        if c == '"':
+            k = re.compile(STRING).match(text, k).end()
+            continue
+        if c in pairs:
+            stack.append(pairs[c])
+        elif c in ')]}':
+            if not stack or stack.pop() != c:
+                break
+            if not stack:
+                return k + 1
+        k += 1
+    raise SourceError(f'unbalanced brackets from {text[start:start + 60]!r}')
 
 
-def qstring(pattern, source, what):
-    """The decoded text of QStringLiteral(...) where `pattern` holds the placeholder {}."""
-    return decode(one(pattern.format(r'QStringLiteral\(' + LITERALS + r'\)'), source, what).group(1))
+def split_top(text, separator):
+    """`text` cut at each `separator` that stands outside brackets and string literals."""
+    parts, depth, start, k = [], 0, 0, 0
+    while k < len(text):
+        c = text[k]
+        if c == '"':
+            k = re.compile(STRING).match(text, k).end()
+            continue
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+        elif depth == 0 and text.startswith(separator, k):
+            parts.append(text[start:k].strip())
+            start = k + len(separator)
+        k += 1
+    parts.append(text[start:].strip())
+    return parts
 
 
-def twips(numbers):
-    left, top, width, height = (int(n) for n in numbers.split(','))
-    return [left // 15, top // 15, width // 15, height // 15]
+def arguments(text, open_bracket):
+    """The arguments of the call whose opening bracket is at `open_bracket`, and where it ends."""
+    end = closing(text, open_bracket)
+    inner = text[open_bracket + 1:end - 1].strip()
+    return (split_top(inner, ',') if inner else []), end
 
 
-def controls_of(source):
-    """Every control of a window source: its objectName, and what the source gives it of text,
-    geometry, accessible name and description."""
-    controls = {}
-    variables = {}
-
-    def control(name):
-        return controls.setdefault(name, {})
-
-    made = r'(?:(?:auto \*)?([\w\[\]]+) = )?make\w+\(\w+, "(\w+)", fromTwips\(([\d, ]+)\),\s*(?:QString\(\)|QStringLiteral\(' + LITERALS + r'\))'
-    for variable, name, geometry, literals in re.findall(made, source):
-        if variable:
-            variables[variable] = name
-        control(name)['geometry'] = twips(geometry)
-        if literals:
-            control(name)['text'] = decode(literals)
-    for variable, name in re.findall(r'(\w+)->setObjectName\(QStringLiteral\("(\w+)"\)\)', source):
-        variables[variable] = name
-        control(name)
-    for variable, literals in re.findall(r'(\w+) = new QPushButton\(QStringLiteral\(' + LITERALS + r'\)', source):
-        control(variables[variable])['text'] = decode(literals)
-    for variable, geometry in re.findall(r'(\w+)->setGeometry\(fromTwips\(([\d, ]+)\)\)', source):
-        control(variables[variable])['geometry'] = twips(geometry)
-    for variable, geometry in re.findall(r'auto \*(\w+) = new RoundedFrame\(this, fromTwips\(([\d, ]+)\)', source):
-        control(variables[variable])['geometry'] = twips(geometry)
-    for variable, kind, literals in re.findall(r'([\w\[\]]+)->setAccessible(Name|Description)\(QStringLiteral\(' + LITERALS + r'\)\)', source):
-        if variable in variables:
-            control(variables[variable])[kind.lower()] = decode(literals)
-    return {name: facts for name, facts in controls.items() if facts}
+def last_call(expression):
+    """(what stands before the name, the name, the arguments' text) when `expression` ends with a
+    call, else None: `QStringLiteral("%1").arg(k + 1)` gives ('QStringLiteral("%1").', 'arg', 'k + 1')."""
+    last, k = None, 0
+    while k < len(expression):
+        c = expression[k]
+        if c == '"':
+            k = re.compile(STRING).match(expression, k).end()
+        elif c in '([{':
+            end = closing(expression, k)
+            if c == '(':
+                last = (k, end)
+            k = end
+        else:
+            k += 1
+    if not last or last[1] != len(expression):
+        return None
+    name = re.search(r'(\w*)$', expression[:last[0]])
+    return expression[:name.start()], name.group(1), expression[last[0] + 1:-1].strip()
 
 
-def main_window(app, surface):
-    source = (app / 'main_window.cpp').read_text()
-    controls = controls_of(source)
+def calls(text, function):
+    """The argument lists of every call of `function` (a plain name: a free function, a member
+    function or a class whose constructor is called) in `text`."""
+    for match in re.finditer(r'(?<![\w:~])' + re.escape(function) + r'\s*(?:<[^<>()]*>)?\(', text):
+        yield arguments(text, match.end() - 1)[0]
+
+
+class Names:
+    """The objectNames of app/object_names.h, by role."""
+
+    def __init__(self, path):
+        self.where = path.name
+        source = path.read_text()
+        if not re.search(r'namespace quivrel::names\s*\{', source):
+            fail(self.where, 'no namespace quivrel::names')
+        self.values = {}
+        for line in re.findall(r'^\s*inline constexpr .*$', source, re.M):
+            single = re.fullmatch(r'\s*inline constexpr char (\w+)\[\] = (' + STRING + r');', line)
+            listed = re.fullmatch(r'\s*inline constexpr const char \*(\w+)\[\] = \{(.*)\};', line)
+            if single:
+                self.values[single.group(1)] = decode(single.group(2))
+            elif listed:
+                self.values[listed.group(1)] = [decode(s) for s in re.findall(STRING, listed.group(2))]
+            else:
+                fail(self.where, f'a name this script does not read: {line.strip()}')
+        if not self.values:
+            fail(self.where, 'no names')
+
+    def __getitem__(self, role):
+        if role not in self.values:
+            fail(self.where, f'no name names::{role}')
+        return self.values[role]
+
+
+def parameter_names(parameters):
+    """The names of a declaration's parameters, or None when the text is not a parameter list."""
+    names = []
+    for parameter in split_top(parameters, ','):
+        parameter = parameter.split('=')[0].strip()
+        match = re.fullmatch(r'(?:const\s+)?[\w:]+(?:<[\w:, *]+>)?(?:\s+const)?(?:\s+|\s*[*&]+\s*)([A-Za-z_]\w*)', parameter)
+        if not match or re.fullmatch(r'const|int|double|auto|return', match.group(1)):
+            return None
+        names.append(match.group(1))
+    return names
+
+
+def helpers(folders):
+    """Every function and constructor declared or defined in the sources, with its parameters'
+    names: {name: (parameters, where)}. One name declared with other parameters elsewhere stops."""
+    found = {}
+    for folder in folders:
+        for path in sorted(folder.glob('*.[ch]*')):
+            text = path.read_text()
+            for match in re.finditer(r'(?<![\w.>])(?:(\w+)::)?(\w+)\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:= 0\s*)?(?=[{;]|:[^:])', text):
+                parameters = parameter_names(match.group(3)) if match.group(3).strip() else []
+                if not parameters:
+                    continue
+                name = match.group(2)
+                if name in found and found[name][0] != parameters:
+                    found[name] = (None, f'{found[name][1]} and {path.name}')
+                else:
+                    found.setdefault(name, (parameters, path.name))
+    return found
+
+
+class Window:
+    """What one window source gives each of the window's controls, keyed by objectName."""
+
+    def __init__(self, path, names, helpers):
+        self.where = path.name
+        self.names = names
+        self.helpers = helpers
+        self.source = path.read_text()
+        class_name = ''.join(word.capitalize() for word in path.stem.split('_'))
+        self.body = self.bodies_of(class_name)
+        self.arrays = self.local_arrays()
+        self.fonts = {m.group(1): m.group(2) for m in re.finditer(r'const QFont (\w+) = (uiFont\([^)]*\));', self.body)}
+        self.roles_read = set()
+        self.variables = {}   # a variable (m_stopButton, m_exampleButtons[k]) and the objectName(s) it holds
+        self.controls = {}
+        self.window = {}
+        self.read_makers()
+        self.read_setters()
+
+    def bodies_of(self, class_name):
+        """The bodies of the class's own functions, its constructor's initialisers included."""
+        bodies = []
+        head = r'^(?:[\w:<>]+[\s*&]+)*' + class_name + r'::~?\w+\([^()]*\)[^{;]*\{'
+        for match in re.finditer(head, self.source, re.M):
+            head = self.source[match.start():match.end() - 1]
+            bodies.append(head[head.index('('):] + self.source[match.end() - 1:closing(self.source, match.end() - 1)])
+        if not bodies:
+            fail(self.where, f'no function of {class_name}')
+        return '\n'.join(bodies)
+
+    def local_arrays(self):
+        arrays = {}
+        for match in re.finditer(r'(?:static )?const (?:QRect|char \*const|QString) (\w+)\[\] = \{', self.body):
+            elements, _ = arguments(self.body, match.end() - 1)
+            arrays[match.group(1)] = elements
+        return arrays
+
+    # The values of the expressions the sources give the helpers and setters. `k` is the index of
+    # the element when the expression is one of a table's (names::exampleButtons[k]).
+    def value(self, expression, k=None):
+        e = expression.strip()
+        if re.fullmatch(r'(?:' + STRING + r'\s*)+', e):
+            return decode(e)
+        call = last_call(e)
+        if call:
+            head, function, inner = call
+            given = split_top(inner, ',') if inner else []
+            if head == '' and function in ('QLatin1String', 'QStringLiteral') and len(given) == 1:
+                return self.value(inner, k)
+            if head == '' and function == 'QString' and not given:
+                return ''
+            if head == '' and function == 'fromTwips' and all(g.isdigit() for g in given) and len(given) == 4:
+                return [int(n) // 15 for n in given]
+            if head == '' and function == 'uiFont' and len(given) == 2 and given[1] in ('true', 'false'):
+                return {'points': float(given[0]), 'bold': given[1] == 'true'}
+            if head.endswith('.') and function == 'arg' and len(given) == 1:
+                return self.arg(self.value(head[:-1], k), self.value(inner, k))
+        match = re.fullmatch(r'names::(\w+)(?:\[(\w+)\])?', e)
+        if match:
+            self.roles_read.add(match.group(1))
+            value = self.names[match.group(1)]
+            if isinstance(value, list) != bool(match.group(2)):
+                fail(self.where, f'{e}: names::{match.group(1)} is {"a table" if isinstance(value, list) else "one name"}')
+            return value[self.index(match.group(2), k, e)] if match.group(2) else value
+        if e in self.fonts:
+            return self.value(self.fonts[e])
+        match = re.fullmatch(r'(\w+)\[(\w+)\]', e)
+        if match and match.group(1) in self.arrays:
+            return self.value(self.arrays[match.group(1)][self.index(match.group(2), k, e)], k)
+        match = re.fullmatch(r'[A-Za-z_]\w* \+ (\d+)', e)
+        if match and k is not None:
+            return k + int(match.group(1))
+        fail(self.where, f'an expression this script does not read: {e}')
+
+    def index(self, written, k, expression):
+        if written.isdigit():
+            return int(written)
+        if k is None:
+            fail(self.where, f'{expression}: an index out of a table')
+        return k
+
+    @staticmethod
+    def arg(text, value):
+        """QString::arg: the lowest-numbered place marker %1 ... %99 takes the value."""
+        markers = sorted({int(n) for n in re.findall(r'%(\d\d?)', text)})
+        if not markers:
+            raise SourceError(f'no place marker in {text!r}')
+        return re.sub(r'%' + str(markers[0]) + r'(?!\d)', str(value), text)
+
+    def count_of(self, expressions):
+        """How many elements the table expressions among `expressions` run over (1 for none)."""
+        counts = set()
+        for e in expressions:
+            for role in re.findall(r'names::(\w+)\[[A-Za-z_]\w*\]', e):
+                counts.add(len(self.names[role]))
+            for array in re.findall(r'\b(\w+)\[[A-Za-z_]\w*\]', e):
+                if array in self.arrays:
+                    counts.add(len(self.arrays[array]))
+        if len(counts) > 1:
+            fail(self.where, f'tables of unequal lengths in {", ".join(expressions)}')
+        return counts.pop() if counts else None
+
+    def control(self, name):
+        return self.controls.setdefault(name, {})
+
+    def give(self, name, fact, value):
+        if fact == 'text' and value == '':
+            return  # QString(): the control starts without text
+        self.control(name)[fact] = value
+
+    def read_makers(self):
+        """Every call of a helper that names its control, and the variables the calls are kept in."""
+        for helper, (parameters, declared) in self.helpers.items():
+            if not parameters or 'name' not in parameters:
+                continue
+            for match in re.finditer(r'(?<![\w:~])' + helper + r'\(', self.body):
+                given, _ = arguments(self.body, match.end() - 1)
+                if parameters is None:
+                    fail(self.where, f'{helper} is declared with other parameters in {declared}')
+                if len(given) != len(parameters):
+                    fail(self.where, f'{helper}({", ".join(given)}) against its declaration in {declared}')
+                kept = re.search(r'(?:auto \*)?([\w\[\]]+) =\s*$', self.body[max(0, match.start() - 200):match.start()])
+                count = self.count_of(given)
+                for k in range(count) if count else [None]:
+                    facts = {FACTS_OF_PARAMETERS[p]: self.value(e, k) for p, e in zip(parameters, given)
+                             if p in FACTS_OF_PARAMETERS}
+                    name = facts.pop('object')
+                    if 'title' in facts:  # the window itself
+                        self.window = {'object': name, **facts}
+                        continue
+                    for fact, value in facts.items():
+                        self.give(name, fact, value)
+                    if kept:
+                        self.keep(kept.group(1), name, k)
+
+    def keep(self, variable, name, k):
+        if k is None:
+            self.variables[variable] = name
+        else:
+            self.variables.setdefault(variable, []).append(name)
+
+    def read_setters(self):
+        """What the window's functions set on the controls kept in variables: first the
+        objectNames, then geometry, fonts and accessible names and descriptions."""
+        made = {m.group(1): (m.group(2), m.end() - 1)
+                for m in re.finditer(r'(?:auto \*)?(\w+) = new (\w+)\(', self.body)}
+        setters = [(m.group(1), m.group(2), arguments(self.body, m.end() - 1)[0])
+                   for m in re.finditer(r'(?<![\w)>])([\w\[\]]+)->(' + '|'.join(SETTERS) + r')\(', self.body)]
+        for variable, setter, given in setters:
+            if setter == 'setObjectName':
+                self.variables[variable] = self.value(given[0])
+        for variable, (class_name, open_bracket) in made.items():
+            if variable not in self.variables:
+                continue
+            parameters = self.helpers.get(class_name, (None, ''))[0] or []
+            given, _ = arguments(self.body, open_bracket)
+            for p, e in zip(parameters, given):
+                if p == 'geometry':
+                    self.give(self.variables[variable], 'geometry', self.value(e))
+        for variable, setter, given in setters:
+            if setter == 'setObjectName':
+                continue
+            # What the set-up of an example sets (a caption's own text as its description) is no
+            # text of the sources.
+            if not re.search(r'QStringLiteral|QLatin1String|fromTwips|uiFont|"', given[0]):
+                continue
+            table = variable.endswith('[k]') or re.fullmatch(r'\w+\[\w+\]', variable)
+            if variable not in self.variables:
+                fail(self.where, f'{variable}->{setter}(...) on a control whose objectName this script did not find')
+            held = self.variables[variable]
+            for k, name in enumerate(held) if table else [(None, held)]:
+                self.give(name, SETTERS[setter], self.value(given[0], k))
+
+    def facts(self):
+        """The window's objectName, title and geometry and its controls, once every objectName its
+        functions use has been read."""
+        if set(self.window) != {'object', 'title', 'geometry'}:
+            fail(self.where, f'no window set up with a name, a title and a geometry ({self.window})')
+        self.check_names_read()
+        return {**self.window, 'controls': {name: facts for name, facts in self.controls.items() if facts}}
+
+    def check_names_read(self):
+        for role in sorted(set(re.findall(r'names::(\w+)', self.body)) - self.roles_read):
+            fail(self.where, f'names::{role} is used in a way this script does not read')
+
+
+def message(source, where, helpers, function):
+    """The arguments of the one call of MessageBoxes::`function` in `source`, by parameter name."""
+    parameters = helpers.get(function, (None, ''))[0]
+    if not parameters:
+        fail(where, f'no declaration of MessageBoxes::{function}')
+    found = [given for given in calls(source, function) if len(given) == len(parameters)]
+    if len(found) != 1:
+        fail(where, f'{len(found)} calls of {function}(...), one expected')
+    return dict(zip(parameters, found[0]))
+
+
+def main_window(app, surface, names, known):
+    window = Window(app / 'main_window.cpp', names, known)
+    facts = window.facts()
+    body = window.body
+
     strokes = {}
-    for variable, x, y, length, colour, width, style in re.findall(
-            r'auto \*(\w+) = new LineWidget\(dessin, QPoint\((\d+) / 15, (\d+) / 15\), (\d+) / 15, ([^,]+(?:, \d+, \d+\))?), (\d+), Qt::(\w+)\)', source):
-        name = one(variable + r'->setObjectName\(QStringLiteral\("(\w+)"\)\)', source, 'stroke name').group(1)
-        rgb = re.match(r'QColor\((\d+), (\d+), (\d+)\)', colour)
+    parameters = known.get('LineWidget', (None, ''))[0]
+    if parameters != ['parent', 'from', 'length', 'colour', 'width', 'style']:
+        fail('line_widget.h', f'LineWidget({parameters}): the parameters this script reads are parent, from, length, colour, width, style')
+    for match in re.finditer(r'auto \*(\w+) =\s*new LineWidget\(', body):
+        given = dict(zip(parameters, arguments(body, match.end() - 1)[0]))
+        name = window.variables.get(match.group(1))
+        point = re.fullmatch(r'QPoint\((\d+) / 15, (\d+) / 15\)', given['from'])
+        length = re.fullmatch(r'(\d+) / 15', given['length'])
+        rgb = re.fullmatch(r'QColor\((\d+), (\d+), (\d+)\)', given['colour'])
+        named = re.fullmatch(r'Qt::(\w+)', given['colour'])
+        style = re.fullmatch(r'Qt::(\w+)', given['style'])
+        if not (name and point and length and (rgb or named) and given['width'].isdigit()
+                and style and style.group(1) in PEN_STYLES):
+            fail(window.where, f'a stroke of the legend this script does not read: {", ".join(given.values())}')
+        x, y, width = int(point.group(1)) // 15, int(point.group(2)) // 15, int(given['width'])
         strokes[name] = {
-            'geometry': [int(x) // 15, int(y) // 15 - (int(width) - 1) // 2, int(length) // 15, int(width)],
-            'colour': '#%02x%02x%02x' % tuple(int(c) for c in rgb.groups()) if rgb else colour.replace('Qt::', ''),
-            'style': {'DotLine': 'dotted', 'SolidLine': 'solid'}[style],
+            # As LineWidget places itself: centred on the line, as high as its width.
+            'geometry': [x, y - (width - 1) // 2, int(length.group(1)) // 15, width],
+            'colour': '#%02x%02x%02x' % tuple(int(c) for c in rgb.groups()) if rgb else named.group(1),
+            'style': PEN_STYLES[style.group(1)],
         }
-    for name, text in re.findall(r'\{"(Ligne\d)", "([^"]*)"\}', source):
-        strokes[name]['name'] = text
-    subjects = [decode(s) for s in re.findall(r'"[^"]*"', one(r'subjects\[\] = \{(.*?)\};', source, 'subjects').group(1))]
-    described = qstring(r'exo\[k\]->setAccessibleDescription\({}', source, 'example description')
-    for k, subject in enumerate(subjects):
-        controls[f'exo{k + 1}']['description'] = described.replace('%1', str(k + 1)).replace('%2', subject)
-    window = one(r'\n    setGeometry\(fromTwips\(([\d, ]+)\)\)', source, 'window geometry').group(1)
+    if not re.search(r'findChild<QWidget \*>\(QLatin1String\((\w+)\.name\)\)->setAccessibleName\(QLatin1String\(\1\.text\)\)', body):
+        fail(window.where, 'the strokes\' accessible names are no longer set from a table of names and texts')
+    for name, text in re.findall(r'\{(names::\w+), (' + STRING + r')\}', body):
+        if window.value(name) not in strokes:
+            fail(window.where, f'an accessible name for {name}, which is no stroke')
+        strokes[window.value(name)]['name'] = decode(text)
+    for name, stroke in strokes.items():
+        facts['controls'].pop(name, None)
+        if 'name' not in stroke:
+            fail(window.where, f'no accessible name for the stroke {name}')
+
+    inform = message(body, window.where, known, 'inform')
+    title = re.fullmatch(r'(QStringLiteral\(.*\))\.arg\(example\.number\)', inform['title'], re.S)
+    text = split_top(inform['text'], '+')
+    if not (title and len(text) == 3 and text[0] == 'QString::fromUtf8(example.messageIntro)' and text[2] == 'caption2'
+            and re.search(r'const QString caption2 = QString::fromUtf8\(example\.caption2\);', body)):
+        fail(window.where, f'the explanation is no longer the example\'s title number, its introduction and its second caption: {inform}')
+    ask = message(body, window.where, known, 'ask')
+    if ask['question'] != 'QString::fromUtf8(example.question)':
+        fail(window.where, f'the set-up\'s question is no longer the example\'s: {ask["question"]}')
+
+    window.check_names_read()
+
+    time_source = surface / 'drawing_surface.cpp'
+    prefix = re.search(r'const QString text = (QStringLiteral\(' + STRING + r'\)) \+ QString::number\(\w+\);',
+                       time_source.read_text())
+    if not prefix:
+        fail(time_source.name, 'the time label\'s text is no longer a prefix and the frame number')
     return {
-        'object': one(r'\n    setObjectName\(QStringLiteral\("(\w+)"\)\)', source, 'window name').group(1),
-        'title': qstring(r'setWindowTitle\({}\)', source, 'window title'),
-        'geometry': twips(window),
-        'controls': controls,
+        **facts,
         'strokes': strokes,
-        'explanationTitle': qstring(r'boxes\.inform\(this, {}\.arg', source, 'explanation title'),
-        'explanationBreak': qstring(r'example\.messageIntro\) \+ {} \+ caption2', source, 'explanation break'),
-        'questionTitle': qstring(r'boxes\.ask\(this, {}, QString::fromUtf8\(example\.question\)', source, 'question title'),
-        'timePrefix': qstring(r'const QString text = {} \+ QString::number', (surface / 'drawing_surface.cpp').read_text(), 'time prefix'),
+        'explanationTitle': window.value(title.group(1)),
+        'explanationBreak': window.value(text[1]),
+        'questionTitle': window.value(ask['title']),
+        'timePrefix': window.value(prefix.group(1)),
     }
 
 
-def quit_question(app):
-    source = (app / 'startup_quit.cpp').read_text()
-    match = one(r'boxes\.ask\(&mainWindow, QStringLiteral\(' + LITERALS + r'\), QStringLiteral\(' + LITERALS + r'\)\)', source, 'quit question')
-    return {'title': decode(match.group(1)), 'question': decode(match.group(2))}
+def quit_question(app, names, known):
+    path = app / 'startup_quit.cpp'
+    window = Window(path, names, known)
+    ask = message(window.body, path.name, known, 'ask')
+    return {'title': window.value(ask['title']), 'question': window.value(ask['question'])}
 
 
-def about_window(app):
-    source = (app / 'about_window.cpp').read_text()
-    controls = controls_of(source)
-    for name, literals, size, bold in re.findall(r'makeCentredLabel\(this, "(\w+)", fromTwips\([\d, ]+\),\s*QStringLiteral\(' + LITERALS + r'\),\s*uiFont\(([\d.]+), (\w+)\)\)', source):
-        controls[name].update(text=decode(literals), font={'points': float(size), 'bold': bold == 'true'})
-    return {
-        'object': one(r'\n    setObjectName\(QStringLiteral\("(\w+)"\)\)', source, 'window name').group(1),
-        'title': qstring(r'setWindowTitle\({}\)', source, 'window title'),
-        'geometry': twips(one(r'\n    setGeometry\(fromTwips\(([\d, ]+)\)\)', source, 'window geometry').group(1)),
-        'controls': controls,
-    }
+def about_window(app, names, known):
+    return Window(app / 'about_window.cpp', names, known).facts()
 
 
-def readme_window(app):
-    source = (app / 'readme_window.cpp').read_text()
-    compose = one(r'QString ReadmeWindow::composeText\(\)\n\{(.*?)\n\}', source, 'composeText').group(1)
+def readme_window(app, names, known):
+    path = app / 'readme_window.cpp'
+    window = Window(path, names, known)
+    facts = window.facts()
+    compose = re.search(r'QString ReadmeWindow::composeText\(\)\n\{(.*?)\n\}', window.source, re.S)
+    if not compose:
+        fail(path.name, 'no ReadmeWindow::composeText()')
+    compose = compose.group(1)
     # The paragraphs in the order they are declared, which is the order they are joined in; the
     # items of the list are one paragraph of lines.
     blocks = []
-    for name, array, body in re.findall(r'const QString (\w+)(\[\])? = (.*?);\n', compose, re.S):
+    declared = list(re.finditer(r'const QString (\w+)(\[\])? = (.*?);\n', compose, re.S))
+    if not declared:
+        fail(path.name, 'no paragraphs in composeText()')
+    joining = compose[declared[-1].end():]
+    order = []
+    for match in declared:
+        name, array, body = match.groups()
         if name in ('lineBreak', 'paragraphBreak'):
             continue
-        lines = [decode(l) for l in re.findall(r'QStringLiteral\(' + LITERALS + r'\)', body)]
+        lines = [window.value(l) for l in re.findall(r'QStringLiteral\((?:\s*' + STRING + r')+\)', body)]
         if not lines:
-            sys.exit(f'extract_texts.py: no text in the read-me paragraph {name}')
+            fail(path.name, f'no text in the read-me paragraph {name}')
         blocks.append(lines if array else [''.join(lines)])
-    return {
-        'object': one(r'\n    setObjectName\(QStringLiteral\("(\w+)"\)\)', source, 'window name').group(1),
-        'title': qstring(r'setWindowTitle\({}\)', source, 'window title'),
-        'geometry': twips(one(r'\n    setGeometry\(fromTwips\(([\d, ]+)\)\)', source, 'window geometry').group(1)),
-        'controls': controls_of(source),
-        'text': '\n\n'.join('\n'.join(lines) for lines in blocks),
-    }
+        at = re.search(r'\b' + name + r'\b', joining)
+        if not at:
+            fail(path.name, f'the read-me paragraph {name} is not joined to the text')
+        order.append(at.start())
+    if order != sorted(order):
+        fail(path.name, 'the read-me paragraphs are no longer joined in the order they are declared')
+    return {**facts, 'text': '\n\n'.join('\n'.join(lines) for lines in blocks)}
 
 
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     app, surface, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
-    texts = {
-        'main': main_window(app, surface),
-        'quit': quit_question(app),
-        'about': about_window(app),
-        'readme': readme_window(app),
-    }
+    try:
+        names = Names(app / 'object_names.h')
+        known = helpers([app, surface])
+        texts = {
+            'main': main_window(app, surface, names, known),
+            'quit': quit_question(app, names, known),
+            'about': about_window(app, names, known),
+            'readme': readme_window(app, names, known),
+        }
+    except (SourceError, OSError) as error:
+        sys.exit(f'extract_texts.py: {error}')
     module = ('// Written by web/tools/extract_texts.py from the program\'s sources at build time.\n'
               'export default ' + json.dumps(texts, ensure_ascii=False) + ';\n')
     output.write_text(module)
