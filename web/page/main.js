@@ -20,7 +20,8 @@ function layOut(root, window) {
       element.style.cssText += `--x:${x};--y:${y};--w:${width};--h:${height}`;
       element.classList.add('placed');
     }
-    if (control.font) element.style.cssText += `--points:${control.font.points};font-weight:${control.font.bold ? 'bold' : 'normal'}`;
+    // Points at 96 dots an inch.
+    if (control.font) element.style.cssText += `font-size:calc(${control.font.points * 96 / 72} * var(--unit));font-weight:${control.font.bold ? 'bold' : 'normal'}`;
     if (control.text !== undefined) {
       if (element.tagName === 'BUTTON') showCaption(element, control.text);
       else element.textContent = control.text;

@@ -351,7 +351,7 @@ test('from a static server the page works as well, and its licence and sources a
     for (const [href, status, size] of links) assert.ok(status === 200 && size > 1000, `${href}: status ${status}, ${size} bytes`);
     assert.match(readFileSync(join(dist, 'GPL-3.0-or-later.txt'), 'latin1'), /GNU GENERAL PUBLIC LICENSE\s+Version 3/);
     const sources = execFileSync('unzip', ['-l', join(dist, 'SOURCES.ZIP')]).toString();
-    for (const file of ['web/page/main.js', 'web/core/page_core.cpp', 'motions/example1.cpp', 'surface/rasteriser.cpp'])
+    for (const file of ['web/page/main.js', 'web/core/page_core.cpp', 'motions/example1.cpp', 'surface/rasteriser/rasteriser.cpp'])
       assert.ok(sources.includes(`quivrel/${file}`), `SOURCES.ZIP holds ${file}`);
   } finally {
     server.close();

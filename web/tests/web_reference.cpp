@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "motion_control.h"
+#include "object_names.h"
 #include "readme_window.h"
 #include "startup_quit.h"
 
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -148,16 +150,16 @@ int texts()
     for (int index = 0; index < exampleCount; ++index) {
         window.setUpExample(index);
         QJsonObject example{{"explanation", boxes.informed}, {"question", boxes.asked}};
-        for (const char *name : {"legende", "legende2", "temps"})
+        for (const char *name : {names::captionLeft, names::captionRight, names::timeLabel})
             example[QLatin1String(name)] = window.findChild<QLabel *>(QLatin1String(name))->text();
-        for (const char *name : {"obst1", "obst2", "obst3"}) {
+        for (const char *name : names::obstacleLabels) {
             if (!window.findChild<QLabel *>(QLatin1String(name))->isHidden())
                 example["obstacleLabel"] = QLatin1String(name);
         }
         examples.append(example);
     }
     StartupQuit sequence(window, boxes, [] {});
-    sequence.quit();
+    window.quitButton()->click(); // answered No
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked}});
     return 0;
 }
