@@ -15,8 +15,9 @@ const dist = process.env.QUIVREL_WEB_DIST;
 const reference = process.env.QUIVREL_WEB_REFERENCE;
 const shots = process.env.QUIVREL_WEB_SHOTS;
 // The desktop's answer; what it says on stderr goes with the error when it fails.
-const run = (...words) => execFileSync(reference, words, { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26 });
-const desktop = JSON.parse(run('texts'));
+const run = (words, env = {}) => execFileSync(reference, words,
+  { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26, env: { ...process.env, ...env } });
+const desktop = JSON.parse(run(['texts']));
 const naturalSize = desktop.windows.Quivrel.controls.dessin.geometry.slice(2);
 rmSync(shots, { recursive: true, force: true });
 mkdirSync(shots, { recursive: true });
@@ -60,8 +61,8 @@ async function expectPanel(expected, where) {
 }
 
 // The canvas's pixels, RGBA.
-async function canvas() {
-  const picture = await page.evaluate(`(() => {
+async function canvas(target) {
+  const picture = await target.evaluate(`(() => {
     const canvas = document.querySelector('canvas');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let bytes = '';
@@ -71,16 +72,17 @@ async function canvas() {
   return { ...picture, data: Buffer.from(picture.data, 'base64') };
 }
 
-// The desktop's drawing surface after the set-up of example `number` answered No, or at `frame`.
-function desktopPicture(number, frame) {
-  const ppm = run('picture', String(number), ...(frame === undefined ? [] : [String(frame)]));
+// The desktop's drawing surface after the set-up of example `number` answered No, or at `frame`,
+// on a screen of `scale` device pixels to the pixel.
+function desktopPicture(number, frame, scale) {
+  const ppm = run(['picture', String(number), ...(frame === undefined ? [] : [String(frame)])], { QT_SCALE_FACTOR: String(scale) });
   const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 32));
   return { width: Number(width), height: Number(height), data: ppm.subarray(header.length) };
 }
 
-async function expectDesktopPicture(number, frame, where) {
-  const actual = await canvas();
-  const expected = desktopPicture(number, frame);
+async function expectDesktopPicture(number, frame, where, { target = page, scale = 1 } = {}) {
+  const actual = await canvas(target);
+  const expected = desktopPicture(number, frame, scale);
   assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], where);
   let differing = 0;
   let first = null;
@@ -103,8 +105,23 @@ const drawnPixels = (target = page) => target.evaluate(`(() => {
   return data.filter((pixel) => pixel !== 0xffffffff).length;
 })()`);
 
-async function frameShown() {
-  return Number((await state()).time.replace(/^\D+/, ''));
+// Sets example `number` up by its access key, passes the explanation and answers its question:
+// Yes by Enter, the default, or No by Escape.
+async function setUp(target, number, yes) {
+  await target.press(String(number), { alt: true });
+  await target.press('Enter');
+  await target.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(desktop.examples[number - 1].question.text)}`);
+  await target.press(yes ? 'Enter' : 'Escape');
+  await target.until(`!document.querySelector('dialog.message').open`);
+}
+
+// Waits until the running motion has shown a few frames other than the sample frame.
+const fewFramesShown = (target, sample) => target.until(
+  `(n => n >= 3 && n !== ${sample})(Number(document.querySelector('[data-object="temps"]').textContent.slice(2)))`,
+  'the motion has shown a few frames');
+
+async function frameShown(target = page) {
+  return Number((await target.evaluate(`document.querySelector('[data-object="temps"]').textContent`)).replace(/^\D+/, ''));
 }
 
 async function screenshot(name) {
@@ -190,14 +207,9 @@ desktop.examples.forEach((example, index) => {
   const number = index + 1;
   const sample = Number(example.temps.replace(/^\D+/, ''));
   test(`example ${number}: Stop, Continue and Escape by the keyboard; a stopped frame is the desktop's`, async () => {
-    await page.press(String(number), { alt: true });
-    await page.press('Enter');
-    await page.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(example.question.text)}`);
-    await page.press('Enter'); // Yes, the default
-    await page.until(`!document.querySelector('dialog.message').open`);
+    await setUp(page, number, true);
     await expectPanel(running, 'running');
-    await page.until(`(n => n >= 3 && n !== ${sample})(Number(document.querySelector('[data-object="temps"]').textContent.slice(2)))`,
-      'the motion has shown a few frames');
+    await fewFramesShown(page, sample);
     await page.press('Escape');
     await expectPanel(stopped, 'stopped by Escape');
     const first = await frameShown();
@@ -267,19 +279,25 @@ test('the drawing has a pixel for each device pixel at any size, and is drawn ag
   await expectDesktopPicture(2, undefined, 'example 2 after a new size');
 });
 
-test('on a screen of twice the pixel density the drawing has twice the pixels', async () => {
+// The desktop's surface on such a screen (QT_SCALE_FACTOR=2) has two device pixels to the pixel and
+// a pen two pixels wide, as the page's canvas has: the pictures are the same to the pixel.
+test('on a screen of twice the pixel density the drawing has twice the pixels, and is the desktop\'s at that density', async () => {
   const dense = Browser.launch(process.env.QUIVREL_CHROMIUM, ['--force-device-scale-factor=2']);
   try {
     const hidpi = await dense.newPage(602, 433, 0);
     await hidpi.open(pathToFileURL(join(dist, 'index.html')).href);
     await hidpi.until(`document.querySelector('[data-window="About"]').open`);
     await hidpi.press('Enter');
-    await hidpi.press('1', { alt: true });
-    await hidpi.press('Enter');
-    await hidpi.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(desktop.examples[0].question.text)}`);
+    for (const number of [1, 2, 3, 4]) {
+      await setUp(hidpi, number, false);
+      if (number === 1) await expectCanvasFits(hidpi, 602, 433, 2, 'hidpi');
+      await expectDesktopPicture(number, undefined, `example ${number} set up, at twice the density`, { target: hidpi, scale: 2 });
+    }
+    await setUp(hidpi, 1, true);
+    await fewFramesShown(hidpi, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
     await hidpi.press('Escape');
-    await hidpi.until(`!document.querySelector('dialog.message').open`);
-    await expectCanvasFits(hidpi, 602, 433, 2, 'hidpi');
+    const frame = await frameShown(hidpi);
+    await expectDesktopPicture(1, frame, `example 1 stopped at frame ${frame}, at twice the density`, { target: hidpi, scale: 2 });
     await hidpi.resize(903, 650, 0);
     await expectCanvasFits(hidpi, 903, 650, 2, 'hidpi-one-and-a-half');
   } finally {
