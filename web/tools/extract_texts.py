@@ -160,23 +160,30 @@ def parameter_names(parameters):
     return names
 
 
-def helpers(folders):
+class Helpers:
     """Every function and constructor declared or defined in the sources, with its parameters'
-    names: {name: (parameters, where)}. One name declared with other parameters elsewhere stops."""
-    found = {}
-    for folder in folders:
-        for path in sorted(folder.glob('*.[ch]*')):
-            text = path.read_text()
-            for match in re.finditer(r'(?<![\w.>])(?:(\w+)::)?(\w+)\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:= 0\s*)?(?=[{;]|:[^:])', text):
-                parameters = parameter_names(match.group(3)) if match.group(3).strip() else []
-                if not parameters:
-                    continue
-                name = match.group(2)
-                if name in found and found[name][0] != parameters:
-                    found[name] = (None, f'{found[name][1]} and {path.name}')
-                else:
-                    found.setdefault(name, (parameters, path.name))
-    return found
+    names, by its plain name (a constructor by its class's)."""
+
+    def __init__(self, folders):
+        self.declared = {}  # name: {parameters: the file that declares them first}
+        for folder in folders:
+            for path in sorted(folder.glob('*.[ch]*')):
+                text = path.read_text()
+                for match in re.finditer(r'(?<![\w.>])(?:\w+::)?(\w+)\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:= 0\s*)?(?=[{;]|:[^:])', text):
+                    parameters = parameter_names(match.group(2)) if match.group(2).strip() else None
+                    if parameters:
+                        self.declared.setdefault(match.group(1), {}).setdefault(tuple(parameters), path.name)
+
+    def naming(self):
+        """The helpers that take the objectName of what they make: a parameter `name`."""
+        return [name for name, variants in self.declared.items() if any('name' in v for v in variants)]
+
+    def parameters(self, name, where):
+        """The parameters of `name`, which must be declared one way only."""
+        variants = self.declared.get(name, {})
+        if len(variants) != 1:
+            fail(where, f'{name} is declared {len(variants)} ways ({", ".join(sorted(set(variants.values())))}), one expected')
+        return list(next(iter(variants)))
 
 
 class Window:
@@ -269,7 +276,7 @@ class Window:
         return re.sub(r'%' + str(markers[0]) + r'(?!\d)', str(value), text)
 
     def count_of(self, expressions):
-        """How many elements the table expressions among `expressions` run over (1 for none)."""
+        """How many elements the tables among `expressions` run over, None when there are none."""
         counts = set()
         for e in expressions:
             for role in re.findall(r'names::(\w+)\[[A-Za-z_]\w*\]', e):
@@ -291,15 +298,12 @@ class Window:
 
     def read_makers(self):
         """Every call of a helper that names its control, and the variables the calls are kept in."""
-        for helper, (parameters, declared) in self.helpers.items():
-            if not parameters or 'name' not in parameters:
-                continue
+        for helper in self.helpers.naming():
             for match in re.finditer(r'(?<![\w:~])' + helper + r'\(', self.body):
+                parameters = self.helpers.parameters(helper, self.where)
                 given, _ = arguments(self.body, match.end() - 1)
-                if parameters is None:
-                    fail(self.where, f'{helper} is declared with other parameters in {declared}')
                 if len(given) != len(parameters):
-                    fail(self.where, f'{helper}({", ".join(given)}) against its declaration in {declared}')
+                    fail(self.where, f'{helper}({", ".join(given)}) against its declaration ({", ".join(parameters)})')
                 kept = re.search(r'(?:auto \*)?([\w\[\]]+) =\s*$', self.body[max(0, match.start() - 200):match.start()])
                 count = self.count_of(given)
                 for k in range(count) if count else [None]:
@@ -324,7 +328,7 @@ class Window:
         """What the window's functions set on the controls kept in variables: first the
         objectNames, then geometry, fonts and accessible names and descriptions."""
         made = {m.group(1): (m.group(2), m.end() - 1)
-                for m in re.finditer(r'(?:auto \*)?(\w+) = new (\w+)\(', self.body)}
+                for m in re.finditer(r'(?:auto \*)?(\w+) =\s*new (\w+)\(', self.body)}
         setters = [(m.group(1), m.group(2), arguments(self.body, m.end() - 1)[0])
                    for m in re.finditer(r'(?<![\w)>])([\w\[\]]+)->(' + '|'.join(SETTERS) + r')\(', self.body)]
         for variable, setter, given in setters:
@@ -333,7 +337,9 @@ class Window:
         for variable, (class_name, open_bracket) in made.items():
             if variable not in self.variables:
                 continue
-            parameters = self.helpers.get(class_name, (None, ''))[0] or []
+            if class_name not in self.helpers.declared:
+                continue  # a Qt class: its geometry is set apart, if at all
+            parameters = self.helpers.parameters(class_name, self.where)
             given, _ = arguments(self.body, open_bracket)
             for p, e in zip(parameters, given):
                 if p == 'geometry':
@@ -345,7 +351,7 @@ class Window:
             # text of the sources.
             if not re.search(r'QStringLiteral|QLatin1String|fromTwips|uiFont|"', given[0]):
                 continue
-            table = variable.endswith('[k]') or re.fullmatch(r'\w+\[\w+\]', variable)
+            table = re.fullmatch(r'\w+\[[A-Za-z_]\w*\]', variable)
             if variable not in self.variables:
                 fail(self.where, f'{variable}->{setter}(...) on a control whose objectName this script did not find')
             held = self.variables[variable]
@@ -358,7 +364,11 @@ class Window:
         if set(self.window) != {'object', 'title', 'geometry'}:
             fail(self.where, f'no window set up with a name, a title and a geometry ({self.window})')
         self.check_names_read()
-        return {**self.window, 'controls': {name: facts for name, facts in self.controls.items() if facts}}
+        controls = {name: facts for name, facts in self.controls.items() if facts}
+        for name, facts in controls.items():
+            if 'geometry' not in facts:
+                fail(self.where, f'no place for the control {name}')
+        return {**self.window, 'controls': controls}
 
     def check_names_read(self):
         for role in sorted(set(re.findall(r'names::(\w+)', self.body)) - self.roles_read):
@@ -367,9 +377,7 @@ class Window:
 
 def message(source, where, helpers, function):
     """The arguments of the one call of MessageBoxes::`function` in `source`, by parameter name."""
-    parameters = helpers.get(function, (None, ''))[0]
-    if not parameters:
-        fail(where, f'no declaration of MessageBoxes::{function}')
+    parameters = helpers.parameters(function, where)
     found = [given for given in calls(source, function) if len(given) == len(parameters)]
     if len(found) != 1:
         fail(where, f'{len(found)} calls of {function}(...), one expected')
@@ -378,11 +386,10 @@ def message(source, where, helpers, function):
 
 def main_window(app, surface, names, known):
     window = Window(app / 'main_window.cpp', names, known)
-    facts = window.facts()
     body = window.body
 
     strokes = {}
-    parameters = known.get('LineWidget', (None, ''))[0]
+    parameters = known.parameters('LineWidget', window.where)
     if parameters != ['parent', 'from', 'length', 'colour', 'width', 'style']:
         fail('line_widget.h', f'LineWidget({parameters}): the parameters this script reads are parent, from, length, colour, width, style')
     for match in re.finditer(r'auto \*(\w+) =\s*new LineWidget\(', body):
@@ -410,7 +417,6 @@ def main_window(app, surface, names, known):
             fail(window.where, f'an accessible name for {name}, which is no stroke')
         strokes[window.value(name)]['name'] = decode(text)
     for name, stroke in strokes.items():
-        facts['controls'].pop(name, None)
         if 'name' not in stroke:
             fail(window.where, f'no accessible name for the stroke {name}')
 
@@ -424,7 +430,9 @@ def main_window(app, surface, names, known):
     if ask['question'] != 'QString::fromUtf8(example.question)':
         fail(window.where, f'the set-up\'s question is no longer the example\'s: {ask["question"]}')
 
-    window.check_names_read()
+    facts = window.facts()
+    for name in strokes:
+        facts['controls'].pop(name, None)
 
     time_source = surface / 'drawing_surface.cpp'
     prefix = re.search(r'const QString text = (QStringLiteral\(' + STRING + r'\)) \+ QString::number\(\w+\);',
@@ -491,7 +499,7 @@ def main():
     app, surface, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
     try:
         names = Names(app / 'object_names.h')
-        known = helpers([app, surface])
+        known = Helpers([app, surface])
         texts = {
             'main': main_window(app, surface, names, known),
             'quit': quit_question(app, names, known),
