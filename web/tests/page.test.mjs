@@ -98,12 +98,14 @@ async function expectDesktopPicture(number, frame, where, { target = page, scale
   assert.equal(differing, 0, `${where}: ${differing} pixels differ from the desktop's, the first at ${first}`);
 }
 
-// How many pixels of the canvas are not white.
-const drawnPixels = (target = page) => target.evaluate(`(() => {
-  const canvas = document.querySelector('canvas');
-  const data = new Uint32Array(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
-  return data.filter((pixel) => pixel !== 0xffffffff).length;
-})()`);
+// How many pixels of the canvas `which(red, green, blue, alpha)` picks.
+async function countPixels(target, which) {
+  const { data } = await canvas(target);
+  let count = 0;
+  for (let p = 0; p < data.length; p += 4) if (which(data[p], data[p + 1], data[p + 2], data[p + 3])) ++count;
+  return count;
+}
+const drawnPixels = (target = page) => countPixels(target, (...channels) => channels.some((c) => c !== 255));
 
 // Sets example `number` up by its access key, passes the explanation and answers its question:
 // Yes by Enter, the default, or No by Escape.
@@ -248,14 +250,8 @@ async function expectCanvasFits(target, width, height, ratio, name) {
   const expected = naturalSize.map((n) => n * scale * ratio);
   await target.until(`(c => Math.abs(c.width - ${expected[0]}) <= 1 && Math.abs(c.height - ${expected[1]}) <= 1)(document.querySelector('canvas'))`,
     `${name}: a canvas of ${expected.join(' x ')} pixels`);
-  const picture = await target.evaluate(`(() => {
-    const canvas = document.querySelector('canvas');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let red = 0;
-    for (let p = 0; p < data.length; p += 4) if (data[p] === 255 && data[p + 1] === 0) ++red;
-    return red;
-  })()`);
-  assert.ok(picture > 100 * scale * ratio, `${name}: the obstacle is drawn again`);
+  const red = await countPixels(target, (r, g) => r === 255 && g === 0);
+  assert.ok(red > 100 * scale * ratio, `${name}: the obstacle is drawn again`);
   writeFileSync(join(shots, `example1-${name}.png`), await target.screenshot());
 }
 

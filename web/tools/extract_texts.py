@@ -45,16 +45,25 @@ def decode(literals):
                    for body in re.findall(r'"((?:[^"\\]|\\.)*)"', literals))
 
 
-def closing(text, start):
-    """The index just past the bracket that closes the one at `start`, skipping string literals."""
-    pairs = {'(': ')', '[': ']', '{': '}'}
-    stack = []
+def code_characters(text, start=0):
+    """The index and character of each character of `text` from `start` that is code, not string literal."""
     k = start
     while k < len(text):
-        c = text[k]
-        if c == '"':
-            k = re.compile(STRING).match(text, k).end()
+        if text[k] == '"':
+            literal = re.compile(STRING).match(text, k)
+            if not literal:
+                raise SourceError(f'a string literal without its end: {text[k:k + 60]!r}')
+            k = literal.end()
             continue
+        yield k, text[k]
+        k += 1
+
+
+def closing(text, start):
+    """The index just past the bracket that closes the one at `start`."""
+    pairs = {'(': ')', '[': ']', '{': '}'}
+    stack = []
+    for k, c in code_characters(text, start):
         if c in pairs:
             stack.append(pairs[c])
         elif c in ')]}':
@@ -62,26 +71,20 @@ def closing(text, start):
                 break
             if not stack:
                 return k + 1
-        k += 1
     raise SourceError(f'unbalanced brackets from {text[start:start + 60]!r}')
 
 
 def split_top(text, separator):
-    """`text` cut at each `separator` that stands outside brackets and string literals."""
-    parts, depth, start, k = [], 0, 0, 0
-    while k < len(text):
-        c = text[k]
-        if c == '"':
-            k = re.compile(STRING).match(text, k).end()
-            continue
+    """`text` cut at each `separator` (one character) that stands outside brackets and string literals."""
+    parts, depth, start = [], 0, 0
+    for k, c in code_characters(text):
         if c in '([{':
             depth += 1
         elif c in ')]}':
             depth -= 1
-        elif depth == 0 and text.startswith(separator, k):
+        elif depth == 0 and c == separator:
             parts.append(text[start:k].strip())
-            start = k + len(separator)
-        k += 1
+            start = k + 1
     parts.append(text[start:].strip())
     return parts
 
@@ -96,22 +99,19 @@ def arguments(text, open_bracket):
 def last_call(expression):
     """(what stands before the name, the name, the arguments' text) when `expression` ends with a
     call, else None: `QStringLiteral("%1").arg(k + 1)` gives ('QStringLiteral("%1").', 'arg', 'k + 1')."""
-    last, k = None, 0
-    while k < len(expression):
-        c = expression[k]
-        if c == '"':
-            k = re.compile(STRING).match(expression, k).end()
-        elif c in '([{':
-            end = closing(expression, k)
-            if c == '(':
-                last = (k, end)
-            k = end
-        else:
-            k += 1
-    if not last or last[1] != len(expression):
+    depth, opened, last = 0, None, None
+    for k, c in code_characters(expression):
+        if c in '([{':
+            if depth == 0 and c == '(':
+                opened = k
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+            last = opened if depth == 0 and c == ')' and k == len(expression) - 1 else None
+    if last is None:
         return None
-    name = re.search(r'(\w*)$', expression[:last[0]])
-    return expression[:name.start()], name.group(1), expression[last[0] + 1:-1].strip()
+    name = re.search(r'(\w*)$', expression[:last])
+    return expression[:name.start()], name.group(1), expression[last + 1:-1].strip()
 
 
 def calls(text, function):
