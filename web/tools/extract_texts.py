@@ -76,17 +76,17 @@ def closing(text, start):
 
 def split_top(text, separator):
     """`text` cut at each `separator` (one character) that stands outside brackets and string literals."""
-    parts, depth, start = [], 0, 0
+    pieces, depth, start = [], 0, 0
     for k, c in code_characters(text):
         if c in '([{':
             depth += 1
         elif c in ')]}':
             depth -= 1
         elif depth == 0 and c == separator:
-            parts.append(text[start:k].strip())
+            pieces.append(text[start:k].strip())
             start = k + 1
-    parts.append(text[start:].strip())
-    return parts
+    pieces.append(text[start:].strip())
+    return pieces
 
 
 def arguments(text, open_bracket):
