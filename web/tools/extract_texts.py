@@ -189,13 +189,16 @@ class Helpers:
 class Window:
     """What one window source gives each of the window's controls, keyed by objectName."""
 
-    def __init__(self, path, names, helpers):
+    def __init__(self, path, names, helpers, free_functions=()):
         self.where = path.name
         self.names = names
         self.helpers = helpers
         self.source = path.read_text()
         class_name = ''.join(word.capitalize() for word in path.stem.split('_'))
         self.body = self.bodies_of(class_name)
+        # Functions of other files that build part of the window: (path, name).
+        for other, function in free_functions:
+            self.body += '\n' + self.function_body(other, function)
         self.arrays = self.local_arrays()
         self.fonts = {m.group(1): m.group(2) for m in re.finditer(r'const QFont (\w+) = (uiFont\([^)]*\));', self.body)}
         self.roles_read = set()
@@ -215,6 +218,15 @@ class Window:
         if not bodies:
             fail(self.where, f'no function of {class_name}')
         return '\n'.join(bodies)
+
+    @staticmethod
+    def function_body(path, function):
+        source = path.read_text()
+        match = re.search(r'^[\w:<>, *&]+\b' + function + r'\([^()]*\)\s*\{', source, re.M)
+        if not match:
+            fail(path.name, f'no function {function}')
+        head = source[match.start():match.end() - 1]
+        return head[head.index('('):] + source[match.end() - 1:closing(source, match.end() - 1)]
 
     def local_arrays(self):
         arrays = {}
@@ -385,7 +397,8 @@ def message(source, where, helpers, function):
 
 
 def main_window(app, surface, names, known):
-    window = Window(app / 'main_window.cpp', names, known)
+    window = Window(app / 'main_window.cpp', names, known,
+                    [(app / 'surface_content.cpp', 'addSurfaceLabels')])
     body = window.body
 
     strokes = {}
