@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils libx11-dev
   desktop-file-utils appstream dpkg-dev lintian file unzip
   libgif-dev libwebp-dev gifsicle webp qt6-image-formats-plugins
+  at-spi2-core python3-pyatspi dbus
 )
 # Packages named on the command line take the place of the list (scripts/install-web-deps.sh).
 if [ $# -gt 0 ]; then
