@@ -1,0 +1,271 @@
+// What a screen reader hears of the real program: Quivrel on an X display and a session bus of its
+// own (ctest starts the test under dbus-run-session), read through AT-SPI by atspi_probe.py with the
+// system's Python and its pyatspi. Each action moves the focus once, straight to its target; the
+// running motion does not flood the listener; the captions are named by their text; the main
+// window is a frame.
+#include "display_fixture.h"
+#include "example_table.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// The probe: one command a line, one line of JSON in answer.
+class ScreenReader {
+public:
+    bool start()
+    {
+        m_probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ATSPI_PROBE)});
+        return m_probe.waitForStarted(5000) && read().value(QStringLiteral("ready")).toBool();
+    }
+    ~ScreenReader()
+    {
+        m_probe.closeWriteChannel();
+        if (!m_probe.waitForFinished(3000))
+            m_probe.kill();
+    }
+
+    QJsonObject ask(const QString &command)
+    {
+        m_probe.write((command + QLatin1Char('\n')).toUtf8());
+        return read();
+    }
+    QJsonArray tree() { return ask(QStringLiteral("tree")).value(QStringLiteral("nodes")).toArray(); }
+    QJsonArray events() { return ask(QStringLiteral("events")).value(QStringLiteral("events")).toArray(); }
+    QString probeErrors() { return QString::fromLocal8Bit(m_probe.readAllStandardError()); }
+
+private:
+    QJsonObject read()
+    {
+        while (!m_probe.canReadLine() && m_probe.waitForReadyRead(10000)) {
+        }
+        return QJsonDocument::fromJson(m_probe.readLine()).object();
+    }
+
+    QProcess m_probe;
+};
+
+const QString mainWindowName = QStringLiteral("Vibrating strings with dedivivov");
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void mainWindowIsAFrame();
+    void oneFocusMovePerAction_data();
+    void oneFocusMovePerAction();
+    void runningMotionIsQuiet();
+    void captionsAreNamedByTheirText();
+    void cleanupTestCase();
+
+private:
+    // The main window's node and the path of its control of that name, read before any set-up.
+    QJsonObject mainWindow();
+    QString path(const QString &name) const { return m_paths.value(name); }
+    QJsonObject node(const QString &path);
+    bool press(const QString &name);
+    void focusMainWindow();
+    // The names of the main window's controls that took the focus, until `target` has (or three
+    // seconds have passed) and a little after.
+    QStringList focusMovesUntil(const QString &target);
+    void setUpExample(int number, bool run);
+
+    std::unique_ptr<DisplayFixture> x;
+    std::unique_ptr<ScreenReader> reader;
+    QString m_window; // the main window's path
+    QHash<QString, QString> m_paths;
+};
+
+void TestScreenReader::initTestCase()
+{
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"),
+             "needs a session bus of its own: run it as dbus-run-session -- test_screen_reader");
+    // Qt 6.4 exposes its tree only once a screen reader says it is there, or always with this.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The probe goes first: it brings up the accessibility bus, which the program finds at start.
+    reader = std::make_unique<ScreenReader>();
+    QVERIFY2(reader->start(), qPrintable(reader->probeErrors()));
+    x = std::make_unique<DisplayFixture>();
+    x->startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    QTest::qWait(300);
+    QVERIFY(x->click(DisplayFixture::aboutOk)); // the title screen's Ok
+    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().isEmpty(), 5000);
+    m_window = mainWindow().value(QStringLiteral("path")).toString();
+    // The controls' names as they are before any set-up; the captions and the time label
+    // are named by their role until then.
+    for (const QJsonValue &value : reader->tree()) {
+        const QJsonObject control = value.toObject();
+        const QString at = control.value(QStringLiteral("path")).toString();
+        if (at.section(QLatin1Char('/'), 0, 0) == m_window && at.count(QLatin1Char('/')) == 1)
+            m_paths.insert(control.value(QStringLiteral("name")).toString(), at);
+    }
+    for (const char *name : {"Example 1", "Example 2", "Stop", "Continue", "Caption", "Explanation", "Frame number"})
+        QVERIFY2(m_paths.contains(QLatin1String(name)), name);
+}
+
+void TestScreenReader::cleanupTestCase()
+{
+    x.reset();
+    reader.reset();
+}
+
+// Each test starts from a stopped motion with the focus on Example 1 and no events pending.
+void TestScreenReader::init()
+{
+    if (!x)
+        QSKIP("the program did not start");
+    // A test that failed half-way may have left a set-up's box open.
+    if (!x->windows(QStringLiteral("^Obstacle [1-4]$")).isEmpty())
+        x->answer(QStringLiteral("^Obstacle [1-4]$"), "Return");
+    if (!x->windows(DisplayFixture::boxTitle).isEmpty())
+        x->answer(DisplayFixture::boxTitle, "Escape");
+    focusMainWindow();
+    press(QStringLiteral("Stop")); // does nothing while Stop is disabled
+    QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Stop"))).value(QStringLiteral("enabled")) == false, 3000);
+    reader->ask(QStringLiteral("focus ") + path(QStringLiteral("Example 1")));
+    QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Example 1"))).value(QStringLiteral("focused")) == true, 3000);
+    reader->events();
+}
+
+QJsonObject TestScreenReader::mainWindow()
+{
+    for (const QJsonValue &value : reader->tree()) {
+        const QJsonObject node = value.toObject();
+        if (node.value(QStringLiteral("name")) == mainWindowName
+            && !node.value(QStringLiteral("path")).toString().contains(QLatin1Char('/')))
+            return node;
+    }
+    return {};
+}
+
+QJsonObject TestScreenReader::node(const QString &path)
+{
+    return reader->ask(QStringLiteral("node ") + path);
+}
+
+bool TestScreenReader::press(const QString &name)
+{
+    return reader->ask(QStringLiteral("press ") + path(name)).value(QStringLiteral("pressed")).toBool();
+}
+
+void TestScreenReader::focusMainWindow()
+{
+    QVERIFY(x->focus(x->windows(DisplayFixture::mainTitle).value(0)));
+}
+
+QStringList TestScreenReader::focusMovesUntil(const QString &target)
+{
+    const QString window = m_window + QLatin1Char('/');
+    QStringList moves;
+    const auto take = [&] {
+        for (const QJsonValue &value : reader->events()) {
+            const QJsonObject event = value.toObject();
+            if (event.value(QStringLiteral("kind")) == QLatin1String("focus")
+                && event.value(QStringLiteral("path")).toString().startsWith(window))
+                moves << event.value(QStringLiteral("name")).toString();
+        }
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!moves.contains(target) && clock.elapsed() < 3000) {
+        QTest::qWait(50);
+        take();
+    }
+    QTest::qWait(200);
+    take();
+    return moves;
+}
+
+// Example `number` set up through AT-SPI, its question answered Yes (`run`) or No.
+void TestScreenReader::setUpExample(int number, bool run)
+{
+    QVERIFY(press(QStringLiteral("Example %1").arg(number)));
+    x->answer(QStringLiteral("^Obstacle %1$").arg(number), "Return");
+    x->answer(DisplayFixture::boxTitle, run ? "Return" : "Escape");
+    focusMainWindow();
+}
+
+void TestScreenReader::mainWindowIsAFrame()
+{
+    const QString role = mainWindow().value(QStringLiteral("role")).toString();
+    QVERIFY2(role == QLatin1String("frame") || role == QLatin1String("window"), qPrintable(role));
+}
+
+void TestScreenReader::oneFocusMovePerAction_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::addRow("AT-SPI action") << false;
+    QTest::addRow("access keys") << true;
+}
+
+// An access key first gives its button the focus, which it holds already here: the press that
+// follows moves it once more, to the button that acts next.
+void TestScreenReader::oneFocusMovePerAction()
+{
+    QFETCH(bool, byKeys);
+    const struct {
+        const char *button;
+        const char *key;
+        const char *target;
+    } actions[] = {{"Example 1", "alt+1", "Stop"}, {"Stop", "alt+s", "Continue"}, {"Continue", "alt+c", "Stop"}};
+    for (const auto &action : actions) {
+        if (byKeys)
+            QVERIFY(x->xdotool({QStringLiteral("key"), QLatin1String(action.key)}));
+        else
+            QVERIFY(press(QLatin1String(action.button)));
+        const QStringList moves = focusMovesUntil(QLatin1String(action.target));
+        QVERIFY2(moves == QStringList{QLatin1String(action.target)}, qPrintable(moves.join(QStringLiteral(" -> "))));
+        if (qstrcmp(action.button, "Example 1") == 0) {
+            // The boxes take the focus and give it back: their own moves, not counted.
+            x->answer(QStringLiteral("^Obstacle 1$"), "Return");
+            x->answer(DisplayFixture::boxTitle, "Return");
+            focusMainWindow();
+            QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Stop"))).value(QStringLiteral("focused")) == true,
+                                     3000);
+            reader->events();
+        }
+    }
+}
+
+// Over two seconds of motion (a hundred frames) the time label changes its name a few times at
+// most, and it tells the frame when asked.
+void TestScreenReader::runningMotionIsQuiet()
+{
+    setUpExample(1, true);
+    reader->events();
+    QTest::qWait(2000);
+    int nameChanges = 0;
+    for (const QJsonValue &value : reader->events()) {
+        const QJsonObject event = value.toObject();
+        nameChanges += event.value(QStringLiteral("kind")) == QLatin1String("name")
+            && event.value(QStringLiteral("path")) == path(QStringLiteral("Frame number"));
+    }
+    QVERIFY2(nameChanges <= 3, qPrintable(QString::number(nameChanges)));
+    const QJsonObject timeLabel = node(path(QStringLiteral("Frame number")));
+    QCOMPARE(timeLabel.value(QStringLiteral("name")).toString(), QStringLiteral("Frame number"));
+    const QString description = timeLabel.value(QStringLiteral("description")).toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Frame number: T=[1-9][0-9]*$")).match(description).hasMatch(),
+             qPrintable(description));
+}
+
+void TestScreenReader::captionsAreNamedByTheirText()
+{
+    setUpExample(2, false);
+    QCOMPARE(node(path(QStringLiteral("Caption"))).value(QStringLiteral("name")).toString(),
+             QString::fromUtf8(quivrel::exampleTable()[1].caption1));
+    QCOMPARE(node(path(QStringLiteral("Explanation"))).value(QStringLiteral("name")).toString(),
+             QString::fromUtf8(quivrel::exampleTable()[1].caption2));
+}
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
