@@ -47,24 +47,29 @@ void MotionControl::beginSetUp()
 
 void MotionControl::beginMotion()
 {
-    for (QPushButton *button : m_exampleButtons)
-        button->setEnabled(false);
     stopTimers();
-    m_continueButton->setEnabled(false);
-    m_stopButton->setEnabled(true);
-    m_stopButton->setFocus();
+    setButtons(Buttons::Moving, m_stopButton);
     emit stateChanged();
 }
 
 void MotionControl::endMotion()
 {
-    m_stopButton->setEnabled(false);
-    for (QPushButton *button : m_exampleButtons)
-        button->setEnabled(true);
     stopTimers();
-    m_continueButton->setEnabled(true);
-    m_continueButton->setFocus();
+    setButtons(Buttons::Stopped, m_continueButton);
     emit stateChanged();
+}
+
+void MotionControl::setButtons(Buttons buttons, QPushButton *focusTarget, Qt::FocusReason reason)
+{
+    // The target takes the focus before any button is disabled: a focused button that is disabled
+    // hands the focus on along the tab chain, and a screen reader announces every hop.
+    focusTarget->setEnabled(true);
+    focusTarget->setFocus(reason);
+    const bool moving = buttons == Buttons::Moving;
+    for (QPushButton *button : m_exampleButtons)
+        button->setEnabled(!moving);
+    m_stopButton->setEnabled(moving);
+    m_continueButton->setEnabled(buttons == Buttons::Stopped);
 }
 
 void MotionControl::stop()
@@ -88,11 +93,11 @@ void MotionControl::decline()
 {
     m_settingUp = false;
     m_exampleShown = true;
-    endMotion();
+    stopTimers();
     // Where Space will act, with the focus frame that a move by the keyboard shows.
-    m_exampleButtons[0]->setFocus(Qt::TabFocusReason);
+    setButtons(Buttons::NothingToContinue, m_exampleButtons[0], Qt::TabFocusReason);
     m_exampleButtons[0]->window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    m_continueButton->setEnabled(false);
+    emit stateChanged();
 }
 
 void MotionControl::start(int index)

@@ -61,6 +61,11 @@ private:
     // after the key, and that late press still arrives when the button has been disabled meanwhile,
     // or inside the modal box of a set-up that another key started.
     void onPress(QPushButton *button, std::function<void()> action);
+    // Which buttons can be pressed: Stop while a motion runs or is being set up; the examples and
+    // Continue when it is stopped; only the examples when nothing is left to continue.
+    enum class Buttons { Moving, Stopped, NothingToContinue };
+    // Those buttons enabled, the others disabled, and the focus moved to `focusTarget` once.
+    void setButtons(Buttons buttons, QPushButton *focusTarget, Qt::FocusReason reason = Qt::OtherFocusReason);
     void stopTimers();
     void checkOneTimerAtMost() const;
 
