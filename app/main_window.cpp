@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_interfaces.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "message_boxes.h"
@@ -10,6 +11,7 @@
 #include "window_style.h"
 #include "zoom_layout.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -48,6 +50,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     : QWidget(parent)
     , m_boxes(boxes)
 {
+    installAccessibleInterfaces();
     setUpFixedWindow(this, names::mainWindow, QStringLiteral("Vibrating strings with dedivivov"),
                      fromTwips(360, 630, 9030, 6495), lightYellow);
 
@@ -125,11 +128,12 @@ void MainWindow::buildTimers()
     m_startupTimer = makeTimer(this, names::startupTimer, 10000);
     m_quitTimer = makeTimer(this, names::quitTimer, 10000);
     for (int k = 0; k < exampleCount; ++k)
-        m_animationTimers[k] = makeTimer(this, names::animationTimers[k], 20);
+        m_animationTimers[k] = makeTimer(this, names::animationTimers[k], 1000 / ticksPerSecond);
 }
 
 // Names and descriptions that a screen reader gives the controls. Buttons and labels with text
-// are named by their text; these are the ones without, and what each control does.
+// are named by their text; these are the ones without, the ones whose text says too little, and
+// what each control does.
 void MainWindow::describeForAssistiveTechnology()
 {
     static const char *const subjects[] = {
@@ -147,20 +151,62 @@ void MainWindow::describeForAssistiveTechnology()
     m_quitButton->setAccessibleDescription(QStringLiteral("Ends the program after a last look at the read-me text"));
     m_aboutButton->setAccessibleDescription(QStringLiteral("Shows the title and credits"));
     m_surface->setAccessibleName(QStringLiteral("Drawing of the string"));
-    m_surface->setAccessibleDescription(
-        QStringLiteral("The obstacle in red, the initial position dotted, the string in black"));
+    m_surface->setAccessibleDescription(describeSurface());
     const struct {
         const char *name;
         const char *text;
-    } strokes[] = {{names::initialStroke, "Blue dotted stroke"},
-                   {names::motionStroke, "Black stroke"},
-                   {names::obstacleStroke, "Thick red stroke"}};
-    for (const auto &stroke : strokes)
-        m_surface->findChild<QWidget *>(QLatin1String(stroke.name))->setAccessibleName(QLatin1String(stroke.text));
-    // The captions and the time label start empty: they are named by their role until they have text.
+    } surfaceNames[] = {{names::initialStroke, "Blue dotted stroke"},
+                        {names::motionStroke, "Black stroke"},
+                        {names::obstacleStroke, "Thick red stroke"},
+                        {names::obstacleLegend, "Obstacle, in the legend"},
+                        {names::obstacleLabels[0], "Obstacle, at the point of example 1"},
+                        {names::obstacleLabels[1], "Obstacle, at the curve of examples 3 and 4"},
+                        {names::obstacleLabels[2], "Obstacle, at the line of example 2"}};
+    for (const auto &named : surfaceNames)
+        m_surface->findChild<QWidget *>(QLatin1String(named.name))->setAccessibleName(QLatin1String(named.text));
+    // The captions and the time label start empty: they are named by their role until they have
+    // text. The time label keeps its name; its interface reads the frame shown when asked.
     m_captionLeft->setAccessibleName(QStringLiteral("Caption"));
     m_captionRight->setAccessibleName(QStringLiteral("Explanation"));
+    m_captionLeft->setAccessibleDescription(QStringLiteral("Caption of the example shown"));
+    m_captionRight->setAccessibleDescription(QStringLiteral("Explanation of the example shown"));
     m_timeLabel->setAccessibleName(QStringLiteral("Frame number"));
+    connect(m_motion, &MotionControl::stateChanged, this, &MainWindow::tellState);
+}
+
+// What is on the surface and whether it moves, e.g. "Example 2: string rebounding on the line
+// U = −0.4; stopped at frame 700".
+QString MainWindow::describeSurface() const
+{
+    if (m_currentExample < 0)
+        return QStringLiteral("Empty until an example is set up");
+    static const char *const shown[] = {
+        "string falling onto a point-mass obstacle, at first at U = 1/3",
+        "string rebounding on the line U = −0.4",
+        "string rebounding on the sine curve U = −0.165 sin(2πX)",
+        "string wrapping onto the curve U = −(1/3) cos(3πX)",
+    };
+    const bool running = std::any_of(m_animationTimers.begin(), m_animationTimers.end(),
+                                     [](const QTimer *timer) { return timer->isActive(); });
+    return QStringLiteral("Example %1: %2; ").arg(m_currentExample + 1).arg(QString::fromUtf8(shown[m_currentExample]))
+        + (running ? QStringLiteral("running") : QStringLiteral("stopped at frame %1").arg(m_frameCounter));
+}
+
+// A screen reader is told of a new frame on the time label and of a new state of the surface when
+// the motion is set up, stops, starts or is stepped by hand; while it runs, once a second at most.
+void MainWindow::tellState()
+{
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
+    tellFrame();
+}
+
+void MainWindow::tellFrame()
+{
+    m_ticksSinceFrameTold = 0;
+    QAccessibleEvent event(m_timeLabel, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MainWindow::setUpExample(int index)
@@ -173,8 +219,9 @@ void MainWindow::setUpExample(int index)
     const QString caption2 = QString::fromUtf8(example.caption2);
     m_captionLeft->setText(QString::fromUtf8(example.caption1));
     m_captionRight->setText(caption2);
-    m_captionLeft->setAccessibleDescription(m_captionLeft->text());
-    m_captionRight->setAccessibleDescription(caption2);
+    // Labels have no Text interface in Qt 6.4: a screen reader reads their text as their name.
+    m_captionLeft->setAccessibleName(m_captionLeft->text());
+    m_captionRight->setAccessibleName(caption2);
     m_boxes.inform(this, QStringLiteral("Obstacle %1").arg(example.number),
                    QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
@@ -187,6 +234,7 @@ void MainWindow::setUpExample(int index)
     emit frameShown();
 
     showObstacleLabel(m_obstacleLabels, example);
+    tellState();
 
     if (!m_boxes.ask(this, QStringLiteral("Quivrel"), QString::fromUtf8(example.question))) {
         m_motion->decline();
@@ -200,6 +248,8 @@ void MainWindow::stepMotion(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
     drawTime(example, advanceTime(example, m_time, m_speedStep));
+    if (++m_ticksSinceFrameTold >= ticksPerSecond)
+        tellFrame();
 }
 
 bool MainWindow::canStep() const
@@ -225,6 +275,7 @@ void MainWindow::stepFrames(int frames)
             return; // at frame 0 already
     }
     drawTime(example, time);
+    tellState();
 }
 
 void MainWindow::drawSetUp(const ExampleDescription &example)

@@ -99,6 +99,9 @@ private:
     void buildBottomStrip();
     void buildTimers();
     void describeForAssistiveTechnology();
+    QString describeSurface() const;
+    void tellState();
+    void tellFrame();
     void drawTime(const ExampleDescription &example, std::int32_t time);
     void drawSetUp(const ExampleDescription &example);
     void layOut(double zoom, QPoint offset);
@@ -134,6 +137,8 @@ private:
     bool m_fullScreen = false;
     QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
+    static constexpr int ticksPerSecond = 50;
+    int m_ticksSinceFrameTold = 0;
 };
 
 } // namespace quivrel

@@ -132,10 +132,9 @@ void DrawingSurface::repaint(const DeviceRect &changed)
 
 void showTime(QLabel *timeLabel, std::int16_t frameCounter)
 {
-    const QString text = QStringLiteral("T=") + QString::number(frameCounter);
-    timeLabel->setText(text);
-    // A screen reader hears the frame shown. (The text is shared, not copied.)
-    timeLabel->setAccessibleName(text);
+    // Only the text: the label keeps its accessible name, so a running motion does not announce
+    // a new name each tick; a screen reader reads the frame from the text when it asks.
+    timeLabel->setText(QStringLiteral("T=") + QString::number(frameCounter));
 }
 
 } // namespace quivrel

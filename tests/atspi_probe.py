@@ -2,15 +2,17 @@
 """What a screen reader sees of Quivrel, through AT-SPI.
 
 Started by the screen-reader test before the program, on the test's own session bus: it listens
-to focus and name-change events from then on. It reads one command a line on stdin and answers
-each with one line of JSON on stdout:
+to the events a screen reader follows from then on (and, as one, reads a description again only
+when told that it changed). It reads one command a line on stdin and answers each with one line
+of JSON on stdout:
 
   tree          every node of the program's tree: path (indices from the application), role,
                 name, description and whether it is enabled and focused
   node PATH     the same of one node
   press PATH    the node's "Press" action, as a screen reader's user presses a button
   focus PATH    gives the node the focus
-  events        the focus and name-change events since the last call, then forgets them
+  events        the focus, name-change and description-change events since the last call,
+                then forgets them
 
 A line {"ready": true} says that the listeners are in place.
 """
@@ -87,7 +89,8 @@ def on_event(event):
     try:
         if event.host_application is None or event.host_application.name != APPLICATION:
             return
-        kind = "focus" if event.type.startswith("object:state-changed") else "name"
+        kind = ("focus" if event.type.startswith("object:state-changed")
+                else "name" if event.type.endswith("accessible-name") else "description")
         events.append(dict(describe(event.source, path_of(event.source)), kind=kind))
     except Exception:  # the source went away meanwhile: nothing a screen reader could read either
         pass
@@ -124,7 +127,8 @@ def on_input(source, condition):
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                       "object:property-change:accessible-name")
+                                       "object:property-change:accessible-name",
+                                       "object:property-change:accessible-description")
 GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
 print(json.dumps({"ready": True}), flush=True)
 pyatspi.Registry.start()

@@ -237,20 +237,20 @@ void TestScreenReader::oneFocusMovePerAction()
     }
 }
 
-// Over two seconds of motion (a hundred frames) the time label changes its name a few times at
-// most, and it tells the frame when asked.
+// Over two seconds of motion (a hundred frames) the time label's name or description changes a few
+// times at most, and it tells the frame when asked.
 void TestScreenReader::runningMotionIsQuiet()
 {
     setUpExample(1, true);
     reader->events();
     QTest::qWait(2000);
-    int nameChanges = 0;
+    int changes = 0;
     for (const QJsonValue &value : reader->events()) {
         const QJsonObject event = value.toObject();
-        nameChanges += event.value(QStringLiteral("kind")) == QLatin1String("name")
+        changes += event.value(QStringLiteral("kind")) != QLatin1String("focus")
             && event.value(QStringLiteral("path")) == path(QStringLiteral("Frame number"));
     }
-    QVERIFY2(nameChanges <= 3, qPrintable(QString::number(nameChanges)));
+    QVERIFY2(changes <= 3, qPrintable(QString::number(changes)));
     const QJsonObject timeLabel = node(path(QStringLiteral("Frame number")));
     QCOMPARE(timeLabel.value(QStringLiteral("name")).toString(), QStringLiteral("Frame number"));
     const QString description = timeLabel.value(QStringLiteral("description")).toString();

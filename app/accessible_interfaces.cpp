@@ -1,0 +1,47 @@
+#include "accessible_interfaces.h"
+
+#include "object_names.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace quivrel {
+
+namespace {
+class FrameNumberInterface : public QAccessibleWidget {
+public:
+    explicit FrameNumberInterface(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString frame = static_cast<const QLabel *>(widget())->text();
+        switch (kind) {
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return frame.isEmpty() ? QString() : widget()->accessibleName() + QStringLiteral(": ") + frame;
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+QAccessibleInterface *makeInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("quivrel::MainWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(names::timeLabel))
+        return new FrameNumberInterface(static_cast<QLabel *>(object));
+    return nullptr;
+}
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Qt keeps a factory installed once only.
+    QAccessible::installFactory(makeInterface);
+}
+
+} // namespace quivrel
