@@ -1,14 +1,19 @@
-// What a screen reader finds: every control of the windows has a name, and the time label
-// names the frame shown.
+// What a screen reader finds: every control of the windows has a name; the time label keeps its
+// name and reads the frame shown; the drawing surface says what is on it; while quitting, the
+// read-me says that the program ends.
 #include "about_window.h"
 #include "diagrams_window.h"
+#include "drawing_surface.h"
 #include "main_window.h"
+#include "motion_control.h"
 #include "object_names.h"
 #include "readme_window.h"
 #include "scripted_boxes.h"
+#include "startup_quit.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace quivrel;
@@ -39,6 +44,11 @@ private slots:
     void everyControlHasAName_data();
     void everyControlHasAName();
     void timeLabelFollowsTheFrame();
+    void surfaceSaysWhatIsOnIt_data();
+    void surfaceSaysWhatIsOnIt();
+    void surfaceLabelsAreNamedApart();
+    void readmeSaysWhatOkDoes_data();
+    void readmeSaysWhatOkDoes();
 };
 
 void TestAccessibility::everyControlHasAName_data()
@@ -81,11 +91,102 @@ void TestAccessibility::timeLabelFollowsTheFrame()
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Frame number"));
     boxes.answers = {true};
     main.setUpExample(2);
-    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("T=10"));
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Frame number"));
+    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Frame number: T=10"));
     main.stepMotion(2);
-    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("T=0"));
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Frame number"));
+    QCOMPARE(label->text(QAccessible::Value), QStringLiteral("Frame number: T=0"));
     QVERIFY(!QAccessible::queryAccessibleInterface(main.findChild<QLabel *>(names::captionLeft))
                  ->text(QAccessible::Description).isEmpty());
+}
+
+void TestAccessibility::surfaceSaysWhatIsOnIt_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<QString>("description");
+    QTest::addRow("example 1 running") << 0 << true
+                                       << "Example 1: string falling onto a point-mass obstacle, at first at U = 1/3; "
+                                          "running";
+    QTest::addRow("example 2 declined") << 1 << false
+                                        << "Example 2: string rebounding on the line U = −0.4; stopped at frame 55";
+    QTest::addRow("example 3 declined") << 2 << false
+                                        << "Example 3: string rebounding on the sine curve U = −0.165 "
+                                           "sin(2πX); stopped at frame 10";
+    QTest::addRow("example 4 running") << 3 << true
+                                       << "Example 4: string wrapping onto the curve U = −(1/3) cos(3πX); "
+                                          "running";
+}
+
+void TestAccessibility::surfaceSaysWhatIsOnIt()
+{
+    QFETCH(int, index);
+    QFETCH(bool, run);
+    QFETCH(QString, description);
+    ScriptedBoxes boxes;
+    MainWindow main(boxes);
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&main.surface());
+    QCOMPARE(surface->text(QAccessible::Description), QStringLiteral("Empty until an example is set up"));
+    boxes.answers = {run};
+    main.setUpExample(index);
+    QCOMPARE(surface->text(QAccessible::Description), description);
+    if (!run)
+        return;
+    // Stopped, it tells the frame; a frame stepped by hand is told too.
+    main.stepMotion(index);
+    main.motion().stop();
+    QCOMPARE(surface->text(QAccessible::Description), QString(description).replace("running", "stopped at frame 0"));
+    main.stepFrames(3);
+    QCOMPARE(surface->text(QAccessible::Description), QString(description).replace("running", "stopped at frame 3"));
+}
+
+// Each label on the surface has a name of its own, beginning with its text.
+void TestAccessibility::surfaceLabelsAreNamedApart()
+{
+    ScriptedBoxes boxes;
+    MainWindow main(boxes);
+    QStringList seen;
+    for (const QLabel *label : main.surface().findChildren<QLabel *>()) {
+        const QString name =
+            QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(label->text()), qPrintable(name));
+        QVERIFY2(!seen.contains(name), qPrintable(name));
+        seen << name;
+    }
+    QCOMPARE(seen.size(), 7);
+}
+
+void TestAccessibility::readmeSaysWhatOkDoes_data()
+{
+    QTest::addColumn<bool>("quitting");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("ok");
+    QTest::addRow("after About") << false << "" << "Closes the read-me text";
+    QTest::addRow("after Quit") << true << "The program ends in 10 seconds; Ok ends it now"
+                                << "The program ends in 10 seconds; Ok ends it now";
+}
+
+void TestAccessibility::readmeSaysWhatOkDoes()
+{
+    QFETCH(bool, quitting);
+    QFETCH(QString, window);
+    QFETCH(QString, ok);
+    ScriptedBoxes boxes;
+    MainWindow main(boxes);
+    StartupQuit sequence(main, boxes, [] {});
+    sequence.start();
+    if (quitting) {
+        boxes.answers = {true};
+        main.quitButton()->click();
+    } else {
+        sequence.about()->okButton()->click(); // the title screen's
+        main.aboutButton()->click();
+        sequence.about()->okButton()->click();
+    }
+    QVERIFY(sequence.readme() && sequence.readme()->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(sequence.readme())->text(QAccessible::Description), window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(sequence.readme()->okButton())->text(QAccessible::Description), ok);
+    QCOMPARE(sequence.readme()->text(), ReadmeWindow::composeText()); // the text itself is the same
 }
 
 QTEST_MAIN(TestAccessibility)
