@@ -6,6 +6,7 @@
 #include "display_fixture.h"
 #include "example_table.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,8 +67,9 @@ private slots:
     void cleanupTestCase();
 
 private:
-    // The main window's node and the path of its control of that name, read before any set-up.
+    // The main window's node, found by its title among the program's windows.
     QJsonObject mainWindow();
+    // The path of the main window's control of that name, as it was named before any set-up.
     QString path(const QString &name) const { return m_paths.value(name); }
     QJsonObject node(const QString &path);
     bool press(const QString &name);
@@ -77,8 +79,8 @@ private:
     QStringList focusMovesUntil(const QString &target);
     void setUpExample(int number, bool run);
 
-    std::unique_ptr<DisplayFixture> x;
-    std::unique_ptr<ScreenReader> reader;
+    std::unique_ptr<DisplayFixture> m_display;
+    std::unique_ptr<ScreenReader> m_reader;
     QString m_window; // the main window's path
     QHash<QString, QString> m_paths;
 };
@@ -90,20 +92,20 @@ void TestScreenReader::initTestCase()
     // Qt 6.4 exposes its tree only once a screen reader says it is there, or always with this.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     // The probe goes first: it brings up the accessibility bus, which the program finds at start.
-    reader = std::make_unique<ScreenReader>();
-    QVERIFY2(reader->start(), qPrintable(reader->probeErrors()));
-    x = std::make_unique<DisplayFixture>();
-    x->startProgram();
+    m_reader = std::make_unique<ScreenReader>();
+    QVERIFY2(m_reader->start(), qPrintable(m_reader->probeErrors()));
+    m_display = std::make_unique<DisplayFixture>();
+    m_display->startProgram();
     if (QTest::currentTestFailed())
         return;
     QTest::qWait(300);
-    QVERIFY(x->click(DisplayFixture::aboutOk)); // the title screen's Ok
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
+    QVERIFY(m_display->click(DisplayFixture::aboutOk)); // the title screen's Ok
+    QTRY_VERIFY_WITH_TIMEOUT(m_display->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().isEmpty(), 5000);
     m_window = mainWindow().value(QStringLiteral("path")).toString();
     // The controls' names as they are before any set-up; the captions and the time label
     // are named by their role until then.
-    for (const QJsonValue &value : reader->tree()) {
+    for (const QJsonValue &value : m_reader->tree()) {
         const QJsonObject control = value.toObject();
         const QString at = control.value(QStringLiteral("path")).toString();
         if (at.section(QLatin1Char('/'), 0, 0) == m_window && at.count(QLatin1Char('/')) == 1)
@@ -115,31 +117,29 @@ void TestScreenReader::initTestCase()
 
 void TestScreenReader::cleanupTestCase()
 {
-    x.reset();
-    reader.reset();
+    m_display.reset();
+    m_reader.reset();
 }
 
 // Each test starts from a stopped motion with the focus on Example 1 and no events pending.
 void TestScreenReader::init()
 {
-    if (!x)
-        QSKIP("the program did not start");
     // A test that failed half-way may have left a set-up's box open.
-    if (!x->windows(QStringLiteral("^Obstacle [1-4]$")).isEmpty())
-        x->answer(QStringLiteral("^Obstacle [1-4]$"), "Return");
-    if (!x->windows(DisplayFixture::boxTitle).isEmpty())
-        x->answer(DisplayFixture::boxTitle, "Escape");
+    if (!m_display->windows(QStringLiteral("^Obstacle [1-4]$")).isEmpty())
+        m_display->answer(QStringLiteral("^Obstacle [1-4]$"), "Return");
+    if (!m_display->windows(DisplayFixture::boxTitle).isEmpty())
+        m_display->answer(DisplayFixture::boxTitle, "Escape");
     focusMainWindow();
     press(QStringLiteral("Stop")); // does nothing while Stop is disabled
     QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Stop"))).value(QStringLiteral("enabled")) == false, 3000);
-    reader->ask(QStringLiteral("focus ") + path(QStringLiteral("Example 1")));
+    m_reader->ask(QStringLiteral("focus ") + path(QStringLiteral("Example 1")));
     QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Example 1"))).value(QStringLiteral("focused")) == true, 3000);
-    reader->events();
+    m_reader->events();
 }
 
 QJsonObject TestScreenReader::mainWindow()
 {
-    for (const QJsonValue &value : reader->tree()) {
+    for (const QJsonValue &value : m_reader->tree()) {
         const QJsonObject node = value.toObject();
         if (node.value(QStringLiteral("name")) == mainWindowName
             && !node.value(QStringLiteral("path")).toString().contains(QLatin1Char('/')))
@@ -150,17 +150,17 @@ QJsonObject TestScreenReader::mainWindow()
 
 QJsonObject TestScreenReader::node(const QString &path)
 {
-    return reader->ask(QStringLiteral("node ") + path);
+    return m_reader->ask(QStringLiteral("node ") + path);
 }
 
 bool TestScreenReader::press(const QString &name)
 {
-    return reader->ask(QStringLiteral("press ") + path(name)).value(QStringLiteral("pressed")).toBool();
+    return m_reader->ask(QStringLiteral("press ") + path(name)).value(QStringLiteral("pressed")).toBool();
 }
 
 void TestScreenReader::focusMainWindow()
 {
-    QVERIFY(x->focus(x->windows(DisplayFixture::mainTitle).value(0)));
+    QVERIFY(m_display->focus(m_display->windows(DisplayFixture::mainTitle).value(0)));
 }
 
 QStringList TestScreenReader::focusMovesUntil(const QString &target)
@@ -168,7 +168,7 @@ QStringList TestScreenReader::focusMovesUntil(const QString &target)
     const QString window = m_window + QLatin1Char('/');
     QStringList moves;
     const auto take = [&] {
-        for (const QJsonValue &value : reader->events()) {
+        for (const QJsonValue &value : m_reader->events()) {
             const QJsonObject event = value.toObject();
             if (event.value(QStringLiteral("kind")) == QLatin1String("focus")
                 && event.value(QStringLiteral("path")).toString().startsWith(window))
@@ -190,14 +190,14 @@ QStringList TestScreenReader::focusMovesUntil(const QString &target)
 void TestScreenReader::setUpExample(int number, bool run)
 {
     QVERIFY(press(QStringLiteral("Example %1").arg(number)));
-    x->answer(QStringLiteral("^Obstacle %1$").arg(number), "Return");
-    x->answer(DisplayFixture::boxTitle, run ? "Return" : "Escape");
+    m_display->answer(QStringLiteral("^Obstacle %1$").arg(number), "Return");
+    m_display->answer(DisplayFixture::boxTitle, run ? "Return" : "Escape");
     focusMainWindow();
 }
 
 void TestScreenReader::mainWindowIsAFrame()
 {
-    const QString role = mainWindow().value(QStringLiteral("role")).toString();
+    const QString role = node(m_window).value(QStringLiteral("role")).toString();
     QVERIFY2(role == QLatin1String("frame") || role == QLatin1String("window"), qPrintable(role));
 }
 
@@ -217,22 +217,25 @@ void TestScreenReader::oneFocusMovePerAction()
         const char *button;
         const char *key;
         const char *target;
-    } actions[] = {{"Example 1", "alt+1", "Stop"}, {"Stop", "alt+s", "Continue"}, {"Continue", "alt+c", "Stop"}};
+        bool setsUp; // and asks, in two boxes
+    } actions[] = {{"Example 1", "alt+1", "Stop", true},
+                   {"Stop", "alt+s", "Continue", false},
+                   {"Continue", "alt+c", "Stop", false}};
     for (const auto &action : actions) {
         if (byKeys)
-            QVERIFY(x->xdotool({QStringLiteral("key"), QLatin1String(action.key)}));
+            QVERIFY(m_display->xdotool({QStringLiteral("key"), QLatin1String(action.key)}));
         else
             QVERIFY(press(QLatin1String(action.button)));
         const QStringList moves = focusMovesUntil(QLatin1String(action.target));
         QVERIFY2(moves == QStringList{QLatin1String(action.target)}, qPrintable(moves.join(QStringLiteral(" -> "))));
-        if (qstrcmp(action.button, "Example 1") == 0) {
+        if (action.setsUp) {
             // The boxes take the focus and give it back: their own moves, not counted.
-            x->answer(QStringLiteral("^Obstacle 1$"), "Return");
-            x->answer(DisplayFixture::boxTitle, "Return");
+            m_display->answer(QStringLiteral("^Obstacle 1$"), "Return");
+            m_display->answer(DisplayFixture::boxTitle, "Return");
             focusMainWindow();
             QTRY_VERIFY_WITH_TIMEOUT(node(path(QStringLiteral("Stop"))).value(QStringLiteral("focused")) == true,
                                      3000);
-            reader->events();
+            m_reader->events();
         }
     }
 }
@@ -242,10 +245,10 @@ void TestScreenReader::oneFocusMovePerAction()
 void TestScreenReader::runningMotionIsQuiet()
 {
     setUpExample(1, true);
-    reader->events();
+    m_reader->events();
     QTest::qWait(2000);
     int changes = 0;
-    for (const QJsonValue &value : reader->events()) {
+    for (const QJsonValue &value : m_reader->events()) {
         const QJsonObject event = value.toObject();
         changes += event.value(QStringLiteral("kind")) != QLatin1String("focus")
             && event.value(QStringLiteral("path")) == path(QStringLiteral("Frame number"));
