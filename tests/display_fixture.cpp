@@ -49,6 +49,13 @@ void DisplayFixture::startProgram()
     QFAIL("the main window and the title screen did not appear");
 }
 
+void DisplayFixture::closeTitleScreen() const
+{
+    QTest::qWait(300);
+    QVERIFY(click(aboutOk));
+    QTRY_VERIFY_WITH_TIMEOUT(windows(aboutTitle).isEmpty(), 5000);
+}
+
 QStringList DisplayFixture::windows(const QString &titlePattern) const
 {
     return run(QStringLiteral("xdotool"),

@@ -35,6 +35,8 @@ public:
     // Starts the program and waits for its main window and for the title screen in front of it.
     // Fails the test when the display or the program did not come up.
     void startProgram();
+    // Presses the title screen's Ok and waits for it to go.
+    void closeTitleScreen() const;
     QProcess &program() { return m_program; }
     // The display's name, such as ":3".
     QString display() const { return m_name; }

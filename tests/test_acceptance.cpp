@@ -29,9 +29,7 @@ void TestAcceptance::init()
     x->startProgram();
     if (QTest::currentTestFailed())
         return;
-    QTest::qWait(300);
-    QVERIFY(x->click(DisplayFixture::aboutOk)); // the title screen's Ok
-    QTRY_VERIFY_WITH_TIMEOUT(x->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
+    x->closeTitleScreen();
 }
 
 void TestAcceptance::cleanup()

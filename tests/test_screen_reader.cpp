@@ -98,9 +98,9 @@ void TestScreenReader::initTestCase()
     m_display->startProgram();
     if (QTest::currentTestFailed())
         return;
-    QTest::qWait(300);
-    QVERIFY(m_display->click(DisplayFixture::aboutOk)); // the title screen's Ok
-    QTRY_VERIFY_WITH_TIMEOUT(m_display->windows(DisplayFixture::aboutTitle).isEmpty(), 5000);
+    m_display->closeTitleScreen();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(!mainWindow().isEmpty(), 5000);
     m_window = mainWindow().value(QStringLiteral("path")).toString();
     // The controls' names as they are before any set-up; the captions and the time label
