@@ -425,10 +425,15 @@ def main_window(app, surface, names, known):
         }
     if not re.search(r'findChild<QWidget \*>\(QLatin1String\((\w+)\.name\)\)->setAccessibleName\(QLatin1String\(\1\.text\)\)', body):
         fail(window.where, 'the strokes\' accessible names are no longer set from a table of names and texts')
-    for name, text in re.findall(r'\{(names::\w+), (' + STRING + r')\}', body):
-        if window.value(name) not in strokes:
-            fail(window.where, f'an accessible name for {name}, which is no stroke')
-        strokes[window.value(name)]['name'] = decode(text)
+    # One table names the strokes and the labels lying on the surface.
+    for name, text in re.findall(r'\{(names::\w+(?:\[\d+\])?), (' + STRING + r')\}', body):
+        control = window.value(name)
+        if control in strokes:
+            strokes[control]['name'] = decode(text)
+        elif control in window.controls:
+            window.give(control, 'name', decode(text))
+        else:
+            fail(window.where, f'an accessible name for {name}, which is neither a stroke nor a control')
     for name, stroke in strokes.items():
         if 'name' not in stroke:
             fail(window.where, f'no accessible name for the stroke {name}')
@@ -443,12 +448,19 @@ def main_window(app, surface, names, known):
     if ask['question'] != 'QString::fromUtf8(example.question)':
         fail(window.where, f'the set-up\'s question is no longer the example\'s: {ask["question"]}')
 
+    # The surface's description follows what it shows; the page starts, as the window does, empty.
+    empty = re.search(r'QString MainWindow::describeSurface\(\) const\s*\{\s*if \(m_currentExample < 0\)\s*'
+                      r'return (QStringLiteral\(' + STRING + r'\));', window.source)
+    if not empty:
+        fail(window.where, 'the surface\'s description before any set-up is no longer read from describeSurface()')
+    window.give(names['surface'], 'description', window.value(empty.group(1)))
+
     facts = window.facts()
     for name in strokes:
         facts['controls'].pop(name, None)
 
     time_source = surface / 'drawing_surface.cpp'
-    prefix = re.search(r'const QString text = (QStringLiteral\(' + STRING + r'\)) \+ QString::number\(\w+\);',
+    prefix = re.search(r'(?:const QString text = |->setText\()(QStringLiteral\(' + STRING + r'\)) \+ QString::number\(\w+\)',
                        time_source.read_text())
     if not prefix:
         fail(time_source.name, 'the time label\'s text is no longer a prefix and the frame number')
