@@ -12,6 +12,7 @@ check() { # check DESCRIPTION COMMAND...
 expect_files() { # expect_files ROOT PREFIX
   for f in bin/quivrel share/applications/org.example.Quivrel.desktop share/metainfo/org.example.Quivrel.metainfo.xml \
            share/icons/hicolor/32x32/apps/org.example.Quivrel.png share/icons/hicolor/256x256/apps/org.example.Quivrel.png \
+           share/icons/hicolor/scalable/apps/org.example.Quivrel.svg \
            share/doc/quivrel/copyright share/doc/quivrel/changelog.gz share/doc/quivrel/SOURCES.ZIP \
            share/man/man1/quivrel.1.gz; do
     [ -f "$1/$2/$f" ] || { echo "missing $2/$f"; return 1; }
