@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Quivrel needs on Debian 12, and nothing that is
-# already there. Safe to run again.
+# already there; `install-deps.sh run` installs only what building and running the program needs.
+# Safe to run again.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build git
-  qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libbenchmark-dev
-  fonts-liberation2
-  xvfb xdotool imagemagick x11-utils libx11-dev
-  desktop-file-utils appstream dpkg-dev lintian file unzip
-  libgif-dev libwebp-dev gifsicle webp qt6-image-formats-plugins
-  at-spi2-core python3-pyatspi dbus
+  build-essential cmake ninja-build dpkg-dev pkg-config
+  qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgif-dev libwebp-dev
+  fonts-liberation2 librsvg2-bin
 )
-# Packages named on the command line take the place of the list (scripts/install-web-deps.sh).
-if [ $# -gt 0 ]; then
+# `run`: that list alone. Packages named on the command line take the place of the list
+# (scripts/install-web-deps.sh). Without arguments: the test tools too.
+if [ "${1:-}" = run ]; then
+  :
+elif [ $# -gt 0 ]; then
   packages=("$@")
+else
+  packages+=(
+    git libbenchmark-dev
+    xvfb xdotool imagemagick x11-utils libx11-dev
+    desktop-file-utils appstream lintian file unzip reuse
+    gifsicle webp qt6-image-formats-plugins
+    at-spi2-core python3-pyatspi dbus
+  )
 fi
 
 missing=()
