@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "export_command.h"
 #include "main_window.h"
 #include "message_boxes.h"
@@ -27,6 +28,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     quivrel::platformStarted();
     application.setApplicationName(QStringLiteral("Quivrel"));
+    application.setApplicationVersion(quivrel::programVersion());
+    application.setDesktopFileName(QStringLiteral("org.example.quivrel"));
+    if (const std::optional<int> status = quivrel::readCommandLine(application.arguments()))
+        return *status;
     application.setWindowIcon(quivrel::programIcon());
     // Windows come and go by the program's own sequence; only Quit ends it.
     application.setQuitOnLastWindowClosed(false);

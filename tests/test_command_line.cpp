@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real program's command line, as a user types it in a terminal: the help and the version
+// end at once with status 0; an unknown option or an argument says so and ends with status 2,
+// before any window opens. The toolkit's own options still go to the toolkit.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void endsAtOnce_data();
+    void endsAtOnce();
+};
+
+void TestCommandLine::endsAtOnce_data()
+{
+    const QString version = QStringLiteral("^Quivrel %1\\n$").arg(QRegularExpression::escape(QStringLiteral(QUIVREL_VERSION)));
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");   // a pattern for stdout
+    QTest::addColumn<QString>("errorLine"); // a whole line stderr must hold, or empty for no message
+    QTest::addRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::addRow("-v after the toolkit's -platform")
+        << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QString();
+    QTest::addRow("--help") << QStringList{"--help"} << 0
+                            << "(?s)^Usage: \\S*quivrel \\[options\\]\\n.*--help-all.*-v, --version" << QString();
+    QTest::addRow("unknown option") << QStringList{"--colour", "red"} << 2 << "^$"
+                                    << "quivrel: Unknown option 'colour'. Try \"quivrel --help\".";
+    QTest::addRow("unknown single-dash option") << QStringList{"-fullscreen"} << 2 << "^$"
+                                                << "quivrel: Unknown option 'fullscreen'. Try \"quivrel --help\".";
+    QTest::addRow("argument") << QStringList{"notes.txt"} << 2 << "^$"
+                              << "quivrel: unexpected argument \"notes.txt\": the program takes no file or name. "
+                                 "Try \"quivrel --help\".";
+}
+
+void TestCommandLine::endsAtOnce()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, errorLine);
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(QUIVREL_EXECUTABLE), arguments);
+    // Left alone, the program waits on its title screen: ending by itself means no window stayed.
+    const bool ended = program.waitForFinished(10000);
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program went on to its windows");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitCode() == status, qPrintable(error));
+    QVERIFY2(QRegularExpression(output).match(out).hasMatch(), qPrintable(out));
+    const QStringList errorLines = error.split(QLatin1Char('\n'));
+    if (errorLine.isEmpty())
+        QVERIFY2(!error.contains(QLatin1String("quivrel:")), qPrintable(error));
+    else
+        QVERIFY2(errorLines.contains(errorLine), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"
