@@ -1,33 +1,53 @@
 #!/usr/bin/env bash
 # Installs the built program under a temporary prefix and checks the tree; builds the Debian
-# package, unpacks it and checks its files, its dependencies and what lintian says.
+# package, unpacks it and checks its files, its fields, its dependencies and what lintian says.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+passed=0
 failures=0
 check() { # check DESCRIPTION COMMAND...
-  if "${@:2}" >"$work/out" 2>&1; then echo "ok   $1"; else echo "FAIL $1"; sed 's/^/     /' "$work/out"; failures=$((failures + 1)); fi
+  if "${@:2}" >"$work/out" 2>&1; then echo "ok   $1"; passed=$((passed + 1)); else echo "FAIL $1"; sed 's/^/     /' "$work/out"; failures=$((failures + 1)); fi
 }
+id=org.example.quivrel
 expect_files() { # expect_files ROOT PREFIX
-  for f in bin/quivrel share/applications/org.example.Quivrel.desktop share/metainfo/org.example.Quivrel.metainfo.xml \
-           share/icons/hicolor/32x32/apps/org.example.Quivrel.png share/icons/hicolor/256x256/apps/org.example.Quivrel.png \
-           share/icons/hicolor/scalable/apps/org.example.Quivrel.svg \
+  for f in bin/quivrel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+           share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+           share/icons/hicolor/scalable/apps/$id.svg \
            share/doc/quivrel/copyright share/doc/quivrel/changelog.gz share/doc/quivrel/SOURCES.ZIP \
            share/man/man1/quivrel.1.gz; do
     [ -f "$1/$2/$f" ] || { echo "missing $2/$f"; return 1; }
   done
 }
+icon_sizes() { # icon_sizes ROOT: every PNG icon has the size of its folder, the 32-pixel one 16 colours
+  for png in "$1"/share/icons/hicolor/*x*/apps/$id.png; do
+    size=${png%/apps/*}; size=${size##*/}
+    identify -format '%wx%h\n' "$png" | grep -qx "$size" || { echo "$png is not $size"; return 1; }
+  done
+  colours=$(identify -format '%k' "$1/share/icons/hicolor/32x32/apps/$id.png")
+  [ "$colours" -le 16 ] || { echo "the 32-pixel icon has $colours colours"; return 1; }
+}
+quiet() { # quiet COMMAND...: succeeds and prints nothing
+  "$@" >"$work/said" 2>&1 || { cat "$work/said"; return 1; }
+  [ ! -s "$work/said" ] || { cat "$work/said"; return 1; }
+}
+appstream_clean() {
+  appstreamcli validate --pedantic --no-net "$1" >"$work/said" 2>&1 || { cat "$work/said"; return 1; }
+  cat "$work/said"
+  grep -qx '.*Validation was successful.*' "$work/said" && [ "$(wc -l <"$work/said")" -eq 1 ]
+}
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 echo "install tree:"; (cd "$work/prefix" && find . -type f | sort | sed 's/^/  /')
 check "the install tree holds every file" expect_files "$work/prefix" .
-check "desktop-file-validate accepts the menu entry" \
-  desktop-file-validate "$work/prefix/share/applications/org.example.Quivrel.desktop"
-check "appstreamcli accepts the metainfo" \
-  appstreamcli validate --no-net "$work/prefix/share/metainfo/org.example.Quivrel.metainfo.xml"
-check "the menu entry is under Education with the icon" \
-  grep -qx 'Categories=Education;Science;Physics;' "$work/prefix/share/applications/org.example.Quivrel.desktop"
+check "every icon has its size" icon_sizes "$work/prefix"
+check "desktop-file-validate accepts the menu entry without a remark" \
+  quiet desktop-file-validate "$work/prefix/share/applications/$id.desktop"
+check "appstreamcli validate --pedantic accepts the metainfo without a remark" \
+  appstream_clean "$work/prefix/share/metainfo/$id.metainfo.xml"
+menu_entry() { grep -qx 'Categories=Education;Physics;' "$1" && grep -qx "Icon=$id" "$1"; }
+check "the menu entry is under Education with the icon" menu_entry "$work/prefix/share/applications/$id.desktop"
 check "SOURCES.ZIP holds the sources" \
   sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' | grep -q 'quivrel/app/main_window.cpp'"
 
@@ -40,9 +60,30 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "it depends on the Qt libraries it links" sh -c "echo '$depends' | grep -q libqt6widgets6 && echo '$depends' | grep -q libqt6gui6"
 check "it depends on the fonts" sh -c "echo '$depends' | grep -q fonts-liberation2"
-lintian --allow-root "$deb" >"$work/lintian" 2>&1 || true
-echo "lintian:"; sed 's/^/  /' "$work/lintian"
-check "lintian reports no error" sh -c "! grep -q '^E:' '$work/lintian'"
+# lintian does not see a list's joining ';' in the description: the field itself does.
+dpkg-deb -f "$deb" Description >"$work/description"
+echo "Description:"; sed 's/^/  /' "$work/description"
+description() { head -1 "$1" | grep -qx 'exact motions of a vibrating string against an obstacle' && ! grep ';' "$1"; }
+check "the description is the summary and its paragraph, without a stray ';'" description "$work/description"
 
-echo "$((9 - failures)) passed, $failures failed"
+# One version and one release day, from the build, in everything that names them.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$work/root/usr/share/doc/quivrel/changelog.gz" >"$work/changelog"
+same_version_and_day() {
+  day=$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)
+  echo "package $version, changelog $(dpkg-parsechangelog -l "$work/changelog" -S Version) of $day"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] &&
+  grep -q "<release version=\"$version\" date=\"$day\">" "$work/root/usr/share/metainfo/$id.metainfo.xml" &&
+  zcat "$work/root/usr/share/man/man1/quivrel.1.gz" | grep -qx "\.TH QUIVREL 1 $day \"Quivrel $version\" .*" &&
+  [ "$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/quivrel" --version 2>/dev/null)" = "Quivrel $version" ]
+}
+check "the changelog, the metainfo, the manual page and quivrel --version name the same version and day" same_version_and_day
+
+lintian --allow-root -I --pedantic "$deb" >"$work/lintian" 2>&1 || true
+echo "lintian -I --pedantic:"; sed 's/^/  /' "$work/lintian"
+check "lintian reports no error" sh -c "! grep -q '^E:' '$work/lintian'"
+check "lintian finds the program hardened and stripped" \
+  sh -c "! grep -E ' (hardening-[a-z-]*|binary-has-unneeded-section)( |$)' '$work/lintian'"
+
+echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
