@@ -117,6 +117,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt
+  tests/checks.sh
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp

@@ -3,13 +3,7 @@
 # package, unpacks it and checks its files, its fields, its dependencies and what lintian says.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failures=0
-check() { # check DESCRIPTION COMMAND...
-  if "${@:2}" >"$work/out" 2>&1; then echo "ok   $1"; passed=$((passed + 1)); else echo "FAIL $1"; sed 's/^/     /' "$work/out"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/checks.sh"
 id=org.example.quivrel
 expect_files() { # expect_files ROOT PREFIX
   for f in bin/quivrel share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -85,5 +79,4 @@ check "lintian reports no error" sh -c "! grep -q '^E:' '$work/lintian'"
 check "lintian finds the program hardened and stripped" \
   sh -c "! grep -E ' (hardening-[a-z-]*|binary-has-unneeded-section)( |$)' '$work/lintian'"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary

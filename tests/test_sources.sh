@@ -10,13 +10,7 @@
 set -euo pipefail
 source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failures=0
-check() { # check DESCRIPTION COMMAND...
-  if "${@:2}" >"$work/out" 2>&1; then echo "ok   $1"; passed=$((passed + 1)); else echo "FAIL $1"; sed 's/^/     /' "$work/out"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/checks.sh"
 list=$build/distributed_files.txt
 list_file=cmake/distributed_files.cmake
 
@@ -82,5 +76,4 @@ check "a file not in the list leaves it alone" remakes no
 touch "$tree/app/main.cpp"
 check "a changed listed file remakes it" remakes yes
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+summary
