@@ -76,6 +76,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
   cmake/distributed_files.cmake
+  cmake/make_sources_zip.cmake
+  cmake/sources_zip.cmake
   docs/quivrel-example2-frame700.png
   motions/CMakeLists.txt
   motions/constants.h
@@ -95,7 +97,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   packaging/CMakeLists.txt
   packaging/changelog.in
   packaging/copyright
-  packaging/make_sources_zip.cmake
   packaging/org.example.quivrel.desktop
   packaging/org.example.quivrel.metainfo.xml.in
   packaging/quivrel.1.in
@@ -104,7 +105,9 @@ set(QUIVREL_DISTRIBUTED_FILES
   resources/quivrel-32.png.license
   resources/quivrel.svg
   resources/quivrel.svg.license
+  resources/render_icon.cmake
   scripts/install-deps.sh
+  scripts/install-web-deps.sh
   scripts/make-readme-pictures.sh
   scripts/run.sh
   scripts/test.sh
@@ -151,4 +154,23 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_zoom.cpp
   tests/window_close.cpp
   tests/window_close.h
+  web/CMakeLists.txt
+  web/core/page_core.cpp
+  web/core/page_core.h
+  web/core/page_interface.cpp
+  web/page/clock.js
+  web/page/dialogs.js
+  web/page/index.html
+  web/page/keys.js
+  web/page/main.js
+  web/page/panel.js
+  web/page/picture.js
+  web/page/quivrel.css
+  web/tests/CMakeLists.txt
+  web/tests/chromium.mjs
+  web/tests/clock.test.mjs
+  web/tests/core.test.mjs
+  web/tests/page.test.mjs
+  web/tests/web_reference.cpp
+  web/tools/extract_texts.py
 )

@@ -68,7 +68,7 @@ check "its SOURCES.ZIP holds the same files, byte for byte" rebuilt_same
 remakes() { # remakes yes|no: whether the next build remakes SOURCES.ZIP
   cmake --build "$work/build" --target sources_zip -- -n >"$work/plan"
   cat "$work/plan"
-  if grep -q 'Writing SOURCES.ZIP' "$work/plan"; then [ "$1" = yes ]; else [ "$1" = no ]; fi
+  if grep -q 'Writing .*SOURCES\.ZIP' "$work/plan"; then [ "$1" = yes ]; else [ "$1" = no ]; fi
 }
 check "a second build leaves SOURCES.ZIP alone" remakes no
 echo "not distributed" >"$tree/notes.txt"
