@@ -19,7 +19,8 @@ std::optional<int> readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Animates exact motions of a vibrating string against an obstacle."));
+        QStringLiteral("Animates exact motions of a vibrating string against an obstacle.\n"
+                       "quivrel export --help: pictures of a frame, made without a window."));
     // Like the toolkit's own options: -version works as well as --version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
