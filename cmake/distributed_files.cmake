@@ -15,6 +15,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/CMakeLists.txt
   app/about_window.cpp
   app/about_window.h
+  app/accessible_interfaces.cpp
+  app/accessible_interfaces.h
   app/command_line.cpp
   app/command_line.h
   app/diagram_charts.cpp
@@ -120,6 +122,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt
+  tests/atspi_probe.py
   tests/checks.sh
   tests/display_fixture.cpp
   tests/display_fixture.h
@@ -146,6 +149,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_program_end.cpp
   tests/test_rasteriser.cpp
   tests/test_robustness.cpp
+  tests/test_screen_reader.cpp
   tests/test_session.cpp
   tests/test_setup.cpp
   tests/test_sources.sh
