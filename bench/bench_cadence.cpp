@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The animation as a user gets it: the real main window and its real 20 ms timer, one example
 // running for a while. Prints the frames delivered against those expected, the longest gap between
 // two ticks, the CPU time the process used per second of animation, the time from start to the

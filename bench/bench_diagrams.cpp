@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the diagrams cost: one period's space-time data at the window's resolution (601 points a
 // frame) on every core and on one, the chart recorder's series, and the energy on every core but one.
 // Wall-clock times: the work runs on several threads.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one frame costs: the law alone (101 points), a whole tick on the retained surface (erase,
 // 101 points, draw), and the main window's tick with its time label. Each also as a share of the
 // 20 ms between two ticks.

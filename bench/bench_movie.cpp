@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Movie export throughput: frames a second through each encoder, at the surface's size and twice
 // it, for frames that differ by a moving string (a small changed rectangle), with the size of the
 // movie made. The frames are drawn beforehand: only encoding and writing are timed.

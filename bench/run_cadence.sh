@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the cadence benchmark for each example on the offscreen platform and in a real X window
 # (a private Xvfb display). Build first: bash scripts/test.sh, or cmake --build --preset default.
 #   run_cadence.sh [seconds] [slowdowns, e.g. "1 2 4 10"] [zooms, e.g. "1 2 3"]

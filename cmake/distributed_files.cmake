@@ -9,6 +9,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   .gitignore
   CMakeLists.txt
   CMakePresets.json
+  CMakePresets.json.license
   LICENSES/CC0-1.0.txt
   LICENSES/GPL-3.0-or-later.txt
   README.md
@@ -81,6 +82,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
   docs/quivrel-example2-frame700.png
+  docs/quivrel-example2-frame700.png.license
   motions/CMakeLists.txt
   motions/constants.h
   motions/diagram_data.cpp
@@ -98,10 +100,13 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_table.h
   packaging/CMakeLists.txt
   packaging/changelog.in
+  packaging/changelog.in.license
   packaging/copyright
+  packaging/copyright.license
   packaging/org.example.quivrel.desktop
   packaging/org.example.quivrel.metainfo.xml.in
   packaging/quivrel.1.in
+  packaging/quivrel.1.in.license
   resources/CMakeLists.txt
   resources/quivrel-32.png
   resources/quivrel-32.png.license
@@ -129,6 +134,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/end_process_child.cpp
   tests/lsan.supp
   tests/projector_screen.json
+  tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_boxes.h
   tests/synthetic_movie.h

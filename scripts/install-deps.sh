@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building, running and testing Quivrel needs on Debian 12, and nothing that is
 # already there; `install-deps.sh run` installs only what building and running the program needs.
 # Safe to run again.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what building and testing the browser page needs on Debian 12 (emscripten, esbuild,
 # Node, Chromium), and nothing that is already there. Safe to run again.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the pictures the README shows, with the program's own export command. Build first
 # (bash scripts/run.sh or cmake --build --preset default).
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quivrel and starts it: only what building and running need is installed, and only the
 # program is built (scripts/test.sh builds and runs the tests).
 set -euo pipefail

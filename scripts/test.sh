@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Quivrel and runs every test, the browser page's too, then builds it again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test of the program once more;
 # any report fails the run.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader sees of Quivrel, through AT-SPI.
 
 Started by the screen-reader test before the program, on the test's own session bus: it listens

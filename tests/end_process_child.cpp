@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A process that ends through endProcess, after losing a few blocks when asked to ("leak").
 #include "program_start.h"
 

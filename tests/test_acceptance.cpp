@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program in a real window, driven as a user drives it: clicks and keys through xdotool,
 // the screen read back as images. A stopped picture must not change over a second; a running one
 // must.

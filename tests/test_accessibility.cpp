@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: every control of the windows has a name; the time label keeps its
 // name and reads the frame shown; the drawing surface says what is on it; while quitting, the
 // read-me says that the program ends.

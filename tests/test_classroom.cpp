@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classroom controls of the drawing surface's menu: stepping by hand, slow motion and the
 // scale, driven through real key events on the real window.
 #include "drawing_surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers behind the diagrams, against the laws themselves: where the string lies on the
 // obstacle, and what one point does over a period.
 #include "diagram_data.h"

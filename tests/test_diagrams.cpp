@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The diagrams through their real fronts: the energy of each example, the files as the command
 // line and the Save buttons write them, and the Diagrams window following the animation.
 #include "diagram_charts.h"

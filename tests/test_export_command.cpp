@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `quivrel export`: the real program run as a script would, its status, its one line on stderr
 // and the file it leaves (or does not).
 #include "example_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a real X display: its main window appears with its title, and the process
 // ends when its window is gone. Without a display it says so in one line.
 #include "display_fixture.h"

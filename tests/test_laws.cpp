@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The laws of motion, the profile function and the example descriptions, without any window.
 #include "constants.h"
 #include "example1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as it opens: every component, its geometry, caption, font, colour and state;
 // the tab order, the timers, the cancel button and the focus hand-over between Stop and Continue.
 #include "drawing_surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion panel's states and transitions, driven through the real buttons, keys and timers,
 // with the set-up's question answered from a script.
 #include "drawing_surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The movie encoders: what they write reads back frame for frame, Debian's own tools see the
 // frame count, delay and loop, and a movie that does not end well leaves nothing behind.
 #include "movie_encoder.h"

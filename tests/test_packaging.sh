@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program under a temporary prefix and checks the tree; builds the Debian
 # package, unpacks it and checks its files, its fields, its dependencies and what lintian says.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the frame shown: made without the window, they equal what the window shows, at any
 // zoom; saved and copied through the surface's menu with real key events.
 #include "drawing_surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program ends at once through endProcess; in a sanitizer build a leak still fails that end.
 #include <QProcess>
 #include <QTest>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rasteriser on small buffers, against pictures drawn by hand: '#' is a pixel the pen
 // changed from white to black, '.' one left white.
 #include "rasteriser.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random sequences of clicks, keys, answers and ticks against a model of the motion panel.
 // After every step the window must agree with the model, and the picture with what shapeY says is
 // drawn. Sequences are seeded: a fixed list by default, QUIVREL_SEED=N for one, QUIVREL_SEED=random

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the real program: Quivrel on an X display and a session bus of its
 // own (ctest starts the test under dbus-run-session), read through AT-SPI by atspi_probe.py with the
 // system's Python and its pyatspi. Each action moves the focus once, straight to its target; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program on a real X display, from start to end: the title screen, Quit, and the window
 // system's close command.
 #include "display_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each example from its button: captions, boxes, drawing, labels, the answer to the question,
 // the first ticks, Stop and Continue, and the counter's overflow. One table serves all four.
 #include "drawing_surface.h"

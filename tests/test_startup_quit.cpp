@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The succession of the three windows: the title screen, About and read-me, Quit. The 10-second
 // timers are run at a millisecond so no test waits for them; ending the program is recorded.
 #include "about_window.h"

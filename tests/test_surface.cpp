@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface: pens, the exact erase, the retained picture and the repainted rectangle.
 #include "drawing_surface.h"
 #include "example_table.h"

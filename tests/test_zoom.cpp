@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zoom and full screen on a screen the size of a projector's (1920 x 1200, given to the offscreen
 // platform by its configuration file), through real key events on the real window.
 #include "drawing_surface.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The functions the page calls: the example table, the laws' frames and the picture. Plain C, so
 // the page reaches them by name without any binding layer.
 #include "page_core.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The motion's time: one frame every 20 ms of elapsed time, whatever the display's refresh rate.
 // A display refreshing at 60 Hz shows every third or second frame, one at 144 Hz some frames
 // twice, and both show frame n at the same moment.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal message boxes: an explanation with OK, and a question with Yes and No, Yes the default.
 // Each returns a promise that the answer keeps.
 import { showCaption } from './keys.js';

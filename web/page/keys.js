@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Captions with an access key, written as the program writes them: "&" before the key's letter,
 // "&&" for an ampersand. Alt with the letter presses the button, in the window that has the focus.
 

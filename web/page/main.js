@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page: the main window with its panel and drawing surface, the message boxes, the title
 // screen and the read-me, in the order the program shows them.
 import texts from './texts.js';

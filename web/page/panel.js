@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps the example buttons, Stop and Continue consistent, as the main window's panel does: an
 // example can only be set up while nothing moves, Stop freezes the motion and Continue resumes it.
 export class MotionPanel {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface: a canvas showing the pixels that the core's rasteriser draws. The canvas
 // has one pixel of its own for each pixel of the display (crisp at any device pixel ratio), and
 // JavaScript only hands the changed rectangle of the core's pixels over to it.

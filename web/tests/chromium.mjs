@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Headless Chromium driven through its DevTools protocol on a pipe (file descriptors 3 and 4, each
 // message ended by a NUL byte): nothing to install beyond Chromium and Node.
 import { spawn } from 'node:child_process';

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's motion clock on simulated displays: at every refresh the counter has advanced by the
 // whole 20 ms frames elapsed since the start, whatever the refresh rate, so the string moves at
 // the same speed at 30, 60 and 144 Hz and shows the same frame at the same moment.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's core, compiled to WebAssembly, against the desktop build's native core: the same
 // frames within 1e-9 of a user unit, the same sample frames and periods, the same wrap at 32767.
 import assert from 'node:assert/strict';

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in headless Chromium, opened from file:// and driven by the keyboard, against the
 // desktop program: its pictures (the real drawing surface, from web_reference), its texts and the
 // states of its panel.

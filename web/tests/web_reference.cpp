@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the desktop program computes and shows, for the browser page's tests to compare with:
 //   web_reference frames            the native core's frames of every example, as JSON
 //   web_reference picture E [F]     the main window's drawing surface after example E's set-up

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quivrel authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the texts and the geometry of the program's windows from its own sources and writes them
 as a JavaScript module for the page, so that the page never holds a copy made by hand.
 
