@@ -83,6 +83,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/sources_zip.cmake
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
+  docs/screenshots/scale-example1.png
+  docs/screenshots/scale-example1.png.license
+  docs/screenshots/zoom2-example2.png
+  docs/screenshots/zoom2-example2.png.license
   motions/CMakeLists.txt
   motions/constants.h
   motions/diagram_data.cpp
