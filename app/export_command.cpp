@@ -6,8 +6,13 @@
 
 #include "example_table.h"
 #include "frame_picture.h"
+#include "movie_export.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +29,74 @@ int fail(int status, const QString &message)
 
 constexpr int badInput = 2;
 constexpr int writeFailed = 1;
+constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
+
+// A bar that a terminal redraws in place, on stderr; nothing where stderr is not a terminal.
+class ProgressBar {
+public:
+    ProgressBar()
+        : m_shown(isatty(STDERR_FILENO) == 1)
+    {
+    }
+    ~ProgressBar() { clear(); }
+
+    void show(const MovieExport &movie)
+    {
+        if (!m_shown)
+            return;
+        constexpr int width = 30;
+        const int filled = movie.framesDone() * width / std::max(1, movie.frameCount());
+        const QByteArray bar = QByteArray(filled, '#') + QByteArray(width - filled, '-');
+        std::fprintf(stderr, "\r\033[Kquivrel export: [%s] %s", bar.constData(),
+                     qPrintable(movieProgressText(movie)));
+        std::fflush(stderr);
+        m_drawn = true;
+    }
+
+    // Takes the bar away, so that a failure's line stands alone.
+    void clear()
+    {
+        if (m_drawn)
+            std::fputs("\r\033[K", stderr);
+        m_drawn = false;
+    }
+
+private:
+    bool m_shown;
+    bool m_drawn = false;
+};
+
+struct Movie {
+    MovieFrames frames;
+    MovieFormat format;
+};
+
+int writeMovie(const Movie &movie, const QString &path, bool force)
+{
+    // The same words as a picture's, before any frame is drawn.
+    if (!force && movie.format != MovieFormat::PngSeries && QFileInfo::exists(path))
+        return fail(writeFailed, QStringLiteral("%1 already exists (--force replaces it)").arg(path));
+    MovieExport exporter;
+    ProgressBar progress;
+    QString error;
+    bool ok = exporter.begin(movie.frames, movie.format, path, force, &error);
+    while (ok && !exporter.allFramesDone()) {
+        ok = exporter.addFrames(std::chrono::milliseconds(100), &error);
+        progress.show(exporter);
+    }
+    ok = ok && exporter.finish(&error);
+    progress.clear();
+    return ok ? 0 : fail(writeFailed, error);
+}
+
+// The movie's format: given, or from the name's ending; a PNG series only when asked for.
+std::optional<MovieFormat> movieFormatOf(const QString &path, const QString &given)
+{
+    if (!given.isEmpty())
+        return movieFormatNamed(given);
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? std::nullopt : movieFormatNamed(suffix);
+}
 } // namespace
 
 bool isExportCommand(int argc, char *argv[])
@@ -34,23 +107,38 @@ bool isExportCommand(int argc, char *argv[])
 int runExport(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes a picture of one frame of an example, as the window "
-                                                    "shows it, without opening a window."));
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a picture of one frame of an example, or a movie of its frames, as the window "
+                       "shows them, without opening a window."));
     const QCommandLineOption example(QStringLiteral("example"), QStringLiteral("The example, 1 to 4."),
                                      QStringLiteral("N"));
-    const QCommandLineOption frame(QStringLiteral("frame"), QStringLiteral("The frame, 0 to 32767."),
+    const QCommandLineOption frame(QStringLiteral("frame"), QStringLiteral("A picture of the frame K, 0 to 32767."),
                                    QStringLiteral("K"));
+    const QCommandLineOption frames(QStringLiteral("frames"),
+                                    QStringLiteral("A movie of the frames A to B, both included (0 to 32767)."),
+                                    QStringLiteral("A:B"));
+    const QCommandLineOption period(QStringLiteral("period"),
+                                    QStringLiteral("A movie of one period of the example, to loop."));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("The movie's speed as in the window: 1, 1/2, 1/4 or 1/10 (also "
+                                                  "0.5, 0.25, 0.1; default 1). A slowed movie has 2, 4 or 10 "
+                                                  "times the frames, 50 a second."),
+                                   QStringLiteral("F"), QStringLiteral("1"));
     const QCommandLineOption scale(QStringLiteral("scale"),
                                    QStringLiteral("Times the window's size, above 0 and up to 8 (default 1)."),
                                    QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("png or svg (default: from the file's extension)."),
+                                    QStringLiteral("A picture: png or svg. A movie: gif, webp, or png for a series "
+                                                   "of PNG files in the folder -o names (default: from the file's "
+                                                   "extension)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write."), QStringLiteral("FILE"));
-    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("Replace the file if it exists."));
+                                    QStringLiteral("The file to write, or the folder of a PNG series."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Replace the file (or the PNG series) if it exists."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    parser.addOptions({example, frame, scale, format, output, force, help});
+    parser.addOptions({example, frame, frames, period, speed, scale, format, output, force, help});
     parser.addPositionalArgument(QStringLiteral("export"), QStringLiteral("The command."));
 
     if (!parser.parse(arguments))
@@ -68,15 +156,50 @@ int runExport(const QStringList &arguments)
     const int exampleNumber = parser.value(example).toInt(&ok);
     if (!parser.isSet(example) || !ok || exampleNumber < 1 || exampleNumber > exampleCount)
         return fail(badInput, QStringLiteral("--example takes 1, 2, 3 or 4"));
+    const int chosenWhat = int(parser.isSet(frame)) + int(parser.isSet(frames)) + int(parser.isSet(period));
+    if (chosenWhat > 1)
+        return fail(badInput, QStringLiteral("give one of --frame, --frames and --period"));
+    const bool movie = parser.isSet(frames) || parser.isSet(period);
     const int frameNumber = parser.value(frame).toInt(&ok);
-    if (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > std::numeric_limits<std::int16_t>::max())
+    if (!movie && (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, QStringLiteral("--frame takes a frame from 0 to 32767"));
     const double scaleValue = parser.value(scale).toDouble(&ok);
     if (!ok || !(scaleValue > 0.0) || scaleValue > 8.0)
         return fail(badInput, QStringLiteral("--scale takes a number above 0 and up to 8"));
+    const std::optional<int> step = speedStepNamed(parser.value(speed));
+    if (!step)
+        return fail(badInput, QStringLiteral("--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)"));
+    if (parser.isSet(speed) && !movie)
+        return fail(badInput, QStringLiteral("--speed is for a movie (--frames or --period)"));
+    int first = 0;
+    int last = 0;
+    if (parser.isSet(frames)) {
+        static const QRegularExpression range(QStringLiteral("^([0-9]{1,5}):([0-9]{1,5})$"));
+        const QRegularExpressionMatch match = range.match(parser.value(frames));
+        first = match.captured(1).toInt();
+        last = match.captured(2).toInt();
+        if (!match.hasMatch() || last > lastFrame || first > last)
+            return fail(badInput, QStringLiteral("--frames takes A:B, frames from 0 to 32767 with A not after B"));
+    }
     const QString path = parser.value(output);
     if (path.isEmpty())
         return fail(badInput, QStringLiteral("-o FILE says where to write"));
+
+    if (movie) {
+        const std::optional<MovieFormat> movieFormat = movieFormatOf(path, parser.value(format));
+        if (!movieFormat && parser.isSet(format))
+            return fail(badInput,
+                        QStringLiteral("unknown movie format \"%1\": gif, webp or png").arg(parser.value(format)));
+        if (!movieFormat)
+            return fail(badInput, QStringLiteral("cannot tell the format of %1: end it in .gif or .webp, or give "
+                                                 "--format (png for a series of PNG files in a folder)")
+                                      .arg(path));
+        const int index = exampleNumber - 1;
+        const MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue)
+                                                             : rangeMovie(index, first, last, *step, scaleValue);
+        return writeMovie({movieFrames, *movieFormat}, path, parser.isSet(force));
+    }
+
     std::optional<PictureFormat> chosen = pictureFormatOf(path);
     if (parser.isSet(format)) {
         chosen = pictureFormatOf(QStringLiteral("picture.") + parser.value(format));

@@ -18,6 +18,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+
 namespace quivrel {
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 constexpr QRect surfaceInWindow(0, 42, 603, 305);
 constexpr double userWidth = 600.0;
 constexpr double userHeight = 300.0;
+
+} // namespace
 
 // A surface of its own, never shown, laid out and drawn as the window's is.
 class OffscreenSurface {
@@ -54,11 +58,35 @@ public:
     DrawingSurface &surface() { return m_surface; }
     const ShapeY &frame() const { return m_frame; }
 
+    // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
+    // pixels that may have changed.
+    DeviceRect drawTime(std::int32_t time)
+    {
+        DeviceRect changed = m_surface.eraseFrame(m_frame, m_example.baseline);
+        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, time), m_frame);
+        changed.unite(m_surface.plotFrame(m_frame, m_example.baseline, DrawingSurface::motionColour));
+        return changed;
+    }
+
 private:
     const ExampleDescription &m_example;
     DrawingSurface m_surface;
     ShapeY m_frame{};
 };
+
+namespace {
+
+// The surface with what lies on it, as the window shows it.
+QImage grabbed(DrawingSurface &surface)
+{
+    return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The size of what grabbed() gives, in device pixels.
+QSize grabbedSize(const DrawingSurface &surface)
+{
+    return surface.size() * surface.devicePixelRatio();
+}
 
 QString number(double value)
 {
@@ -115,7 +143,45 @@ QString pictureSuffix(PictureFormat format)
 QImage renderPicture(const PictureRequest &request)
 {
     OffscreenSurface picture(request);
-    return picture.surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return grabbed(picture.surface());
+}
+
+FrameSequence::FrameSequence(int example, double scale)
+    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, false}))
+{
+}
+
+FrameSequence::~FrameSequence() = default;
+
+QSize FrameSequence::size() const
+{
+    return grabbedSize(m_picture->surface());
+}
+
+const QImage &FrameSequence::frameAt(std::int32_t time, QRect *changed)
+{
+    DrawingSurface &surface = m_picture->surface();
+    const DeviceRect drawn = m_picture->drawTime(time);
+    if (m_frame.isNull()) {
+        m_frame = grabbed(surface);
+        *changed = m_frame.rect();
+        return m_frame;
+    }
+    // Only the rectangle the string touched is composed again with the labels over it, in logical
+    // pixels rounded outwards as the window repaints it.
+    const qreal ratio = m_frame.devicePixelRatio();
+    const QRect logical = QRect(QPoint(int(std::floor(drawn.left / ratio)), int(std::floor(drawn.top / ratio))),
+                                QPoint(int(std::ceil(drawn.right / ratio)) - 1, int(std::ceil(drawn.bottom / ratio)) - 1))
+                              .intersected(surface.rect());
+    if (logical.isEmpty()) {
+        *changed = QRect();
+        return m_frame;
+    }
+    surface.render(&m_frame, logical.topLeft(), QRegion(logical), QWidget::DrawChildren);
+    *changed = QRect(QPoint(int(logical.left() * ratio), int(logical.top() * ratio)),
+                     QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))))
+                   .intersected(m_frame.rect());
+    return m_frame;
 }
 
 QByteArray pictureSvg(const PictureRequest &request)

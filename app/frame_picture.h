@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace quivrel {
@@ -29,6 +30,31 @@ QString pictureSuffix(PictureFormat format);
 
 // The curves drawn by the rasteriser, the labels by Qt over them, as in the window.
 QImage renderPicture(const PictureRequest &request);
+class OffscreenSurface;
+
+// The frames of one example in sequence, each equal to renderPicture()'s picture of its time
+// without the scale overlay. One surface is kept from frame to frame: each frame takes the last
+// one away and draws the string again, as a tick does, and only the pixels it changed are
+// composed again with the labels over them.
+class FrameSequence {
+public:
+    FrameSequence(int example, double scale);
+    ~FrameSequence();
+    FrameSequence(const FrameSequence &) = delete;
+    FrameSequence &operator=(const FrameSequence &) = delete;
+
+    // Every frame's size, in pixels.
+    QSize size() const;
+    // The frame at `time` (twentieths of a frame). `changed` gets the rectangle holding every pixel
+    // that differs from the frame before; the first frame is changed whole. The image stays valid
+    // until the next call.
+    const QImage &frameAt(std::int32_t time, QRect *changed);
+
+private:
+    std::unique_ptr<OffscreenSurface> m_picture;
+    QImage m_frame;
+};
+
 // The curves as polylines in user units (0..600 across, 0..300 down), the labels as text.
 QByteArray pictureSvg(const PictureRequest &request);
 

@@ -62,19 +62,19 @@ void DrawingSurface::setPen(DrawMode mode, DrawStyle style)
     m_raster.setPen(mode, style);
 }
 
-void DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colour)
+DeviceRect DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colour)
 {
     if (m_picture.isNull())
         prepareSurface();
     m_framePoints[0] = m_raster.toDevice(0.0, baseline);
     for (int i = 0; i < pointCount; ++i)
         m_framePoints[std::size_t(i) + 1] = m_raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
-    stroke(m_framePoints.data(), int(m_framePoints.size()), colour);
+    return stroke(m_framePoints.data(), int(m_framePoints.size()), colour);
 }
 
-void DrawingSurface::eraseFrame(const ShapeY &shapeY, double baseline)
+DeviceRect DrawingSurface::eraseFrame(const ShapeY &shapeY, double baseline)
 {
-    plotFrame(shapeY, baseline, backColour);
+    return plotFrame(shapeY, baseline, backColour);
 }
 
 void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colour)
@@ -103,10 +103,12 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     }
 }
 
-void DrawingSurface::stroke(const DevicePoint *points, int count, QRgb colour)
+DeviceRect DrawingSurface::stroke(const DevicePoint *points, int count, QRgb colour)
 {
     setRasterTarget();
-    repaint(m_raster.drawPolyline(points, count, colour));
+    const DeviceRect changed = m_raster.drawPolyline(points, count, colour);
+    repaint(changed);
+    return changed;
 }
 
 void DrawingSurface::setRasterTarget()

@@ -43,10 +43,11 @@ public:
     void setMotionPen();
     void setPen(DrawMode mode, DrawStyle style);
 
-    // The polyline from (0, baseline) through the 101 points (6 i, shapeY[i]).
-    void plotFrame(const ShapeY &shapeY, double baseline, QRgb colour);
+    // The polyline from (0, baseline) through the 101 points (6 i, shapeY[i]). Returns the pixels of
+    // the picture it may have changed, in device pixels.
+    DeviceRect plotFrame(const ShapeY &shapeY, double baseline, QRgb colour);
     // The same polyline again under the motion pen: it takes the last frame away.
-    void eraseFrame(const ShapeY &shapeY, double baseline);
+    DeviceRect eraseFrame(const ShapeY &shapeY, double baseline);
     // A polyline through any vertices, in the current pen.
     void drawPolyline(const UserPoint *points, int count, QRgb colour);
 
@@ -58,7 +59,7 @@ protected:
 
 private:
     void setRasterTarget();
-    void stroke(const DevicePoint *points, int count, QRgb colour);
+    DeviceRect stroke(const DevicePoint *points, int count, QRgb colour);
     void repaint(const DeviceRect &changed);
 
     QImage m_picture;

@@ -1,0 +1,241 @@
+#include "movie_export.h"
+
+#include "example_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace quivrel {
+
+namespace {
+struct SpeedName {
+    int step;
+    double value;
+    const char *fraction;
+};
+constexpr std::array<SpeedName, 4> speedNames{{{20, 1.0, "1"}, {10, 0.5, "1/2"}, {5, 0.25, "1/4"}, {2, 0.1, "1/10"}}};
+
+// The number written as a fraction "a/b" or a decimal; nothing when it is neither.
+std::optional<double> numberOf(QStringView text)
+{
+    bool ok = false;
+    const qsizetype slash = text.indexOf(u'/');
+    if (slash < 0) {
+        const double value = text.toDouble(&ok);
+        return ok ? std::optional(value) : std::nullopt;
+    }
+    const double numerator = text.left(slash).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const double denominator = text.mid(slash + 1).toDouble(&ok);
+    if (!ok || denominator == 0.0)
+        return std::nullopt;
+    return numerator / denominator;
+}
+
+QString suffixOf(MovieFormat format)
+{
+    switch (format) {
+    case MovieFormat::Gif:
+        return QStringLiteral(".gif");
+    case MovieFormat::WebP:
+        return QStringLiteral(".webp");
+    case MovieFormat::PngSeries:
+        break;
+    }
+    return QString(); // a folder
+}
+} // namespace
+
+MovieFrames periodMovie(int example, int step, double scale)
+{
+    const int period = exampleTable()[std::size_t(example)].periodFrames;
+    return {example, 0, period * subframes / step, step, scale};
+}
+
+MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
+{
+    return {example, std::int32_t(first) * subframes, (last - first) * subframes / step + 1, step, scale};
+}
+
+std::optional<int> speedStepNamed(QStringView text)
+{
+    const std::optional<double> value = numberOf(text.trimmed());
+    if (!value)
+        return std::nullopt;
+    for (const SpeedName &speed : speedNames) {
+        if (std::abs(*value - speed.value) < 1e-9)
+            return speed.step;
+    }
+    return std::nullopt;
+}
+
+QString speedText(int step)
+{
+    for (const SpeedName &speed : speedNames) {
+        if (speed.step == step)
+            return QLatin1String(speed.fraction);
+    }
+    return QStringLiteral("%1/%2").arg(step).arg(subframes);
+}
+
+QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieFormat format)
+{
+    const QString what = wholePeriod ? QStringLiteral("period")
+                                     : QStringLiteral("frames%1-%2")
+                                           .arg(frameAt(frames.start))
+                                           .arg(frameAt(frames.timeOf(frames.count - 1)));
+    const QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
+    return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
+}
+
+// The colours a GIF is given: those of the first frame, the rarest of them brought to the nearest
+// more frequent one when they are more than a GIF holds, with room kept for the colours that later
+// frames bring (the string inverted over the obstacle or the initial position).
+class MovieExport::GifColours {
+public:
+    // `frame` brought to the colours kept, within `area`; the result stays valid until the next call.
+    const QImage &limit(const QImage &frame, QRect area)
+    {
+        if (m_limited.isNull()) {
+            keepFirstFrame(frame);
+            m_limited = QImage(frame.size(), QImage::Format_RGB32);
+            area = frame.rect();
+        }
+        std::uint32_t lastColour = 0;
+        std::uint32_t lastKept = keptColour(0);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto *from = reinterpret_cast<const std::uint32_t *>(frame.constScanLine(y));
+            auto *to = reinterpret_cast<std::uint32_t *>(m_limited.scanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const std::uint32_t colour = from[x] & 0xffffff;
+                if (colour != lastColour) {
+                    lastColour = colour;
+                    lastKept = keptColour(colour);
+                }
+                to[x] = 0xff000000 | lastKept;
+            }
+        }
+        return m_limited;
+    }
+
+private:
+    static constexpr int room = 256;
+    static constexpr int laterColours = 16;
+
+    void keepFirstFrame(const QImage &frame)
+    {
+        std::unordered_map<std::uint32_t, int> counts;
+        for (int y = 0; y < frame.height(); ++y) {
+            const auto *line = reinterpret_cast<const std::uint32_t *>(frame.constScanLine(y));
+            for (int x = 0; x < frame.width(); ++x)
+                ++counts[line[x] & 0xffffff];
+        }
+        std::vector<std::pair<int, std::uint32_t>> byCount;
+        for (const auto &[colour, count] : counts)
+            byCount.emplace_back(count, colour);
+        // The most frequent first; among alike counts the order of the colour's value, so that a
+        // movie is made alike every time.
+        std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+            return a.first != b.first ? a.first > b.first : a.second < b.second;
+        });
+        const std::size_t kept = byCount.size() <= room ? byCount.size() : std::size_t(room - laterColours);
+        for (std::size_t k = 0; k < kept; ++k)
+            m_kept.push_back(byCount[k].second);
+        for (const auto &[count, colour] : byCount)
+            m_mapped.emplace(colour, nearestKept(colour));
+    }
+
+    std::uint32_t keptColour(std::uint32_t colour)
+    {
+        const auto known = m_mapped.find(colour);
+        if (known != m_mapped.end())
+            return known->second;
+        if (m_kept.size() < room)
+            m_kept.push_back(colour);
+        return m_mapped.emplace(colour, nearestKept(colour)).first->second;
+    }
+
+    std::uint32_t nearestKept(std::uint32_t colour) const
+    {
+        auto distance = [colour](std::uint32_t other) {
+            const int red = int((colour >> 16) & 0xff) - int((other >> 16) & 0xff);
+            const int green = int((colour >> 8) & 0xff) - int((other >> 8) & 0xff);
+            const int blue = int(colour & 0xff) - int(other & 0xff);
+            return red * red + green * green + blue * blue;
+        };
+        return *std::min_element(m_kept.begin(), m_kept.end(),
+                                 [&](std::uint32_t a, std::uint32_t b) { return distance(a) < distance(b); });
+    }
+
+    std::vector<std::uint32_t> m_kept;
+    std::unordered_map<std::uint32_t, std::uint32_t> m_mapped;
+    QImage m_limited;
+};
+
+MovieExport::MovieExport() = default;
+MovieExport::~MovieExport() = default;
+
+bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QString &path, bool force,
+                        QString *error)
+{
+    cancel();
+    m_frames = frames;
+    m_done = 0;
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
+    m_encoder = makeMovieEncoder(format);
+    m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
+    m_clock.start();
+    return m_encoder->begin({.path = path, .size = m_sequence->size(), .force = force}, error);
+}
+
+bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
+{
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        if (allFramesDone())
+            return true;
+        QRect changed;
+        const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_done), &changed);
+        const QImage &frame = m_gifColours ? m_gifColours->limit(drawn, changed) : drawn;
+        if (!m_encoder->addFrame(frame, changed, error))
+            return false;
+        ++m_done;
+    } while (slice.elapsed() < budget.count());
+    return true;
+}
+
+bool MovieExport::finish(QString *error)
+{
+    const bool finished = m_encoder->finish(error);
+    m_sequence.reset();
+    return finished;
+}
+
+void MovieExport::cancel()
+{
+    if (m_encoder)
+        m_encoder->cancel();
+    m_sequence.reset();
+}
+
+int MovieExport::secondsLeft() const
+{
+    if (m_done == 0)
+        return -1;
+    const double perFrame = double(m_clock.elapsed()) / 1000.0 / m_done;
+    return int(std::ceil(perFrame * (m_frames.count - m_done)));
+}
+
+QString movieProgressText(const MovieExport &movie)
+{
+    const QString done = QStringLiteral("%1 of %2 frames").arg(movie.framesDone()).arg(movie.frameCount());
+    const int left = movie.secondsLeft();
+    return left < 0 ? done : done + QStringLiteral(", about %1 s left").arg(left);
+}
+
+} // namespace quivrel
