@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -66,6 +67,15 @@ private:
     bool m_drawn = false;
 };
 
+// Ctrl+C or a polite kill during a movie: the movie is dropped with its temporary files, as a
+// cancel in the window drops it, rather than leaving them behind.
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterruption(int)
+{
+    interrupted = 1;
+}
+
 struct Movie {
     MovieFrames frames;
     MovieFormat format;
@@ -76,13 +86,20 @@ int writeMovie(const Movie &movie, const QString &path, bool force)
     // The same words as a picture's, before any frame is drawn.
     if (!force && movie.format != MovieFormat::PngSeries && QFileInfo::exists(path))
         return fail(writeFailed, QStringLiteral("%1 already exists (--force replaces it)").arg(path));
+    std::signal(SIGINT, noteInterruption);
+    std::signal(SIGTERM, noteInterruption);
     MovieExport exporter;
     ProgressBar progress;
     QString error;
     bool ok = exporter.begin(movie.frames, movie.format, path, force, &error);
-    while (ok && !exporter.allFramesDone()) {
+    while (ok && !exporter.allFramesDone() && !interrupted) {
         ok = exporter.addFrames(std::chrono::milliseconds(100), &error);
         progress.show(exporter);
+    }
+    if (ok && interrupted) {
+        exporter.cancel();
+        progress.clear();
+        return fail(writeFailed, QStringLiteral("interrupted: nothing written"));
     }
     ok = ok && exporter.finish(&error);
     progress.clear();

@@ -1,5 +1,6 @@
 #include "movie_export.h"
 
+#include "drawing_surface.h"
 #include "example_table.h"
 
 #include <algorithm>
@@ -92,12 +93,25 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
     return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
 }
 
-// The colours a GIF is given: those of the first frame, the rarest of them brought to the nearest
-// more frequent one when they are more than a GIF holds, with room kept for the colours that later
-// frames bring (the string inverted over the obstacle or the initial position).
+// The colours a GIF is given. Those the rasteriser draws (its pens, the back, and each inverted by
+// the motion pen) are always kept. So are all of the first frame's others while they fit; when
+// they are more, the most frequent are kept and each of the others takes the nearest kept, within
+// the smallest difference that makes them fit. Room is kept for colours that later frames bring.
 class MovieExport::GifColours {
 public:
-    // `frame` brought to the colours kept, within `area`; the result stays valid until the next call.
+    GifColours()
+    {
+        for (QRgb pen : {DrawingSurface::backColour, DrawingSurface::motionColour, DrawingSurface::obstacleColour,
+                         DrawingSurface::initialColour}) {
+            for (QRgb colour : {pen & 0xffffff, ~pen & 0xffffff}) {
+                if (std::find(m_kept.begin(), m_kept.end(), colour) == m_kept.end())
+                    m_kept.push_back(colour);
+            }
+        }
+        m_pinned = m_kept.size();
+    }
+
+    // `frame` in the colours kept, within `area`; the result stays valid until the next call.
     const QImage &limit(const QImage &frame, QRect area)
     {
         if (m_limited.isNull()) {
@@ -123,8 +137,17 @@ public:
     }
 
 private:
-    static constexpr int room = 256;
-    static constexpr int laterColours = 16;
+    static constexpr std::size_t room = 256;
+    static constexpr std::size_t laterColours = 16;
+
+    // The largest difference of the two colours in one of red, green and blue.
+    static int distance(std::uint32_t a, std::uint32_t b)
+    {
+        int largest = 0;
+        for (int shift : {16, 8, 0})
+            largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+        return largest;
+    }
 
     void keepFirstFrame(const QImage &frame)
     {
@@ -135,18 +158,32 @@ private:
                 ++counts[line[x] & 0xffffff];
         }
         std::vector<std::pair<int, std::uint32_t>> byCount;
-        for (const auto &[colour, count] : counts)
-            byCount.emplace_back(count, colour);
-        // The most frequent first; among alike counts the order of the colour's value, so that a
+        for (const auto &[colour, count] : counts) {
+            if (!isPinned(colour))
+                byCount.emplace_back(count, colour);
+        }
+        // The most frequent first; alike counts in the order of the colours' values, so that a
         // movie is made alike every time.
         std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
             return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
-        const std::size_t kept = byCount.size() <= room ? byCount.size() : std::size_t(room - laterColours);
-        for (std::size_t k = 0; k < kept; ++k)
-            m_kept.push_back(byCount[k].second);
-        for (const auto &[count, colour] : byCount)
+        // The smallest difference within which every colour has one kept, the frequent first.
+        const std::vector<std::uint32_t> pinned = m_kept;
+        for (int tolerance = 0; tolerance == 0 || m_kept.size() > room - laterColours; ++tolerance) {
+            m_kept = pinned;
+            for (const auto &[count, colour] : byCount) {
+                if (distance(nearestKept(colour), colour) > tolerance)
+                    m_kept.push_back(colour);
+            }
+        }
+        for (const auto &[colour, count] : counts)
             m_mapped.emplace(colour, nearestKept(colour));
+    }
+
+    bool isPinned(std::uint32_t colour) const
+    {
+        return std::find(m_kept.begin(), m_kept.begin() + std::ptrdiff_t(m_pinned), colour)
+               != m_kept.begin() + std::ptrdiff_t(m_pinned);
     }
 
     std::uint32_t keptColour(std::uint32_t colour)
@@ -161,17 +198,13 @@ private:
 
     std::uint32_t nearestKept(std::uint32_t colour) const
     {
-        auto distance = [colour](std::uint32_t other) {
-            const int red = int((colour >> 16) & 0xff) - int((other >> 16) & 0xff);
-            const int green = int((colour >> 8) & 0xff) - int((other >> 8) & 0xff);
-            const int blue = int(colour & 0xff) - int(other & 0xff);
-            return red * red + green * green + blue * blue;
-        };
-        return *std::min_element(m_kept.begin(), m_kept.end(),
-                                 [&](std::uint32_t a, std::uint32_t b) { return distance(a) < distance(b); });
+        return *std::min_element(m_kept.begin(), m_kept.end(), [colour](std::uint32_t a, std::uint32_t b) {
+            return distance(a, colour) < distance(b, colour);
+        });
     }
 
-    std::vector<std::uint32_t> m_kept;
+    std::vector<std::uint32_t> m_kept;  // the pens' colours first
+    std::size_t m_pinned = 0;
     std::unordered_map<std::uint32_t, std::uint32_t> m_mapped;
     QImage m_limited;
 };

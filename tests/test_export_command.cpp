@@ -6,10 +6,14 @@
 // and the file it leaves (or does not).
 #include "example_table.h"
 #include "frame_picture.h"
+#include "movie_export.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +25,14 @@ private slots:
     void commandLines_data();
     void commandLines();
     void existingFileKeptWithoutForce();
+    void movieCommandLines_data();
+    void movieCommandLines();
+    void toolsSeeCountDelayAndLoop_data();
+    void toolsSeeCountDelayAndLoop();
+    void existingMovieKeptWithoutForce_data();
+    void existingMovieKeptWithoutForce();
+    void interruptedMovieLeavesNothing();
+    void progressBarOnATerminalOnly();
 };
 
 namespace {
@@ -29,17 +41,65 @@ struct Run {
     QString error;
 };
 
-Run run(const QStringList &arguments)
+void startExport(QProcess &program, const QStringList &arguments)
 {
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY")); // it needs none
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QUIVREL_EXECUTABLE), QStringList{QStringLiteral("export")} + arguments);
+}
+
+Run run(const QStringList &arguments)
+{
+    QProcess program;
+    startExport(program, arguments);
     if (!program.waitForFinished(30000) || program.exitStatus() != QProcess::NormalExit)
         return {-1, QStringLiteral("did not end normally")};
     return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The frames of a GIF or WebP, or of a PNG series in a folder, in order.
+QList<QImage> movieFrames(const QString &path)
+{
+    QList<QImage> frames;
+    if (QFileInfo(path).isDir()) {
+        for (const QString &name : QDir(path).entryList(QDir::Files, QDir::Name))
+            frames << QImage(QDir(path).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        return frames;
+    }
+    QImageReader reader(path);
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        frames << frame.convertToFormat(QImage::Format_RGB32);
+    return frames;
+}
+
+// Where the picture shows a colour the rasteriser draws (the pens, the back and the string
+// inverted over the obstacle or the initial position), the frame shows it too; elsewhere, in the
+// smoothed text, it differs by a few steps at most. Returns the largest difference, or -1 where a
+// drawn pixel differs.
+int textShadeDifference(const QImage &frame, const QImage &picture)
+{
+    static const QList<QRgb> drawn{0xffffff, 0x000000, 0xff0000, 0x000080, 0x00ffff, 0xffff7f};
+    int largest = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb want = picture.pixel(x, y);
+            const QRgb got = frame.pixel(x, y);
+            if (want == got)
+                continue;
+            if (drawn.contains(want & 0xffffff))
+                return -1;
+            largest = std::max({largest, std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                                std::abs(qBlue(want) - qBlue(got))});
+        }
+    }
+    return largest;
 }
 } // namespace
 
@@ -136,6 +196,235 @@ void TestExportCommand::existingFileKeptWithoutForce()
     old.close();
     QCOMPARE(run(arguments + QStringList{"--force"}).status, 0);
     QCOMPARE(QImage(path).size(), QSize(603, 305));
+}
+
+void TestExportCommand::movieCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // OUT stands for the output in a new folder
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("example");
+    QTest::addColumn<int>("start"); // the first frame's time, in twentieths of a frame
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("period, GIF") << QStringList{"--example", "3", "--period", "-o", "OUT"} << "a.gif" << 0 << ""
+                                 << 2 << 0 << 40 << 20 << 1.0;
+    QTest::addRow("range, WebP") << QStringList{"--example", "1", "--frames", "30:45", "-o", "OUT"} << "a.webp" << 0
+                                 << "" << 0 << 600 << 16 << 20 << 1.0;
+    QTest::addRow("PNG series") << QStringList{"--example", "4", "--frames", "395:404", "--format", "png", "-o", "OUT"}
+                                << "frames/" << 0 << "" << 3 << 7900 << 10 << 20 << 1.0;
+    QTest::addRow("slowed to 1/4, x2") << QStringList{"--example", "2", "--frames", "700:702", "--speed", "1/4",
+                                                      "--scale", "2", "-o", "OUT"}
+                                       << "a.gif" << 0 << "" << 1 << 14000 << 9 << 5 << 2.0;
+    QTest::addRow("period slowed to 0.5, WebP") << QStringList{"--example", "3", "--period", "--speed", "0.5", "-o",
+                                                               "OUT"}
+                                                << "a.webp" << 0 << "" << 2 << 0 << 80 << 10 << 1.0;
+    QTest::addRow("one frame, slowed to 1/10") << QStringList{"--example", "1", "--frames", "7:7", "--speed", "1/10",
+                                                              "-o", "OUT"}
+                                               << "a.gif" << 0 << "" << 0 << 140 << 1 << 2 << 1.0;
+    const QString range = QStringLiteral("quivrel export: --frames takes A:B, frames from 0 to 32767 with A not "
+                                         "after B\n");
+    const QString speed = QStringLiteral("quivrel export: --speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)\n");
+    auto refused = [](const char *name, const QStringList &arguments, const QString &output, int status,
+                      const QString &message) {
+        QTest::addRow("%s", name) << arguments << output << status << message << 0 << 0 << 0 << 0 << 1.0;
+    };
+    refused("range backwards", {"--example", "1", "--frames", "9:5", "-o", "OUT"}, "a.gif", 2, range);
+    refused("range past 32767", {"--example", "1", "--frames", "0:32768", "-o", "OUT"}, "a.gif", 2, range);
+    refused("range of no numbers", {"--example", "1", "--frames", "a:b", "-o", "OUT"}, "a.gif", 2, range);
+    refused("range without its end", {"--example", "1", "--frames", "4", "-o", "OUT"}, "a.gif", 2, range);
+    refused("speed 1/3", {"--example", "1", "--period", "--speed", "1/3", "-o", "OUT"}, "a.gif", 2, speed);
+    refused("speed 2", {"--example", "1", "--period", "--speed", "2", "-o", "OUT"}, "a.gif", 2, speed);
+    refused("speed of a picture", {"--example", "1", "--frame", "3", "--speed", "1/2", "-o", "OUT"}, "a.png", 2,
+            "quivrel export: --speed is for a movie (--frames or --period)\n");
+    refused("a frame and a period", {"--example", "1", "--frame", "3", "--period", "-o", "OUT"}, "a.gif", 2,
+            "quivrel export: give one of --frame, --frames and --period\n");
+    refused("unknown movie format", {"--example", "1", "--period", "--format", "mp4", "-o", "OUT"}, "a.mp4", 2,
+            "quivrel export: unknown movie format \"mp4\": gif, webp or png\n");
+    refused("PNG series not asked for", {"--example", "1", "--period", "-o", "OUT"}, "a.png", 2,
+            "quivrel export: cannot tell the format of");
+    refused("folder missing", {"--example", "3", "--period", "-o", "OUT"}, "missing/a.gif", 1,
+            "quivrel export: Cannot write");
+    refused("series in a file's place", {"--example", "3", "--period", "--format", "png", "-o", "OUT/frame"},
+            "a.gif", 1, "quivrel export: ");
+}
+
+// Each row's movie, and its frame k equal to the picture of its k-th time: the same pixels in a
+// WebP and a PNG series, the same but for a few shades of the text in a GIF.
+void TestExportCommand::movieCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(int, example);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(int, step);
+    QFETCH(double, scale);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(output);
+    arguments.replaceInStrings(QStringLiteral("OUT"), path);
+    if (QTest::currentDataTag() == QLatin1String("series in a file's place"))
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly)); // a file where the folder should be
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    if (status != 0) {
+        QVERIFY2(result.error.startsWith(message) && result.error.count(QLatin1Char('\n')) == 1,
+                 qPrintable(result.error));
+        QVERIFY2(entriesOf(folder.path()).size() <= 1, qPrintable(entriesOf(folder.path()).join(' ')));
+        QCOMPARE(entriesOf(folder.path()), QFileInfo::exists(path) ? QStringList{output} : QStringList());
+        return;
+    }
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
+    QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
+    const QList<QImage> frames = movieFrames(path);
+    QCOMPARE(frames.size(), count);
+    const bool gif = output.endsWith(QLatin1String(".gif"));
+    int largest = 0;
+    for (int k = 0; k < count; ++k) {
+        const QImage picture = renderPicture({example, start + k * step, scale, false});
+        QCOMPARE(frames[k].size(), picture.size());
+        if (!gif) {
+            QCOMPARE(frames[k], picture);
+            continue;
+        }
+        const int difference = textShadeDifference(frames[k], picture);
+        QVERIFY2(difference >= 0, qPrintable(QStringLiteral("frame %1 differs in a drawn pixel").arg(k)));
+        largest = std::max(largest, difference);
+    }
+    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+}
+
+void TestExportCommand::toolsSeeCountDelayAndLoop_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("count");
+    QTest::addRow("GIF, example 4's period") << "a.gif" << QStringList{"--example", "4", "--period"} << 400;
+    QTest::addRow("WebP, example 3 slowed to 1/10") << "a.webp"
+                                                    << QStringList{"--example", "3", "--frames", "0:3", "--speed",
+                                                                   "1/10"}
+                                                    << 31;
+}
+
+// Debian's own tools read the movies as a browser would: the frame count, 2 hundredths of a
+// second a frame, and a loop forever.
+void TestExportCommand::toolsSeeCountDelayAndLoop()
+{
+    QFETCH(QString, output);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, count);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(output);
+    QCOMPARE(run(arguments + QStringList{"-o", path}).status, 0);
+    QProcess tool;
+    const bool gif = output.endsWith(QLatin1String(".gif"));
+    tool.start(gif ? QStringLiteral("gifsicle") : QStringLiteral("webpmux"),
+               {gif ? QStringLiteral("--info") : QStringLiteral("-info"), path});
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    const QString info = QString::fromUtf8(tool.readAllStandardOutput());
+    if (gif) {
+        QVERIFY2(info.contains(QStringLiteral(" %1 images\n").arg(count)), qPrintable(info.left(300)));
+        QVERIFY(info.contains(QStringLiteral("loop forever")));
+        QCOMPARE(info.count(QStringLiteral("delay 0.02s")), count);
+        QCOMPARE(info.count(QStringLiteral("delay")), count);
+        return;
+    }
+    QVERIFY2(info.contains(QStringLiteral("Loop Count : 0")), qPrintable(info.left(300))); // 0 is forever
+    QVERIFY(info.contains(QStringLiteral("Number of frames: %1\n").arg(count)));
+    static const QRegularExpression frameLine(QStringLiteral("^ *\\d+: +\\d+ +\\d+ +\\w+ +\\d+ +\\d+ +(\\d+) "),
+                                              QRegularExpression::MultilineOption);
+    int lines = 0;
+    for (const QRegularExpressionMatch &match : frameLine.globalMatch(info)) {
+        QCOMPARE(match.captured(1).toInt(), 20);
+        ++lines;
+    }
+    QCOMPARE(lines, count);
+}
+
+void TestExportCommand::existingMovieKeptWithoutForce_data()
+{
+    QTest::addColumn<QString>("output"); // a file, or a folder of a series
+    QTest::addColumn<QString>("message");
+    QTest::addRow("GIF") << "a.gif" << "quivrel export: %1 already exists (--force replaces it)\n";
+    QTest::addRow("PNG series") << "frames" << "quivrel export: %1 already holds frames\n";
+}
+
+void TestExportCommand::existingMovieKeptWithoutForce()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(output);
+    const bool series = !output.contains(QLatin1Char('.'));
+    const QString old = series ? QDir(path).filePath(QStringLiteral("frame-0000.png")) : path;
+    QVERIFY(!series || QDir().mkdir(path));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    QStringList arguments{"--example", "3", "--frames", "0:4", "-o", path};
+    if (series)
+        arguments << "--format" << "png";
+    const Run refused = run(arguments);
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.error, QString(message).arg(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    file.close();
+    QCOMPARE(entriesOf(folder.path()), QStringList{output});
+    QCOMPARE(run(arguments + QStringList{"--force"}).status, 0);
+    QCOMPARE(movieFrames(path).size(), 5);
+}
+
+// Ctrl+C (or a kill) in the middle of a movie leaves nothing, not even the temporary file.
+void TestExportCommand::interruptedMovieLeavesNothing()
+{
+    QTemporaryDir folder;
+    QProcess program;
+    // Far more frames than it can draw before the signal. A series is made in a folder beside its
+    // own, where the first frames show that it is under way.
+    startExport(program, {"--example", "2", "--period", "--speed", "1/10", "--scale", "4", "--format", "png", "-o",
+                          folder.filePath(QStringLiteral("frames"))});
+    QTRY_VERIFY_WITH_TIMEOUT(entriesOf(folder.path()).size() == 1
+                                 && !entriesOf(folder.filePath(entriesOf(folder.path()).first())).isEmpty(),
+                             30000);
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+             QStringLiteral("quivrel export: interrupted: nothing written\n"));
+    QCOMPARE(entriesOf(folder.path()), QStringList());
+}
+
+// On a terminal stderr shows how far the movie has got, and nothing of it stays; the runs above,
+// through pipes, show that off a terminal it says nothing.
+void TestExportCommand::progressBarOnATerminalOnly()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.gif"));
+    QProcess terminal;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    terminal.setProcessEnvironment(env);
+    // script(1) runs the command on a terminal of its own and copies what it shows to stdout.
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qefc"),
+                    QStringLiteral("%1 export --example 3 --period -o %2").arg(QStringLiteral(QUIVREL_EXECUTABLE), path),
+                    QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForFinished(30000));
+    QCOMPARE(terminal.exitCode(), 0);
+    const QString shown = QString::fromLocal8Bit(terminal.readAllStandardOutput());
+    QVERIFY2(shown.contains(QStringLiteral("quivrel export: [##############################] 40 of 40 frames")),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("\r\033[K")), qPrintable(shown)); // taken away at the end
+    QCOMPARE(movieFrames(path).size(), 40);
 }
 
 QTEST_MAIN(TestExportCommand)
