@@ -4,6 +4,8 @@
 
 #include "message_boxes.h"
 
+#include "movie_dialog.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -54,6 +56,15 @@ QString QtMessageBoxes::askPicturePath(QWidget *parent, const QString &proposedN
         return QString();
     *scale = scales->currentData().toDouble();
     return dialog.selectedFiles().first();
+}
+
+bool QtMessageBoxes::askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice)
+{
+    MovieDialog dialog(proposal, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *choice = dialog.choice();
+    return true;
 }
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &title, const QString &text)

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace quivrel {
 
+struct MovieChoice;
+struct MovieProposal;
+
 // The program's modal message boxes. Tests put their own answers in place of the real boxes.
 class MessageBoxes {
 public:
@@ -26,6 +29,13 @@ public:
         Q_UNUSED(parent) Q_UNUSED(proposedName) Q_UNUSED(zoom) Q_UNUSED(scale)
         return QString();
     }
+    // What movie to make and where (the dialog of "Export movie…"); false when cancelled. Asks
+    // before what is at the path is replaced.
+    virtual bool askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice)
+    {
+        Q_UNUSED(parent) Q_UNUSED(proposal) Q_UNUSED(choice)
+        return false;
+    }
     // A failure the user should know of, with a warning icon.
     virtual void warn(QWidget *parent, const QString &title, const QString &text) { inform(parent, title, text); }
 };
@@ -35,6 +45,7 @@ public:
     void inform(QWidget *parent, const QString &title, const QString &text) override;
     bool ask(QWidget *parent, const QString &title, const QString &question) override;
     QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale) override;
+    bool askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
 };
 

@@ -57,4 +57,18 @@ inline constexpr char readmeWindow[] = "lisezmoi";
 inline constexpr char readmeText[] = "lisez";
 inline constexpr char readmeOkButton[] = "Commande1";
 
+// The dialog of "Export movie…" and the progress of the movie under way.
+inline constexpr char movieDialog[] = "movieDialog";
+inline constexpr char moviePeriod[] = "moviePeriod";
+inline constexpr char movieRange[] = "movieRange";
+inline constexpr char movieFirstFrame[] = "movieFirstFrame";
+inline constexpr char movieLastFrame[] = "movieLastFrame";
+inline constexpr char movieScale[] = "movieScale";
+inline constexpr char movieSpeed[] = "movieSpeed";
+inline constexpr char movieFormat[] = "movieFormat";
+inline constexpr char moviePath[] = "moviePath";
+inline constexpr char movieBrowse[] = "movieBrowse";
+inline constexpr char movieSummary[] = "movieSummary";
+inline constexpr char movieProgress[] = "movieProgress";
+
 } // namespace quivrel::names

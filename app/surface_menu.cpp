@@ -10,6 +10,8 @@
 #include "main_window.h"
 #include "message_boxes.h"
 #include "motion_control.h"
+#include "movie_dialog.h"
+#include "movie_progress.h"
 #include "scale_overlay.h"
 
 #include <QAction>
@@ -115,7 +117,9 @@ void SurfaceMenu::buildPictures()
 {
     QAction *save = addCommand(QStringLiteral("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *copy = addCommand(QStringLiteral("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_pictureActions = {save, copy};
+    QAction *movie = addCommand(QStringLiteral("Export &movie\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_pictureActions = {save, copy, movie};
+    connect(movie, &QAction::triggered, this, &SurfaceMenu::exportMovie);
     connect(save, &QAction::triggered, this, &SurfaceMenu::savePicture);
     connect(copy, &QAction::triggered, this, [this] {
         QGuiApplication::clipboard()->setImage(renderPicture(pictureShown(m_window.layoutZoom())));
@@ -148,6 +152,26 @@ void SurfaceMenu::savePicture()
             return;
     }
     m_window.boxes().warn(&m_window, QStringLiteral("Save picture"), error);
+}
+
+MovieProgress *SurfaceMenu::movieUnderWay() const
+{
+    return m_movie;
+}
+
+void SurfaceMenu::exportMovie()
+{
+    if (m_window.currentExample() < 0 || m_movie)
+        return;
+    const MovieProposal proposal{m_window.currentExample(), m_window.frameCounter(), int(m_window.speed()),
+                                 m_window.layoutZoom()};
+    MovieChoice choice;
+    if (!m_window.boxes().askMovie(&m_window, proposal, &choice))
+        return;
+    // Drawn on a surface of its own: the window's picture and its motion go on meanwhile.
+    m_movie = new MovieProgress(m_window, m_window.boxes());
+    connect(m_movie, &MovieProgress::finished, m_movie, &QObject::deleteLater);
+    m_movie->start(choice);
 }
 
 void SurfaceMenu::buildSpeeds()

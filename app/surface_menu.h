@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QActionGroup;
@@ -16,6 +17,7 @@ class QMenu;
 namespace quivrel {
 
 class MainWindow;
+class MovieProgress;
 class ScaleOverlay;
 
 // The context menu of the drawing surface: every addition to the window is one of its actions,
@@ -35,6 +37,8 @@ public:
     QAction *addCommand(const QString &text, const QKeySequence &shortcut);
 
     ScaleOverlay *scaleOverlay() const { return m_overlay; }
+    // The movie under way, if any.
+    MovieProgress *movieUnderWay() const;
 
 private:
     void buildStepping();
@@ -44,6 +48,7 @@ private:
     void buildZoom();
     void buildPictures();
     void savePicture();
+    void exportMovie();
     PictureRequest pictureShown(double scale) const;
     void updateZooms();
     void showScale(bool shown);
@@ -57,6 +62,7 @@ private:
     QActionGroup *m_zooms = nullptr;
     QAction *m_fullScreen = nullptr;
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
+    QPointer<MovieProgress> m_movie;
 };
 
 } // namespace quivrel

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "message_boxes.h"
+#include "movie_dialog.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,9 @@ public:
     QString picturePath;                // the answer of the picture dialog: a path, or empty to cancel
     double pictureScale = 1.0;          // and the scale chosen in it
     QStringList warnings;
+    bool movieAnswered = false;         // the answer of the movie dialog: the choice, or cancelled
+    quivrel::MovieChoice movie;
+    QList<quivrel::MovieProposal> movieProposals;
 
     void inform(QWidget *, const QString &title, const QString &text) override
     {
@@ -50,6 +54,13 @@ public:
         shown.append({false, QStringLiteral("Save picture"), proposedName});
         *scale = pictureScale;
         return picturePath;
+    }
+
+    bool askMovie(QWidget *, const quivrel::MovieProposal &proposal, quivrel::MovieChoice *choice) override
+    {
+        movieProposals << proposal;
+        *choice = movie;
+        return movieAnswered;
     }
 
     void warn(QWidget *, const QString &, const QString &text) override { warnings << text; }

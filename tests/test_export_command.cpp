@@ -7,11 +7,11 @@
 #include "example_table.h"
 #include "frame_picture.h"
 #include "movie_export.h"
+#include "movie_frames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -64,43 +64,6 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The frames of a GIF or WebP, or of a PNG series in a folder, in order.
-QList<QImage> movieFrames(const QString &path)
-{
-    QList<QImage> frames;
-    if (QFileInfo(path).isDir()) {
-        for (const QString &name : QDir(path).entryList(QDir::Files, QDir::Name))
-            frames << QImage(QDir(path).filePath(name)).convertToFormat(QImage::Format_RGB32);
-        return frames;
-    }
-    QImageReader reader(path);
-    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
-        frames << frame.convertToFormat(QImage::Format_RGB32);
-    return frames;
-}
-
-// Where the picture shows a colour the rasteriser draws (the pens, the back and the string
-// inverted over the obstacle or the initial position), the frame shows it too; elsewhere, in the
-// smoothed text, it differs by a few steps at most. Returns the largest difference, or -1 where a
-// drawn pixel differs.
-int textShadeDifference(const QImage &frame, const QImage &picture)
-{
-    static const QList<QRgb> drawn{0xffffff, 0x000000, 0xff0000, 0x000080, 0x00ffff, 0xffff7f};
-    int largest = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb want = picture.pixel(x, y);
-            const QRgb got = frame.pixel(x, y);
-            if (want == got)
-                continue;
-            if (drawn.contains(want & 0xffffff))
-                return -1;
-            largest = std::max({largest, std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
-                                std::abs(qBlue(want) - qBlue(got))});
-        }
-    }
-    return largest;
-}
 } // namespace
 
 void TestExportCommand::commandLines_data()
@@ -280,22 +243,9 @@ void TestExportCommand::movieCommandLines()
     }
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
     QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
-    const QList<QImage> frames = movieFrames(path);
-    QCOMPARE(frames.size(), count);
-    const bool gif = output.endsWith(QLatin1String(".gif"));
-    int largest = 0;
-    for (int k = 0; k < count; ++k) {
-        const QImage picture = renderPicture({example, start + k * step, scale, false});
-        QCOMPARE(frames[k].size(), picture.size());
-        if (!gif) {
-            QCOMPARE(frames[k], picture);
-            continue;
-        }
-        const int difference = textShadeDifference(frames[k], picture);
-        QVERIFY2(difference >= 0, qPrintable(QStringLiteral("frame %1 differs in a drawn pixel").arg(k)));
-        largest = std::max(largest, difference);
-    }
-    QVERIFY2(largest <= 2, qPrintable(QString::number(largest)));
+    const MovieFrames movie{example, start, count, step, scale};
+    const QString difference = differenceFromPictures(movieFrames(path), movie, output.endsWith(QLatin1String(".gif")));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestExportCommand::toolsSeeCountDelayAndLoop_data()

@@ -8,13 +8,21 @@
 #include "example_table.h"
 #include "frame_picture.h"
 #include "main_window.h"
+#include "motion_control.h"
+#include "movie_dialog.h"
+#include "movie_frames.h"
+#include "movie_progress.h"
 #include "object_names.h"
 #include "scripted_boxes.h"
 #include "surface_menu.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -33,6 +41,10 @@ private slots:
     void copyPicture();
     void svgHoldsTheLawsPoints_data();
     void svgHoldsTheLawsPoints();
+    void exportMovieFromTheMenu_data();
+    void exportMovieFromTheMenu();
+    void windowGoesOnWhileAMovieIsMade();
+    void movieDialogProposesAndChooses();
 
 private:
     void setUp(int index);
@@ -201,6 +213,138 @@ void TestPictures::svgHoldsTheLawsPoints()
     }
     QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
     QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+Q_DECLARE_METATYPE(quivrel::MovieFormat)
+
+void TestPictures::exportMovieFromTheMenu_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<bool>("period");     // or frames 100 to 120
+    QTest::addColumn<int>("step");
+    QTest::addColumn<MovieFormat>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ending");  // answered, cancelled (the dialog) or stopped (the progress)
+    QTest::addColumn<QString>("warning"); // empty when it is written
+    QTest::addRow("period as GIF") << 2 << true << 20 << MovieFormat::Gif << "a.gif" << "answered" << "";
+    QTest::addRow("range at 1/2 as WebP") << 0 << false << 10 << MovieFormat::WebP << "a.webp" << "answered" << "";
+    QTest::addRow("period as PNG series") << 3 << true << 20 << MovieFormat::PngSeries << "frames" << "answered"
+                                          << "";
+    QTest::addRow("folder missing") << 2 << true << 20 << MovieFormat::Gif << "missing/a.gif" << "answered"
+                                    << "Cannot write";
+    QTest::addRow("dialog cancelled") << 2 << true << 20 << MovieFormat::Gif << "a.gif" << "cancelled" << "";
+    QTest::addRow("cancelled while it is made") << 1 << true << 2 << MovieFormat::WebP << "a.webp" << "stopped" << "";
+}
+
+// Export movie… (Ctrl+E) proposes the window's example, frame, speed and zoom; the movie it makes
+// has the pictures of its frames; a movie cancelled or not written leaves nothing.
+void TestPictures::exportMovieFromTheMenu()
+{
+    QFETCH(int, example);
+    QFETCH(bool, period);
+    QFETCH(int, step);
+    QFETCH(MovieFormat, format);
+    QFETCH(QString, name);
+    QFETCH(QString, ending);
+    QFETCH(QString, warning);
+    QTemporaryDir folder;
+    setUp(example);
+    main->setSpeed(MainWindow::Speed(step));
+    const MovieFrames frames = period ? periodMovie(example, step, 1.0) : rangeMovie(example, 100, 120, step, 1.0);
+    boxes->movieAnswered = ending != QLatin1String("cancelled");
+    boxes->movie = {frames, format, folder.filePath(name), false};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(boxes->movieProposals.size(), 1);
+    const MovieProposal proposal = boxes->movieProposals.first();
+    QCOMPARE(proposal.example, example);
+    QCOMPARE(proposal.frame, int(main->frameCounter()));
+    QCOMPARE(proposal.step, step);
+    QCOMPARE(proposal.zoom, 1.0);
+    if (ending == QLatin1String("stopped")) {
+        QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->isVisible() && progress->value() > 0);
+        QVERIFY(progress->labelText().contains(QStringLiteral(" s left")));
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!main->contextMenu().movieUnderWay(), 60000);
+    QCOMPARE(boxes->warnings.size(), int(!warning.isEmpty()));
+    const QStringList left = QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    if (!warning.isEmpty() || ending != QLatin1String("answered")) {
+        if (!warning.isEmpty())
+            QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        return;
+    }
+    QCOMPARE(left, QStringList{name});
+    const QString difference =
+        differenceFromPictures(movieFrames(folder.filePath(name)), frames, format == MovieFormat::Gif);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// While a movie is made the motion runs on, Stop and the steps act as ever, and the window's
+// picture is its own frame's.
+void TestPictures::windowGoesOnWhileAMovieIsMade()
+{
+    QTemporaryDir folder;
+    boxes->answers = {true};
+    main->findChild<QPushButton *>(names::exampleButtons[0])->click();
+    QVERIFY(!main->canStep()); // running
+    // Example 2's period slowed to 1/10: far longer than the few ticks watched.
+    boxes->movieAnswered = true;
+    boxes->movie = {periodMovie(1, 2, 1.0), MovieFormat::WebP, folder.filePath(QStringLiteral("a.webp")), false};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(main->contextMenu().movieUnderWay());
+    const int before = main->frameCounter();
+    QTRY_VERIFY(main->frameCounter() > before + 5);
+    QVERIFY(main->contextMenu().movieUnderWay());
+    main->motion().stop();
+    QVERIFY(main->canStep());
+    const int stopped = main->frameCounter();
+    main->stepFrames(3);
+    QCOMPARE(int(main->frameCounter()), stopped + 3);
+    QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
+             renderPicture({0, main->motionTime(), 1.0, false}));
+    QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
+    QVERIFY(progress && progress->value() > 0);
+    QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    QTRY_VERIFY(!main->contextMenu().movieUnderWay());
+    QVERIFY(main->canStep()); // the motion as it was
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// The dialog proposes the window's choices and a name, follows the format in the name's ending,
+// and takes a range when its frames are chosen.
+void TestPictures::movieDialogProposesAndChooses()
+{
+    MovieDialog dialog({1, 700, 5, 1.5});
+    auto child = [&dialog]<typename Widget>(Widget *, const char *name) {
+        return dialog.findChild<Widget *>(QLatin1String(name));
+    };
+    auto *path = child((QLineEdit *)nullptr, names::moviePath);
+    auto *format = child((QComboBox *)nullptr, names::movieFormat);
+    QVERIFY(child((QRadioButton *)nullptr, names::moviePeriod)->isChecked());
+    QCOMPARE(child((QComboBox *)nullptr, names::movieScale)->currentText(), QStringLiteral("As shown (\u00d71.5)"));
+    QCOMPARE(child((QComboBox *)nullptr, names::movieSpeed)->currentText(), QStringLiteral("\u00d71/4"));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.gif")));
+    QCOMPARE(dialog.choice().frames.count, 1400 * 4);
+    format->setCurrentIndex(1);
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.webp")));
+    child((QSpinBox *)nullptr, names::movieLastFrame)->setValue(720);
+    QVERIFY(child((QRadioButton *)nullptr, names::movieRange)->isChecked());
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-frames700-720.webp")));
+    path->setText(QStringLiteral("/tmp/lecture.webp"));
+    format->setCurrentIndex(2);
+    QCOMPARE(path->text(), QStringLiteral("/tmp/lecture")); // a folder
+    const MovieChoice choice = dialog.choice();
+    QCOMPARE(choice.format, MovieFormat::PngSeries);
+    QCOMPARE(choice.path, QStringLiteral("/tmp/lecture"));
+    QCOMPARE(choice.frames.start, 700 * subframes);
+    QCOMPARE(choice.frames.count, 20 * 4 + 1);
+    QCOMPARE(choice.frames.step, 5);
+    QCOMPARE(choice.frames.scale, 1.5);
 }
 
 QTEST_MAIN(TestPictures)
