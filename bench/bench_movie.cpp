@@ -2,16 +2,24 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Movie export throughput: frames a second through each encoder, at the surface's size and twice
-// it, for frames that differ by a moving string (a small changed rectangle), with the size of the
-// movie made. The frames are drawn beforehand: only encoding and writing are timed.
+// Movie export throughput, frames a second, at the surface's size and twice it, with the size of
+// the movie made:
+// - BM_Movie: each encoder alone, on synthetic frames that differ by a moving string (a small
+//   changed rectangle), drawn beforehand: only encoding and writing are timed;
+// - BM_Frames: the program's own frames drawn in sequence on the one offscreen surface, as a movie
+//   draws them, and not encoded;
+// - BM_Export: the whole export of example 3's period (40 frames, the README's movie), drawing,
+//   encoding and writing, as `quivrel export --example 3 --period` makes it.
+#include "example_table.h"
+#include "frame_picture.h"
 #include "movie_encoder.h"
+#include "movie_export.h"
 #include "synthetic_movie.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -77,17 +85,60 @@ void BM_Movie(benchmark::State &state, MovieFormat format)
     state.counters["movie_bytes"] = double(bytes);
     state.counters["bytes_per_frame"] = double(bytes) / framesPerMovie;
 }
+
+void BM_Frames(benchmark::State &state)
+{
+    const MovieFrames movie = periodMovie(0, subframes, double(state.range(0)));
+    FrameSequence sequence(movie.example, movie.scale);
+    QRect changed;
+    qint64 changedPixels = 0;
+    int index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sequence.frameAt(movie.timeOf(index), &changed));
+        changedPixels += qint64(changed.width()) * changed.height();
+        index = (index + 1) % movie.count;
+    }
+    state.SetItemsProcessed(state.iterations());
+    const QSize size = sequence.size();
+    state.counters["changed_share"] = double(changedPixels) / double(state.iterations()) / (size.width() * size.height());
+}
+
+void BM_Export(benchmark::State &state, MovieFormat format)
+{
+    const MovieFrames movie = periodMovie(2, subframes, double(state.range(0)));
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("movie"));
+    QString error;
+    for (auto _ : state) {
+        MovieExport exporter;
+        bool ok = exporter.begin(movie, format, path, true, &error);
+        while (ok && !exporter.allFramesDone())
+            ok = exporter.addFrames(std::chrono::milliseconds(100), &error);
+        if (!ok || !exporter.finish(&error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * movie.count);
+    const qint64 bytes = bytesAt(path);
+    state.counters["movie_bytes"] = double(bytes);
+    state.counters["bytes_per_frame"] = double(bytes) / movie.count;
+}
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Movie, gif, MovieFormat::Gif)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
 BENCHMARK_CAPTURE(BM_Movie, webp, MovieFormat::WebP)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
 BENCHMARK_CAPTURE(BM_Movie, png, MovieFormat::PngSeries)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
+BENCHMARK(BM_Frames)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
+BENCHMARK_CAPTURE(BM_Export, gif, MovieFormat::Gif)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, webp, MovieFormat::WebP)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, png, MovieFormat::PngSeries)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv); // the frames' labels are widgets
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

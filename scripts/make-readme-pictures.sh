@@ -10,3 +10,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 quivrel=build/default/app/quivrel
 "$quivrel" export --example 2 --frame 700 -o docs/quivrel-example2-frame700.png --force
+# The movie at the top: one period of example 3, 40 frames.
+"$quivrel" export --example 3 --period -o docs/quivrel-example3-period.gif --force
