@@ -60,72 +60,73 @@ void setTimeRange(QValueAxis &axis, const ExampleDescription &example)
 
 ProbeChart::ProbeChart()
 {
-    timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
-    heightAxis = newAxis(*this, Qt::AlignLeft, QStringLiteral("U"));
-    string = new QLineSeries(this);
-    obstacleLine = new QLineSeries(this);
-    obstacleLine->setName(QStringLiteral("obstacle"));
-    obstacleLine->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
-    timeLine = new QLineSeries(this);
-    timeLine->setName(QStringLiteral("current frame"));
-    timeLine->setPen(QPen(currentFrameColour, 1.0));
-    timeDot = new QScatterSeries(this);
-    timeDot->setMarkerSize(8.0);
-    timeDot->setColor(currentFrameColour);
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(string), static_cast<QAbstractSeries *>(obstacleLine),
-                                    static_cast<QAbstractSeries *>(timeLine), static_cast<QAbstractSeries *>(timeDot)})
-        attach(*this, series, timeAxis, heightAxis);
-    hideFromLegend(*this, timeDot);
-    timeLine->append({QPointF(0, 0), QPointF(0, 0)});
-    timeDot->append(QPointF(0, 0));
+    m_timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
+    m_heightAxis = newAxis(*this, Qt::AlignLeft, QStringLiteral("U"));
+    m_string = new QLineSeries(this);
+    m_obstacleLine = new QLineSeries(this);
+    m_obstacleLine->setName(QStringLiteral("obstacle"));
+    m_obstacleLine->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
+    m_timeLine = new QLineSeries(this);
+    m_timeLine->setName(QStringLiteral("current frame"));
+    m_timeLine->setPen(QPen(currentFrameColour, 1.0));
+    m_timeDot = new QScatterSeries(this);
+    m_timeDot->setMarkerSize(8.0);
+    m_timeDot->setColor(currentFrameColour);
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(m_string), static_cast<QAbstractSeries *>(m_obstacleLine),
+          static_cast<QAbstractSeries *>(m_timeLine), static_cast<QAbstractSeries *>(m_timeDot)})
+        attach(*this, series, m_timeAxis, m_heightAxis);
+    hideFromLegend(*this, m_timeDot);
+    m_timeLine->append({QPointF(0, 0), QPointF(0, 0)});
+    m_timeDot->append(QPointF(0, 0));
 }
 
 void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &probe)
 {
-    shown = &probe;
+    m_shown = &probe;
     setTitle(QStringLiteral("Example %1: U at X0 = %2 over one period").arg(example.number).arg(double(probe.X0)));
-    string->setName(QStringLiteral("U(X0, t)"));
-    string->replace(points(probe.T, probe.U));
+    m_string->setName(QStringLiteral("U(X0, t)"));
+    m_string->replace(points(probe.T, probe.U));
     const bool hasObstacle = !std::isnan(probe.obstacle);
     double low = *std::min_element(probe.U.begin(), probe.U.end());
     double high = *std::max_element(probe.U.begin(), probe.U.end());
     const double first = timeOfFrame(example, 0);
     const double last = timeOfFrame(example, example.periodFrames);
     if (hasObstacle) {
-        obstacleLine->replace({QPointF(first, probe.obstacle), QPointF(last, probe.obstacle)});
+        m_obstacleLine->replace({QPointF(first, probe.obstacle), QPointF(last, probe.obstacle)});
         low = std::min(low, probe.obstacle);
         high = std::max(high, probe.obstacle);
     } else {
-        obstacleLine->clear();
+        m_obstacleLine->clear();
     }
-    obstacleLine->setVisible(hasObstacle);
-    for (QLegendMarker *marker : legend()->markers(obstacleLine))
+    m_obstacleLine->setVisible(hasObstacle);
+    for (QLegendMarker *marker : legend()->markers(m_obstacleLine))
         marker->setVisible(hasObstacle);
     const double margin = std::max(0.05, (high - low) * 0.05);
-    heightAxis->setRange(low - margin, high + margin);
-    setTimeRange(*timeAxis, example);
+    m_heightAxis->setRange(low - margin, high + margin);
+    setTimeRange(*m_timeAxis, example);
     setCurrentFrame(0);
 }
 
 void ProbeChart::setCurrentFrame(int row)
 {
-    if (!shown || shown->T.empty())
+    if (!m_shown || m_shown->T.empty())
         return;
-    const std::size_t k = std::min(shown->T.size() - 1, std::size_t(row) * std::size_t(shown->samplesPerFrame));
-    const double t = shown->T[k];
-    timeLine->replace(0, QPointF(t, heightAxis->min()));
-    timeLine->replace(1, QPointF(t, heightAxis->max()));
-    timeDot->replace(0, QPointF(t, shown->U[k]));
+    const std::size_t k = std::min(m_shown->T.size() - 1, std::size_t(row) * std::size_t(m_shown->samplesPerFrame));
+    const double t = m_shown->T[k];
+    m_timeLine->replace(0, QPointF(t, m_heightAxis->min()));
+    m_timeLine->replace(1, QPointF(t, m_heightAxis->max()));
+    m_timeDot->replace(0, QPointF(t, m_shown->U[k]));
 }
 
 EnergyChart::EnergyChart()
 {
-    timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
-    energyAxis = newAxis(*this, Qt::AlignLeft, QStringLiteral("E"));
-    energyAxis->setLabelFormat(QStringLiteral("%.3f"));
-    energyLine = new QLineSeries(this);
-    energyLine->setName(QStringLiteral("E(t) = \u00bd\u222b(U_t\u00b2 + U_X\u00b2) dX"));
-    attach(*this, energyLine, timeAxis, energyAxis);
+    m_timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
+    m_energyAxis = newAxis(*this, Qt::AlignLeft, QStringLiteral("E"));
+    m_energyAxis->setLabelFormat(QStringLiteral("%.3f"));
+    m_energyLine = new QLineSeries(this);
+    m_energyLine->setName(QStringLiteral("E(t) = \u00bd\u222b(U_t\u00b2 + U_X\u00b2) dX"));
+    attach(*this, m_energyLine, m_timeAxis, m_energyAxis);
 }
 
 void EnergyChart::show(const ExampleDescription &example, const EnergySeries &energy)
@@ -133,19 +134,19 @@ void EnergyChart::show(const ExampleDescription &example, const EnergySeries &en
     setTitle(QStringLiteral("Example %1: energy over one period<br>%2<br>%3")
                  .arg(example.number)
                  .arg(energyFigures(energy), energyErrorText(energy)));
-    energyLine->replace(points(energy.T, energy.E));
+    m_energyLine->replace(points(energy.T, energy.E));
     // Two percent either side of the initial value: a held energy shows as a flat line.
     const double reach = std::max({0.02 * std::fabs(energy.initial), energy.largest - energy.initial,
                                    energy.initial - energy.smallest});
-    energyAxis->setRange(energy.initial - reach, energy.initial + reach);
-    setTimeRange(*timeAxis, example);
+    m_energyAxis->setRange(energy.initial - reach, energy.initial + reach);
+    setTimeRange(*m_timeAxis, example);
 }
 
 void EnergyChart::showPending(const ExampleDescription &example)
 {
     setTitle(QStringLiteral("Example %1: energy over one period<br>computing\u2026").arg(example.number));
-    energyLine->clear();
-    setTimeRange(*timeAxis, example);
+    m_energyLine->clear();
+    setTimeRange(*m_timeAxis, example);
 }
 
 QString energyFigures(const EnergySeries &energy)

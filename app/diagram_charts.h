@@ -25,13 +25,13 @@ public:
     void setCurrentFrame(int row);
 
 private:
-    QLineSeries *string = nullptr;
-    QLineSeries *obstacleLine = nullptr;
-    QLineSeries *timeLine = nullptr;
-    QScatterSeries *timeDot = nullptr;
-    QValueAxis *timeAxis = nullptr;
-    QValueAxis *heightAxis = nullptr;
-    const ProbeSeries *shown = nullptr;
+    QLineSeries *m_string = nullptr;
+    QLineSeries *m_obstacleLine = nullptr;
+    QLineSeries *m_timeLine = nullptr;
+    QScatterSeries *m_timeDot = nullptr;
+    QValueAxis *m_timeAxis = nullptr;
+    QValueAxis *m_heightAxis = nullptr;
+    const ProbeSeries *m_shown = nullptr;
 };
 
 // E(t) over one period, with its initial, smallest and largest value and its error in the title.
@@ -44,9 +44,9 @@ public:
     void showPending(const ExampleDescription &example);
 
 private:
-    QLineSeries *energyLine = nullptr;
-    QValueAxis *timeAxis = nullptr;
-    QValueAxis *energyAxis = nullptr;
+    QLineSeries *m_energyLine = nullptr;
+    QValueAxis *m_timeAxis = nullptr;
+    QValueAxis *m_energyAxis = nullptr;
 };
 
 // "initial …, smallest …, largest …" and the error of the differences, for the labels and the title.

@@ -83,28 +83,28 @@ DiagramsWindow::DiagramsWindow(int exampleIndex, QWidget *parent)
           QStringLiteral("Space-time diagram, chart recorder and energy of the example set up last"));
     setWindowTitle(QStringLiteral("Diagrams"));
 
-    tabs = named(new QTabWidget, diagramsNames::panes, QStringLiteral("Diagrams"));
+    m_panes = named(new QTabWidget, diagramsNames::panes, QStringLiteral("Diagrams"));
     auto addPane = [this](QWidget *page, const QString &title) {
         page->setAccessibleName(QString(title).remove(QLatin1Char('&')));
-        tabs->addTab(page, title);
+        m_panes->addTab(page, title);
     };
     addPane(buildSpaceTimePane(), QStringLiteral("&Space-time diagram"));
     addPane(buildProbePane(), QStringLiteral("&Chart recorder"));
     addPane(buildEnergyPane(), QStringLiteral("&Energy"));
     // The tab widget's own page stack.
-    if (auto *stack = tabs->findChild<QStackedWidget *>())
+    if (auto *stack = m_panes->findChild<QStackedWidget *>())
         stack->setAccessibleName(QStringLiteral("Diagram panes"));
     auto *close = named(new QPushButton(QStringLiteral("Close")), diagramsNames::close,
                         QStringLiteral("Close the diagrams"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
+    layout->addWidget(m_panes);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
-    connect(&energyWatcher, &QFutureWatcher<void>::finished, this, &DiagramsWindow::showEnergy);
+    connect(&m_energyWatcher, &QFutureWatcher<void>::finished, this, &DiagramsWindow::showEnergy);
     setExample(exampleIndex);
     resize(960, 760);
 }
@@ -116,63 +116,63 @@ DiagramsWindow::~DiagramsWindow()
 
 QWidget *DiagramsWindow::buildSpaceTimePane()
 {
-    view = named(new SpaceTimeView, diagramsNames::spaceTime, QStringLiteral("Space-time diagram"),
+    m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, QStringLiteral("Space-time diagram"),
                  QStringLiteral("U over X across and time down for one period, the contact set in green. "
                                 "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
-    connect(view, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
-    characteristicsBox = named(new QCheckBox(QStringLiteral("C&haracteristics")), diagramsNames::characteristics,
+    connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
+    m_characteristics = named(new QCheckBox(QStringLiteral("C&haracteristics")), diagramsNames::characteristics,
                                QStringLiteral("Characteristics"),
                                QStringLiteral("Light lines X + t and X - t constant through the ends of the contact set"));
-    connect(characteristicsBox, &QCheckBox::toggled, view, &SpaceTimeView::setCharacteristics);
+    connect(m_characteristics, &QCheckBox::toggled, m_spaceTimeView, &SpaceTimeView::setCharacteristics);
     QPushButton *save = saveButton(diagramsNames::saveSpaceTime, QStringLiteral("space-time diagram"));
     connect(save, &QPushButton::clicked, this, [this] {
         askAndSave(QStringLiteral("space-time diagram"), QStringLiteral("spacetime"), &DiagramsWindow::saveSpaceTime);
     });
-    return pane(view, {characteristicsBox}, save);
+    return pane(m_spaceTimeView, {m_characteristics}, save);
 }
 
 QWidget *DiagramsWindow::buildProbePane()
 {
-    probeChart = new ProbeChart;
-    probeView = chartView(probeChart, diagramsNames::probeChart, QStringLiteral("Chart recorder"),
+    m_probeChart = new ProbeChart;
+    m_probeView = chartView(m_probeChart, diagramsNames::probeChart, QStringLiteral("Chart recorder"),
                           QStringLiteral("U at the point X0 over one period, the obstacle's height there, and the "
                                          "current time"));
-    abscissaBox = named(new QDoubleSpinBox, diagramsNames::probeAbscissa, QStringLiteral("X0"),
+    m_abscissa = named(new QDoubleSpinBox, diagramsNames::probeAbscissa, QStringLiteral("X0"),
                         QStringLiteral("The point of the string the chart recorder follows, from -0.5 to 0.5"));
-    abscissaBox->setRange(-0.5, 0.5);
-    abscissaBox->setDecimals(4);
-    abscissaBox->setSingleStep(0.01);
-    abscissaBox->setKeyboardTracking(false);
-    abscissaBox->setValue(probeX0);
-    connect(abscissaBox, &QDoubleSpinBox::valueChanged, this, &DiagramsWindow::setProbe);
+    m_abscissa->setRange(-0.5, 0.5);
+    m_abscissa->setDecimals(4);
+    m_abscissa->setSingleStep(0.01);
+    m_abscissa->setKeyboardTracking(false);
+    m_abscissa->setValue(m_probeX0);
+    connect(m_abscissa, &QDoubleSpinBox::valueChanged, this, &DiagramsWindow::setProbe);
     auto *label = new QLabel(QStringLiteral("&X0:"));
-    label->setBuddy(abscissaBox);
+    label->setBuddy(m_abscissa);
     QPushButton *save = saveButton(diagramsNames::saveProbe, QStringLiteral("chart recorder"));
     connect(save, &QPushButton::clicked, this, [this] {
         askAndSave(QStringLiteral("chart recorder"), QStringLiteral("probe"), &DiagramsWindow::saveProbe);
     });
-    return pane(probeView, {label, abscissaBox}, save);
+    return pane(m_probeView, {label, m_abscissa}, save);
 }
 
 QWidget *DiagramsWindow::buildEnergyPane()
 {
-    energyChart = new EnergyChart;
-    energyView = chartView(energyChart, diagramsNames::energyChart, QStringLiteral("Energy"),
+    m_energyChart = new EnergyChart;
+    m_energyView = chartView(m_energyChart, diagramsNames::energyChart, QStringLiteral("Energy"),
                            QStringLiteral("E(t), half the integral of U_t squared plus U_X squared, over one period"));
-    initialLabel = figure(diagramsNames::energyInitial, QStringLiteral("Initial energy"));
-    smallestLabel = figure(diagramsNames::energySmallest, QStringLiteral("Smallest energy"));
-    largestLabel = figure(diagramsNames::energyLargest, QStringLiteral("Largest energy"));
-    errorLabel = figure(diagramsNames::energyError, QStringLiteral("Error of the differences"));
-    errorLabel->setWordWrap(true);
+    m_initialLabel = figure(diagramsNames::energyInitial, QStringLiteral("Initial energy"));
+    m_smallestLabel = figure(diagramsNames::energySmallest, QStringLiteral("Smallest energy"));
+    m_largestLabel = figure(diagramsNames::energyLargest, QStringLiteral("Largest energy"));
+    m_errorLabel = figure(diagramsNames::energyError, QStringLiteral("Error of the differences"));
+    m_errorLabel->setWordWrap(true);
     QPushButton *save = saveButton(diagramsNames::saveEnergy, QStringLiteral("energy"));
     connect(save, &QPushButton::clicked, this,
             [this] { askAndSave(QStringLiteral("energy"), QStringLiteral("energy"), &DiagramsWindow::saveEnergy); });
 
     auto *figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Initial:"), initialLabel);
-    figures->addRow(QStringLiteral("Smallest:"), smallestLabel);
-    figures->addRow(QStringLiteral("Largest:"), largestLabel);
-    figures->addRow(QStringLiteral("Error:"), errorLabel);
+    figures->addRow(QStringLiteral("Initial:"), m_initialLabel);
+    figures->addRow(QStringLiteral("Smallest:"), m_smallestLabel);
+    figures->addRow(QStringLiteral("Largest:"), m_largestLabel);
+    figures->addRow(QStringLiteral("Error:"), m_errorLabel);
     auto *side = new QVBoxLayout;
     side->addLayout(figures);
     side->addStretch(1);
@@ -180,38 +180,38 @@ QWidget *DiagramsWindow::buildEnergyPane()
 
     auto *energyPane = new QWidget;
     auto *layout = new QHBoxLayout(energyPane);
-    layout->addWidget(energyView, 1);
+    layout->addWidget(m_energyView, 1);
     layout->addLayout(side);
     return energyPane;
 }
 
 const ExampleDescription &DiagramsWindow::description() const
 {
-    return exampleTable()[std::size_t(example)];
+    return exampleTable()[std::size_t(m_example)];
 }
 
 int DiagramsWindow::currentRow() const
 {
-    return view->currentRow();
+    return m_spaceTimeView->currentRow();
 }
 
 void DiagramsWindow::setExample(int index)
 {
-    example = std::clamp(index, 0, exampleCount - 1);
+    m_example = std::clamp(index, 0, exampleCount - 1);
     const ExampleDescription &shown = description();
     stopEnergy();
 
     // The view keeps a pointer to the picture: let go of it while the picture is replaced.
-    view->setPicture(nullptr);
-    picture = makeSpaceTimePicture(computeSpaceTime(shown));
-    view->setPicture(&picture);
-    setProbe(probeX0);
+    m_spaceTimeView->setPicture(nullptr);
+    m_picture = makeSpaceTimePicture(computeSpaceTime(shown));
+    m_spaceTimeView->setPicture(&m_picture);
+    setProbe(m_probeX0);
 
-    energyChart->showPending(shown);
-    for (QLabel *label : {initialLabel, smallestLabel, largestLabel, errorLabel})
+    m_energyChart->showPending(shown);
+    for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
         label->setText(QStringLiteral("computing\u2026"));
-    energyJob = startEnergy(shown);
-    energyWatcher.setFuture(energyJob->future);
+    m_energyJob = startEnergy(shown);
+    m_energyWatcher.setFuture(m_energyJob->future);
     setWindowTitle(QStringLiteral("Diagrams \u2013 example %1").arg(shown.number));
 }
 
@@ -219,63 +219,63 @@ void DiagramsWindow::setCurrentFrame(int frame)
 {
     const int period = description().periodFrames;
     const int row = ((frame % period) + period) % period;
-    view->setCurrentRow(row);
-    probeChart->setCurrentFrame(row);
+    m_spaceTimeView->setCurrentRow(row);
+    m_probeChart->setCurrentFrame(row);
 }
 
 void DiagramsWindow::setProbe(double X0)
 {
-    probeX0 = std::clamp(X0, -0.5, 0.5);
-    if (abscissaBox->value() != probeX0) {
-        const QSignalBlocker quiet(abscissaBox);
-        abscissaBox->setValue(probeX0);
+    m_probeX0 = std::clamp(X0, -0.5, 0.5);
+    if (m_abscissa->value() != m_probeX0) {
+        const QSignalBlocker quiet(m_abscissa);
+        m_abscissa->setValue(m_probeX0);
     }
-    probeData = probeSeries(description(), probeX0, probeSamplesPerFrame(description()));
-    probeChart->show(description(), probeData);
-    probeChart->setCurrentFrame(view->currentRow());
+    m_probe = probeSeries(description(), m_probeX0, probeSamplesPerFrame(description()));
+    m_probeChart->show(description(), m_probe);
+    m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow());
 }
 
 void DiagramsWindow::stopEnergy()
 {
-    if (!energyJob)
+    if (!m_energyJob)
         return;
-    energyJob->future.cancel();
-    energyJob->future.waitForFinished();
-    energyJob.reset();
+    m_energyJob->future.cancel();
+    m_energyJob->future.waitForFinished();
+    m_energyJob.reset();
 }
 
 void DiagramsWindow::showEnergy()
 {
-    if (!energyJob || !energyJob->future.isFinished() || energyJob->future.isCanceled())
+    if (!m_energyJob || !m_energyJob->future.isFinished() || m_energyJob->future.isCanceled())
         return;
-    summariseEnergy(energyJob->series);
-    energyData = std::move(energyJob->series);
-    energyJob.reset();
-    energyChart->show(description(), energyData);
-    initialLabel->setText(QString::number(energyData.initial, 'f', 5));
-    smallestLabel->setText(QString::number(energyData.smallest, 'f', 5));
-    largestLabel->setText(QString::number(energyData.largest, 'f', 5));
-    errorLabel->setText(energyErrorText(energyData));
+    summariseEnergy(m_energyJob->series);
+    m_energy = std::move(m_energyJob->series);
+    m_energyJob.reset();
+    m_energyChart->show(description(), m_energy);
+    m_initialLabel->setText(QString::number(m_energy.initial, 'f', 5));
+    m_smallestLabel->setText(QString::number(m_energy.smallest, 'f', 5));
+    m_largestLabel->setText(QString::number(m_energy.largest, 'f', 5));
+    m_errorLabel->setText(energyErrorText(m_energy));
     emit energyShown();
 }
 
 const EnergySeries &DiagramsWindow::energy()
 {
-    if (energyJob) {
-        energyJob->future.waitForFinished();
+    if (m_energyJob) {
+        m_energyJob->future.waitForFinished();
         showEnergy();
     }
-    return energyData;
+    return m_energy;
 }
 
 DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
-    return writeSpaceTime(picture, path, force, error, view->characteristics());
+    return writeSpaceTime(m_picture, path, force, error, m_spaceTimeView->characteristics());
 }
 
 DiagramWrite DiagramsWindow::saveProbe(const QString &path, bool force, QString *error)
 {
-    return writeProbe(description(), probeData, path, force, error);
+    return writeProbe(description(), m_probe, path, force, error);
 }
 
 DiagramWrite DiagramsWindow::saveEnergy(const QString &path, bool force, QString *error)

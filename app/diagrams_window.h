@@ -54,18 +54,18 @@ public:
     explicit DiagramsWindow(int exampleIndex = 0, QWidget *parent = nullptr);
     ~DiagramsWindow() override;
 
-    int exampleIndex() const { return example; }
+    int exampleIndex() const { return m_example; }
     // The row of the current-frame line: the frame's place in the period.
     int currentRow() const;
-    double probeAbscissa() const { return probeX0; }
-    const SpaceTimePicture &spaceTime() const { return picture; }
-    const ProbeSeries &probe() const { return probeData; }
-    bool energyReady() const { return !energyJob; }
+    double probeAbscissa() const { return m_probeX0; }
+    const SpaceTimePicture &spaceTime() const { return m_picture; }
+    const ProbeSeries &probe() const { return m_probe; }
+    bool energyReady() const { return !m_energyJob; }
     // Waits for the energy if it is still being computed.
     const EnergySeries &energy();
 
-    QTabWidget *panes() const { return tabs; }
-    SpaceTimeView *spaceTimeView() const { return view; }
+    QTabWidget *panes() const { return m_panes; }
+    SpaceTimeView *spaceTimeView() const { return m_spaceTimeView; }
 
     // What the Save buttons write once their dialog has a name (the dialog asks before replacing).
     DiagramWrite saveSpaceTime(const QString &path, bool force, QString *error);
@@ -97,26 +97,26 @@ private:
     void askAndSave(const QString &what, const QString &stem, DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
     const ExampleDescription &description() const;
 
-    int example = 0;
-    double probeX0 = 0.0;
-    SpaceTimePicture picture;
-    ProbeSeries probeData;
-    EnergySeries energyData;
-    std::unique_ptr<EnergyJob> energyJob;
-    QFutureWatcher<void> energyWatcher;
+    int m_example = 0;
+    double m_probeX0 = 0.0;
+    SpaceTimePicture m_picture;
+    ProbeSeries m_probe;
+    EnergySeries m_energy;
+    std::unique_ptr<EnergyJob> m_energyJob;
+    QFutureWatcher<void> m_energyWatcher;
 
-    QTabWidget *tabs = nullptr;
-    SpaceTimeView *view = nullptr;
-    QCheckBox *characteristicsBox = nullptr;
-    QChartView *probeView = nullptr;
-    ProbeChart *probeChart = nullptr;
-    QDoubleSpinBox *abscissaBox = nullptr;
-    QChartView *energyView = nullptr;
-    EnergyChart *energyChart = nullptr;
-    QLabel *initialLabel = nullptr;
-    QLabel *smallestLabel = nullptr;
-    QLabel *largestLabel = nullptr;
-    QLabel *errorLabel = nullptr;
+    QTabWidget *m_panes = nullptr;
+    SpaceTimeView *m_spaceTimeView = nullptr;
+    QCheckBox *m_characteristics = nullptr;
+    QChartView *m_probeView = nullptr;
+    ProbeChart *m_probeChart = nullptr;
+    QDoubleSpinBox *m_abscissa = nullptr;
+    QChartView *m_energyView = nullptr;
+    EnergyChart *m_energyChart = nullptr;
+    QLabel *m_initialLabel = nullptr;
+    QLabel *m_smallestLabel = nullptr;
+    QLabel *m_largestLabel = nullptr;
+    QLabel *m_errorLabel = nullptr;
 };
 
 } // namespace quivrel

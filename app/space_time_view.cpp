@@ -24,28 +24,28 @@ SpaceTimeView::SpaceTimeView(QWidget *parent)
 
 void SpaceTimeView::setPicture(const SpaceTimePicture *shown)
 {
-    picture = shown;
-    row = std::clamp(row, 0, std::max(0, rows() - 1));
-    painted = QPixmap();
+    m_picture = shown;
+    m_row = std::clamp(m_row, 0, std::max(0, rows() - 1));
+    m_painted = QPixmap();
     update();
 }
 
 void SpaceTimeView::setCharacteristics(bool shown)
 {
-    if (withCharacteristics == shown)
+    if (m_characteristics == shown)
         return;
-    withCharacteristics = shown;
-    painted = QPixmap();
+    m_characteristics = shown;
+    m_painted = QPixmap();
     update();
 }
 
 void SpaceTimeView::setCurrentRow(int newRow)
 {
-    if (newRow == row || newRow < 0 || newRow >= rows())
+    if (newRow == m_row || newRow < 0 || newRow >= rows())
         return;
-    repaintBand(row);
-    row = newRow;
-    repaintBand(row);
+    repaintBand(m_row);
+    m_row = newRow;
+    repaintBand(m_row);
 }
 
 QRectF SpaceTimeView::plotRect() const
@@ -60,7 +60,7 @@ QSize SpaceTimeView::sizeHint() const
 
 int SpaceTimeView::rows() const
 {
-    return picture ? picture->data.rows : 0;
+    return m_picture ? m_picture->data.rows : 0;
 }
 
 void SpaceTimeView::repaintBand(int bandRow)
@@ -81,21 +81,22 @@ void SpaceTimeView::choose(int chosen)
 void SpaceTimeView::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    if (painted.isNull() || painted.deviceIndependentSize() != QSizeF(size()) || painted.devicePixelRatio() != ratio) {
-        painted = QPixmap((QSizeF(size()) * ratio).toSize());
-        painted.setDevicePixelRatio(ratio);
-        painted.fill(Qt::white);
-        if (picture) {
-            QPainter painter(&painted);
+    if (m_painted.isNull() || m_painted.deviceIndependentSize() != QSizeF(size())
+        || m_painted.devicePixelRatio() != ratio) {
+        m_painted = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_painted.setDevicePixelRatio(ratio);
+        m_painted.fill(Qt::white);
+        if (m_picture) {
+            QPainter painter(&m_painted);
             painter.setFont(font());
             painter.setRenderHint(QPainter::Antialiasing, true);
-            paintSpaceTime(painter, QRectF(rect()), *picture, withCharacteristics);
+            paintSpaceTime(painter, QRectF(rect()), *m_picture, m_characteristics);
         }
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, painted);
+    painter.drawPixmap(0, 0, m_painted);
     if (rows() > 0)
-        paintCurrentFrame(painter, plotRect(), rows(), row);
+        paintCurrentFrame(painter, plotRect(), rows(), m_row);
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 1.0, Qt::DotLine));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -104,13 +105,13 @@ void SpaceTimeView::paintEvent(QPaintEvent *)
 
 void SpaceTimeView::resizeEvent(QResizeEvent *)
 {
-    painted = QPixmap();
+    m_painted = QPixmap();
 }
 
 void SpaceTimeView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        painted = QPixmap();
+        m_painted = QPixmap();
     QWidget::changeEvent(event);
 }
 
@@ -129,16 +130,16 @@ void SpaceTimeView::keyPressEvent(QKeyEvent *event)
     const int page = std::max(1, rows() / 20);
     switch (event->key()) {
     case Qt::Key_Up:
-        choose(row - 1);
+        choose(m_row - 1);
         break;
     case Qt::Key_Down:
-        choose(row + 1);
+        choose(m_row + 1);
         break;
     case Qt::Key_PageUp:
-        choose(row - page);
+        choose(m_row - page);
         break;
     case Qt::Key_PageDown:
-        choose(row + page);
+        choose(m_row + page);
         break;
     case Qt::Key_Home:
         choose(0);

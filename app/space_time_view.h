@@ -22,9 +22,9 @@ public:
     // The picture stays owned by the caller and must live as long as it is shown.
     void setPicture(const SpaceTimePicture *picture);
     void setCharacteristics(bool shown);
-    bool characteristics() const { return withCharacteristics; }
+    bool characteristics() const { return m_characteristics; }
     void setCurrentRow(int row);
-    int currentRow() const { return row; }
+    int currentRow() const { return m_row; }
     // Where the plot lies in the widget.
     QRectF plotRect() const;
 
@@ -45,10 +45,10 @@ private:
     void choose(int chosen);
     void repaintBand(int bandRow);
 
-    const SpaceTimePicture *picture = nullptr;
-    bool withCharacteristics = false;
-    int row = 0;
-    QPixmap painted;
+    const SpaceTimePicture *m_picture = nullptr;
+    bool m_characteristics = false;
+    int m_row = 0;
+    QPixmap m_painted;
 };
 
 } // namespace quivrel

@@ -366,7 +366,8 @@ void TestExportCommand::progressBarOnATerminalOnly()
     // script(1) runs the command on a terminal of its own and copies what it shows to stdout.
     terminal.start(QStringLiteral("script"),
                    {QStringLiteral("-qefc"),
-                    QStringLiteral("%1 export --example 3 --period -o %2").arg(QStringLiteral(QUIVREL_EXECUTABLE), path),
+                    QStringLiteral("%1 export --example 3 --period -o %2")
+                        .arg(QStringLiteral(QUIVREL_EXECUTABLE), path),
                     QStringLiteral("/dev/null")});
     QVERIFY(terminal.waitForFinished(30000));
     QCOMPARE(terminal.exitCode(), 0);
