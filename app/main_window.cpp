@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quivrel {
 
@@ -280,6 +281,14 @@ void MainWindow::stepFrames(int frames)
     }
     drawTime(example, time);
     tellState();
+}
+
+void MainWindow::showFrame(int frame)
+{
+    if (!canStep())
+        return;
+    const int last = std::numeric_limits<std::int16_t>::max();
+    drawTime(exampleTable()[m_currentExample], std::int32_t(std::clamp(frame, 0, last)) * subframes);
 }
 
 void MainWindow::drawSetUp(const ExampleDescription &example)

@@ -43,6 +43,8 @@ public:
     // frame 0; drawn as a tick draws.
     void stepFrames(int frames);
     bool canStep() const;
+    // By hand, while canStep(): frame `frame` (0..32767), drawn as a step draws it.
+    void showFrame(int frame);
 
     // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };

@@ -4,6 +4,7 @@
 
 #include "surface_menu.h"
 
+#include "diagrams_link.h"
 #include "drawing_surface.h"
 #include "frame_picture.h"
 #include "example_table.h"
@@ -53,6 +54,8 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     buildZoom();
     m_menu->addSeparator();
     buildPictures();
+    m_menu->addSeparator();
+    buildDiagrams();
 }
 
 QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
@@ -103,8 +106,8 @@ void SurfaceMenu::updateStepping()
     const bool possible = m_window.canStep();
     for (QAction *action : std::as_const(m_stepActions))
         action->setEnabled(possible);
-    // A picture needs an example on the surface.
-    for (QAction *action : std::as_const(m_pictureActions))
+    // A picture, a movie and the diagrams need an example on the surface.
+    for (QAction *action : std::as_const(m_exampleActions))
         action->setEnabled(m_window.currentExample() >= 0);
 }
 
@@ -118,7 +121,7 @@ void SurfaceMenu::buildPictures()
     QAction *save = addCommand(QStringLiteral("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *copy = addCommand(QStringLiteral("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *movie = addCommand(QStringLiteral("Export &movie\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_pictureActions = {save, copy, movie};
+    m_exampleActions = {save, copy, movie};
     connect(movie, &QAction::triggered, this, &SurfaceMenu::exportMovie);
     connect(save, &QAction::triggered, this, &SurfaceMenu::savePicture);
     connect(copy, &QAction::triggered, this, [this] {
@@ -172,6 +175,15 @@ void SurfaceMenu::exportMovie()
     m_movie = new MovieProgress(m_window, m_window.boxes());
     connect(m_movie, &MovieProgress::finished, m_movie, &QObject::deleteLater);
     m_movie->start(choice);
+}
+
+void SurfaceMenu::buildDiagrams()
+{
+    m_diagrams = new DiagramsLink(m_window);
+    QAction *open = addCommand(QStringLiteral("&Diagrams\u2026"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(open, &QAction::triggered, m_diagrams, &DiagramsLink::open);
+    m_exampleActions << open;
+    updateStepping();
 }
 
 void SurfaceMenu::buildSpeeds()

@@ -16,6 +16,7 @@ class QMenu;
 
 namespace quivrel {
 
+class DiagramsLink;
 class MainWindow;
 class MovieProgress;
 class ScaleOverlay;
@@ -39,6 +40,7 @@ public:
     ScaleOverlay *scaleOverlay() const { return m_overlay; }
     // The movie under way, if any.
     MovieProgress *movieUnderWay() const;
+    DiagramsLink &diagrams() const { return *m_diagrams; }
 
 private:
     void buildStepping();
@@ -47,6 +49,7 @@ private:
     void updateStepping();
     void buildZoom();
     void buildPictures();
+    void buildDiagrams();
     void savePicture();
     void exportMovie();
     PictureRequest pictureShown(double scale) const;
@@ -57,12 +60,13 @@ private:
     MainWindow &m_window;
     QMenu *m_menu = nullptr;
     QList<QAction *> m_stepActions;
-    QList<QAction *> m_pictureActions;
+    QList<QAction *> m_exampleActions;
     QActionGroup *m_speeds = nullptr;
     QActionGroup *m_zooms = nullptr;
     QAction *m_fullScreen = nullptr;
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
     QPointer<MovieProgress> m_movie;
+    DiagramsLink *m_diagrams = nullptr;
 };
 
 } // namespace quivrel

@@ -7,17 +7,29 @@
 #include "diagram_charts.h"
 #include "diagram_compute.h"
 #include "diagram_files.h"
+#include "diagrams_link.h"
 #include "diagrams_window.h"
+#include "drawing_surface.h"
 #include "example_table.h"
+#include "frame_picture.h"
+#include "main_window.h"
+#include "motion_control.h"
+#include "object_names.h"
+#include "scripted_boxes.h"
 #include "space_time_view.h"
+#include "startup_quit.h"
+#include "surface_menu.h"
 
+#include <QAction>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <charconv>
 #include <cmath>
@@ -96,7 +108,48 @@ private slots:
     void rowChoosesAFrame();
     void probeFollowsTheSpinBox();
     void windowSurvivesExampleChanges();
+
+    void openedFromTheMenuFollowsARunningMotion();
+    void survivesSetUpsStopContinueAndQuit();
+    void rowShowsItsFrameWhileNoMotionRuns();
+    void clickOnTheSurfaceSetsTheProbe();
 };
+
+namespace {
+// The program's main window with its quit sequence, scripted answers, the end recorded.
+struct Program {
+    ScriptedBoxes boxes;
+    MainWindow main{boxes};
+    int endings = 0;
+    StartupQuit sequence{main, boxes, [this] { ++endings; }};
+
+    Program()
+    {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+    void setUp(int index, bool run)
+    {
+        boxes.answers = {run};
+        main.findChild<QPushButton *>(names::exampleButtons[index])->click();
+    }
+    void press(const char *button) { main.findChild<QPushButton *>(button)->click(); }
+    // Ctrl+D in the main window, as the menu's shortcut.
+    DiagramsWindow *openDiagrams()
+    {
+        main.activateWindow();
+        if (!QTest::qWaitForWindowActive(&main))
+            return nullptr;
+        QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
+        return main.contextMenu().diagrams().window();
+    }
+    int row() const
+    {
+        const int period = exampleTable()[std::size_t(main.currentExample())].periodFrames;
+        return main.frameCounter() % period;
+    }
+};
+} // namespace
 
 void TestDiagrams::energyIsHeld_data()
 {
@@ -393,6 +446,103 @@ void TestDiagrams::windowSurvivesExampleChanges()
     QVERIFY(std::fabs(window->energy().initial - 3.0) < 0.03);
     window->setExample(3);
     window.reset(); // closed while its energy is being computed
+}
+
+void TestDiagrams::openedFromTheMenuFollowsARunningMotion()
+{
+    Program program;
+    QVERIFY(program.openDiagrams() == nullptr); // no example on the surface yet
+    program.setUp(1, true);
+    DiagramsWindow *diagrams = program.openDiagrams();
+    QVERIFY(diagrams && diagrams->isVisible());
+    QCOMPARE(diagrams->exampleIndex(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(diagrams));
+    const int first = diagrams->currentRow();
+    QCOMPARE(first, program.row());
+    // The real timer's ticks move the line.
+    QTRY_VERIFY(program.main.frameCounter() > first + 10);
+    QCOMPARE(diagrams->currentRow(), program.row());
+    QVERIFY(showsLineAt(*diagrams, diagrams->currentRow()));
+    QVERIFY(!showsLineAt(*diagrams, first));
+    QCOMPARE(program.openDiagrams(), diagrams); // the one window
+}
+
+void TestDiagrams::survivesSetUpsStopContinueAndQuit()
+{
+    Program program;
+    program.setUp(0, false);
+    QPointer<DiagramsWindow> diagrams = program.openDiagrams();
+    program.setUp(2, true);
+    QCOMPARE(diagrams->exampleIndex(), 2); // the example set up last
+    QTest::qWait(100);
+    program.press(names::stopButton);
+    const int stopped = diagrams->currentRow();
+    QCOMPARE(stopped, program.row());
+    program.press(names::continueButton);
+    QTRY_VERIFY(diagrams->currentRow() != stopped);
+    QCOMPARE(diagrams->currentRow(), program.row());
+    diagrams->close();
+    program.press(names::stopButton);
+    program.setUp(3, true); // set up while closed: followed again when opened
+    QTRY_VERIFY(program.main.frameCounter() >= 0); // the first tick
+    QCOMPARE(program.openDiagrams(), diagrams.data());
+    QCOMPARE(diagrams->exampleIndex(), 3);
+    QCOMPARE(diagrams->currentRow(), program.row());
+    // Quit answered No leaves it open and following; Yes goes on to the end with it open.
+    program.boxes.answers = {false};
+    program.press(names::quitButton);
+    QVERIFY(diagrams->isVisible());
+    program.boxes.answers = {true};
+    program.press(names::quitButton);
+    QVERIFY(!diagrams->isVisible()); // it goes with the main window, while the read-me's last look
+    program.main.quitTimer()->setInterval(1);
+    QTRY_COMPARE(program.endings, 1);
+    QVERIFY(diagrams);
+}
+
+void TestDiagrams::rowShowsItsFrameWhileNoMotionRuns()
+{
+    Program program;
+    program.setUp(0, true);
+    program.press(names::stopButton);
+    QVERIFY(program.main.canStep());
+    DiagramsWindow *diagrams = program.openDiagrams();
+    QVERIFY(QTest::qWaitForWindowExposed(diagrams));
+    SpaceTimeView &view = *diagrams->spaceTimeView();
+    const QRectF plot = view.plotRect();
+    auto clickRow = [&](int row) {
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+                          QPointF(plot.center().x(), plot.top() + (row + 0.5) * plot.height() / 400).toPoint());
+    };
+    clickRow(123);
+    QCOMPARE(int(program.main.frameCounter()), 123);
+    QCOMPARE(program.main.surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
+             renderPicture({0, 123 * subframes, 1.0, false}));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(int(program.main.frameCounter()), 124);
+    // While the motion runs a row shows nothing: the line goes back to the frame shown.
+    program.press(names::continueButton);
+    QVERIFY(!program.main.canStep());
+    clickRow(300);
+    QVERIFY(program.main.frameCounter() < 300);
+    QCOMPARE(diagrams->currentRow(), program.row());
+}
+
+void TestDiagrams::clickOnTheSurfaceSetsTheProbe()
+{
+    Program program;
+    program.setUp(1, false);
+    DiagramsWindow *diagrams = program.openDiagrams();
+    DrawingSurface &surface = program.main.surface();
+    // Point 75 of the string, at user abscissa 450, X = 0.25; a little off it is still that point.
+    QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(surface.width() * 451 / 600, surface.height() / 2));
+    QCOMPARE(diagrams->probe().X0, 0.25f);
+    QCOMPARE(diagrams->panes()->currentIndex(), 1);
+    QCOMPARE(diagrams->probe().U[55], example(2).law(0.25f, frameTime(example(2), 55), 0.4));
+    diagrams->close();
+    QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(2, surface.height() / 2));
+    QCOMPARE(diagrams->probe().X0, 0.25f); // only while the window is open
 }
 
 QTEST_MAIN(TestDiagrams)

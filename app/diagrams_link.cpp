@@ -1,0 +1,95 @@
+#include "diagrams_link.h"
+
+#include "diagrams_window.h"
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "main_window.h"
+
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivrel {
+
+DiagramsLink::DiagramsLink(MainWindow &window)
+    : QObject(&window)
+    , m_main(window)
+{
+    connect(&m_main, &MainWindow::frameShown, this, &DiagramsLink::follow);
+    m_main.surface().installEventFilter(this);
+    m_main.installEventFilter(this);
+}
+
+DiagramsLink::~DiagramsLink()
+{
+    delete m_diagrams;
+}
+
+DiagramsWindow *DiagramsLink::window() const
+{
+    return m_diagrams;
+}
+
+void DiagramsLink::open()
+{
+    if (!m_diagrams) {
+        // A window of its own that goes with the main window.
+        m_diagrams = new DiagramsWindow(std::max(0, m_main.currentExample()), &m_main);
+        connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
+    }
+    m_diagrams->show();
+    follow();
+    m_diagrams->raise();
+    m_diagrams->activateWindow();
+}
+
+// Cheap for a tick: the example is set only when another was set up.
+void DiagramsLink::follow()
+{
+    if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
+        return;
+    if (m_diagrams->exampleIndex() != m_main.currentExample())
+        m_diagrams->setExample(m_main.currentExample());
+    // Between a set-up's Yes and the first tick the counter stands before frame 0.
+    if (m_main.frameCounter() >= 0)
+        m_diagrams->setCurrentFrame(m_main.frameCounter());
+}
+
+// The row's frame within the period shown, so that Continue goes on from near where it was.
+void DiagramsLink::showRow(int row)
+{
+    if (m_main.currentExample() < 0)
+        return;
+    const int period = exampleTable()[std::size_t(m_main.currentExample())].periodFrames;
+    const int shown = std::max(0, int(m_main.frameCounter()));
+    m_main.showFrame(shown - shown % period + row);
+    follow(); // back to the frame shown when no step was possible
+}
+
+bool DiagramsLink::eventFilter(QObject *watched, QEvent *event)
+{
+    // It goes with the main window when the program hides it (for the read-me's last look after
+    // Quit), not when the window system minimises it.
+    if (watched == &m_main) {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && m_diagrams)
+            m_diagrams->hide();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && m_diagrams && m_diagrams->isVisible()) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QWidget &surface = m_main.surface();
+        if (press->button() == Qt::LeftButton && surface.width() > 0) {
+            // The nearest of the string's 101 points, 6 user units apart across 600.
+            const double user = press->position().x() * 600.0 / surface.width();
+            const int point = std::clamp(int(std::lround(user / 6.0)), 0, pointCount - 1);
+            m_diagrams->setProbe(pointAbscissa(point));
+            m_diagrams->panes()->setCurrentIndex(1); // the chart recorder, to see the point's motion
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quivrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace quivrel {
+
+class DiagramsWindow;
+class MainWindow;
+
+// The one Diagrams window of the main window, made when first opened and kept: it follows the
+// example set up last and the frame shown; a row chosen in its space-time diagram is shown on the
+// drawing surface while no motion runs; a click on the drawing surface while it is open sets the
+// chart recorder's point. It goes with the main window when the program hides that.
+class DiagramsLink : public QObject {
+    Q_OBJECT
+public:
+    explicit DiagramsLink(MainWindow &window);
+    ~DiagramsLink() override;
+
+    // Opens the window (or brings it to the front) on the example and frame shown.
+    void open();
+    DiagramsWindow *window() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    void showRow(int row);
+
+    MainWindow &m_main;
+    QPointer<DiagramsWindow> m_diagrams;
+};
+
+} // namespace quivrel
