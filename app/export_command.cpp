@@ -4,6 +4,7 @@
 
 #include "export_command.h"
 
+#include "diagram_files.h"
 #include "example_table.h"
 #include "frame_picture.h"
 #include "movie_export.h"
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -106,6 +108,40 @@ int writeMovie(const Movie &movie, const QString &path, bool force)
     return ok ? 0 : fail(writeFailed, error);
 }
 
+enum class Diagram { SpaceTime, Probe, Energy };
+
+int writeDiagram(Diagram diagram, const ExampleDescription &example, double X0, const QString &path, bool force)
+{
+    if (!diagramFormatOf(path))
+        return fail(badInput, QStringLiteral("cannot tell the format of %1: end it in .png, .svg or .csv").arg(path));
+    // The same words as a picture's, before the numbers are computed.
+    if (!force && QFileInfo::exists(path))
+        return fail(writeFailed, QStringLiteral("%1 already exists (--force replaces it)").arg(path));
+    QString error;
+    DiagramWrite written = DiagramWrite::Failed;
+    switch (diagram) {
+    case Diagram::SpaceTime:
+        written = writeSpaceTime(example, path, force, &error);
+        break;
+    case Diagram::Probe:
+        written = writeProbe(example, X0, path, force, &error);
+        break;
+    case Diagram::Energy:
+        written = writeEnergy(example, path, force, &error);
+        break;
+    }
+    switch (written) {
+    case DiagramWrite::Written:
+        return 0;
+    case DiagramWrite::BadInput:
+        return fail(badInput, error);
+    case DiagramWrite::Exists:
+    case DiagramWrite::Failed:
+        break;
+    }
+    return fail(writeFailed, error);
+}
+
 // The movie's format: given, or from the name's ending; a PNG series only when asked for.
 std::optional<MovieFormat> movieFormatOf(const QString &path, const QString &given)
 {
@@ -125,8 +161,8 @@ int runExport(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes a picture of one frame of an example, or a movie of its frames, as the window "
-                       "shows them, without opening a window."));
+        QStringLiteral("Writes a picture of one frame of an example, a movie of its frames, as the window "
+                       "shows them, or one of its diagrams over a period, without opening a window."));
     const QCommandLineOption example(QStringLiteral("example"), QStringLiteral("The example, 1 to 4."),
                                      QStringLiteral("N"));
     const QCommandLineOption frame(QStringLiteral("frame"), QStringLiteral("A picture of the frame K, 0 to 32767."),
@@ -136,6 +172,15 @@ int runExport(const QStringList &arguments)
                                     QStringLiteral("A:B"));
     const QCommandLineOption period(QStringLiteral("period"),
                                     QStringLiteral("A movie of one period of the example, to loop."));
+    const QCommandLineOption spaceTime(QStringLiteral("spacetime"),
+                                       QStringLiteral("The space-time diagram of one period, with the contact set "
+                                                      "(.png, .svg or .csv)."));
+    const QCommandLineOption probe(QStringLiteral("probe"),
+                                   QStringLiteral("The chart recorder of the point X0, -0.5 to 0.5, over one period "
+                                                  "(.png, .svg or .csv)."),
+                                   QStringLiteral("X0"));
+    const QCommandLineOption energy(QStringLiteral("energy"),
+                                    QStringLiteral("The energy over one period (.png, .svg or .csv)."));
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("The movie's speed as in the window: 1, 1/2, 1/4 or 1/10 (also "
                                                   "0.5, 0.25, 0.1; default 1). A slowed movie has 2, 4 or 10 "
@@ -155,7 +200,8 @@ int runExport(const QStringList &arguments)
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the file (or the PNG series) if it exists."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    parser.addOptions({example, frame, frames, period, speed, scale, format, output, force, help});
+    parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, format, output, force,
+                       help});
     parser.addPositionalArgument(QStringLiteral("export"), QStringLiteral("The command."));
 
     if (!parser.parse(arguments))
@@ -173,13 +219,24 @@ int runExport(const QStringList &arguments)
     const int exampleNumber = parser.value(example).toInt(&ok);
     if (!parser.isSet(example) || !ok || exampleNumber < 1 || exampleNumber > exampleCount)
         return fail(badInput, QStringLiteral("--example takes 1, 2, 3 or 4"));
-    const int chosenWhat = int(parser.isSet(frame)) + int(parser.isSet(frames)) + int(parser.isSet(period));
+    int chosenWhat = 0;
+    for (const QCommandLineOption *what : {&frame, &frames, &period, &spaceTime, &probe, &energy})
+        chosenWhat += int(parser.isSet(*what));
     if (chosenWhat > 1)
-        return fail(badInput, QStringLiteral("give one of --frame, --frames and --period"));
+        return fail(badInput, QStringLiteral("give one of --frame, --frames, --period, --spacetime, --probe and "
+                                             "--energy"));
     const bool movie = parser.isSet(frames) || parser.isSet(period);
+    const bool diagram = parser.isSet(spaceTime) || parser.isSet(probe) || parser.isSet(energy);
     const int frameNumber = parser.value(frame).toInt(&ok);
-    if (!movie && (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > lastFrame))
+    if (!movie && !diagram && (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, QStringLiteral("--frame takes a frame from 0 to 32767"));
+    if (diagram) {
+        for (const QCommandLineOption *other : {&scale, &speed, &format}) {
+            if (parser.isSet(*other))
+                return fail(badInput, QStringLiteral("--%1 is for pictures and movies, not for a diagram")
+                                          .arg(other->names().first()));
+        }
+    }
     const double scaleValue = parser.value(scale).toDouble(&ok);
     if (!ok || !(scaleValue > 0.0) || scaleValue > 8.0)
         return fail(badInput, QStringLiteral("--scale takes a number above 0 and up to 8"));
@@ -201,6 +258,16 @@ int runExport(const QStringList &arguments)
     const QString path = parser.value(output);
     if (path.isEmpty())
         return fail(badInput, QStringLiteral("-o FILE says where to write"));
+
+    if (diagram) {
+        const double X0 = parser.value(probe).toDouble(&ok);
+        if (parser.isSet(probe) && (!ok || !std::isfinite(X0) || !isProbeAbscissa(X0)))
+            return fail(badInput, QStringLiteral("--probe takes a point X0 from -0.5 to 0.5"));
+        const Diagram which = parser.isSet(spaceTime) ? Diagram::SpaceTime
+                              : parser.isSet(probe)   ? Diagram::Probe
+                                                      : Diagram::Energy;
+        return writeDiagram(which, exampleTable()[std::size_t(exampleNumber - 1)], X0, path, parser.isSet(force));
+    }
 
     if (movie) {
         const std::optional<MovieFormat> movieFormat = movieFormatOf(path, parser.value(format));

@@ -8,10 +8,10 @@
 
 namespace quivrel {
 
-// `quivrel export …`: pictures of a frame made without a window. `arguments` are the program's,
-// "export" first after the program's name. Prints one line on stderr on failure and returns the
-// exit status: 0 written, 1 the file could not be written (or exists, without --force), 2 bad
-// input.
+// `quivrel export …`: pictures of a frame, movies of frames and the diagrams of a period, made
+// without a window. `arguments` are the program's, "export" first after the program's name.
+// Prints one line on stderr on failure and returns the exit status: 0 written, 1 the file could
+// not be written (or exists, without --force), 2 bad input.
 int runExport(const QStringList &arguments);
 
 // Whether the program was started to export (then it needs no display).

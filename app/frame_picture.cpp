@@ -170,9 +170,9 @@ const QImage &FrameSequence::frameAt(std::int32_t time, QRect *changed)
     // Only the rectangle the string touched is composed again with the labels over it, in logical
     // pixels rounded outwards as the window repaints it.
     const qreal ratio = m_frame.devicePixelRatio();
-    const QRect logical = QRect(QPoint(int(std::floor(drawn.left / ratio)), int(std::floor(drawn.top / ratio))),
-                                QPoint(int(std::ceil(drawn.right / ratio)) - 1, int(std::ceil(drawn.bottom / ratio)) - 1))
-                              .intersected(surface.rect());
+    const QPoint topLeft(int(std::floor(drawn.left / ratio)), int(std::floor(drawn.top / ratio)));
+    const QPoint bottomRight(int(std::ceil(drawn.right / ratio)) - 1, int(std::ceil(drawn.bottom / ratio)) - 1);
+    const QRect logical = QRect(topLeft, bottomRight).intersected(surface.rect());
     if (logical.isEmpty()) {
         *changed = QRect();
         return m_frame;

@@ -100,7 +100,8 @@ void BM_Frames(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
     const QSize size = sequence.size();
-    state.counters["changed_share"] = double(changedPixels) / double(state.iterations()) / (size.width() * size.height());
+    const double pixels = double(size.width()) * size.height();
+    state.counters["changed_share"] = double(changedPixels) / double(state.iterations()) / pixels;
 }
 
 void BM_Export(benchmark::State &state, MovieFormat format)
@@ -130,9 +131,24 @@ BENCHMARK_CAPTURE(BM_Movie, gif, MovieFormat::Gif)->Arg(1)->Arg(2)->ArgName("sca
 BENCHMARK_CAPTURE(BM_Movie, webp, MovieFormat::WebP)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
 BENCHMARK_CAPTURE(BM_Movie, png, MovieFormat::PngSeries)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
 BENCHMARK(BM_Frames)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime();
-BENCHMARK_CAPTURE(BM_Export, gif, MovieFormat::Gif)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, webp, MovieFormat::WebP)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, png, MovieFormat::PngSeries)->Arg(1)->Arg(2)->ArgName("scale")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, gif, MovieFormat::Gif)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scale")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, webp, MovieFormat::WebP)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scale")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, png, MovieFormat::PngSeries)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("scale")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -4,6 +4,9 @@
 
 // `quivrel export`: the real program run as a script would, its status, its one line on stderr
 // and the file it leaves (or does not).
+#include "diagram_compute.h"
+#include "diagram_files.h"
+#include "diagrams_window.h"
 #include "example_table.h"
 #include "frame_picture.h"
 #include "movie_export.h"
@@ -33,6 +36,8 @@ private slots:
     void existingMovieKeptWithoutForce();
     void interruptedMovieLeavesNothing();
     void progressBarOnATerminalOnly();
+    void diagramCommandLines_data();
+    void diagramCommandLines();
 };
 
 namespace {
@@ -203,7 +208,7 @@ void TestExportCommand::movieCommandLines_data()
     refused("speed of a picture", {"--example", "1", "--frame", "3", "--speed", "1/2", "-o", "OUT"}, "a.png", 2,
             "quivrel export: --speed is for a movie (--frames or --period)\n");
     refused("a frame and a period", {"--example", "1", "--frame", "3", "--period", "-o", "OUT"}, "a.gif", 2,
-            "quivrel export: give one of --frame, --frames and --period\n");
+            "quivrel export: give one of --frame, --frames, --period, --spacetime, --probe and --energy\n");
     refused("unknown movie format", {"--example", "1", "--period", "--format", "mp4", "-o", "OUT"}, "a.mp4", 2,
             "quivrel export: unknown movie format \"mp4\": gif, webp or png\n");
     refused("PNG series not asked for", {"--example", "1", "--period", "-o", "OUT"}, "a.png", 2,
@@ -376,6 +381,87 @@ void TestExportCommand::progressBarOnATerminalOnly()
              qPrintable(shown));
     QVERIFY2(shown.endsWith(QStringLiteral("\r\033[K")), qPrintable(shown)); // taken away at the end
     QCOMPARE(movieFrames(path).size(), 40);
+}
+
+void TestExportCommand::diagramCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // OUT stands for the output file in a new folder
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("space-time, PNG") << QStringList{"--example", "2", "--spacetime", "-o", "OUT"} << "a.png" << 0
+                                     << "";
+    QTest::addRow("space-time, CSV") << QStringList{"--example", "1", "--spacetime", "-o", "OUT"} << "a.csv" << 0
+                                     << "";
+    QTest::addRow("probe, SVG") << QStringList{"--example", "4", "--probe", "-0.25", "-o", "OUT"} << "a.svg" << 0
+                                << "";
+    QTest::addRow("probe on the post, CSV") << QStringList{"--example", "1", "--probe", "0", "-o", "OUT"} << "a.csv"
+                                            << 0 << "";
+    QTest::addRow("energy, PNG") << QStringList{"--example", "3", "--energy", "-o", "OUT"} << "a.png" << 0 << "";
+    QTest::addRow("energy, CSV") << QStringList{"--example", "3", "--energy", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("probe beyond the string") << QStringList{"--example", "1", "--probe", "0.6", "-o", "OUT"} << "a.csv"
+                                             << 2 << "quivrel export: --probe takes a point X0 from -0.5 to 0.5\n";
+    QTest::addRow("probe of no number") << QStringList{"--example", "1", "--probe", "middle", "-o", "OUT"} << "a.csv"
+                                        << 2 << "quivrel export: --probe takes a point X0 from -0.5 to 0.5\n";
+    QTest::addRow("unknown ending") << QStringList{"--example", "1", "--energy", "-o", "OUT"} << "a.txt" << 2
+                                    << "quivrel export: cannot tell the format of";
+    QTest::addRow("two diagrams") << QStringList{"--example", "1", "--energy", "--spacetime", "-o", "OUT"} << "a.png"
+                                  << 2 << "quivrel export: give one of --frame, --frames, --period, --spacetime,";
+    QTest::addRow("a scale") << QStringList{"--example", "1", "--spacetime", "--scale", "2", "-o", "OUT"} << "a.png"
+                             << 2 << "quivrel export: --scale is for pictures and movies, not for a diagram\n";
+    QTest::addRow("folder missing") << QStringList{"--example", "3", "--energy", "-o", "OUT"} << "missing/a.csv" << 1
+                                    << "quivrel export: cannot write";
+    QTest::addRow("existing file") << QStringList{"--example", "3", "--spacetime", "-o", "OUT"} << "old.csv" << 1
+                                   << "quivrel export: %1 already exists (--force replaces it)\n";
+    QTest::addRow("existing file, forced") << QStringList{"--example", "3", "--spacetime", "--force", "-o", "OUT"}
+                                           << "old.csv" << 0 << "";
+}
+
+// Each pane from the command line is the file its Save button writes in the Diagrams window.
+void TestExportCommand::diagramCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(output);
+    const bool existing = output.startsWith(QLatin1String("old"));
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    arguments.replaceInStrings(QStringLiteral("OUT"), path);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    QFile file(path);
+    if (status != 0) {
+        QVERIFY2(result.error.startsWith(QString(message).arg(path)) && result.error.count(QLatin1Char('\n')) == 1,
+                 qPrintable(result.error));
+        QCOMPARE(entriesOf(folder.path()), existing ? QStringList{output} : QStringList());
+        if (existing) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("old"));
+        }
+        return;
+    }
+    QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+    QCOMPARE(entriesOf(folder.path()), QStringList{output});
+    DiagramsWindow window(arguments[1].toInt() - 1);
+    if (arguments.contains(QStringLiteral("--probe")))
+        window.setProbe(arguments[3].toDouble());
+    const QString saved = folder.filePath(QStringLiteral("saved.") + QFileInfo(output).suffix());
+    QString error;
+    const bool spaceTime = arguments.contains(QStringLiteral("--spacetime"));
+    const bool probe = arguments.contains(QStringLiteral("--probe"));
+    const DiagramWrite written = spaceTime ? window.saveSpaceTime(saved, false, &error)
+                                 : probe   ? window.saveProbe(saved, false, &error)
+                                           : window.saveEnergy(saved, false, &error);
+    QVERIFY2(written == DiagramWrite::Written, qPrintable(error));
+    QFile reference(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), reference.readAll());
 }
 
 QTEST_MAIN(TestExportCommand)
