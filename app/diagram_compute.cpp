@@ -16,7 +16,8 @@ namespace {
 constexpr int spaceTimeBlockRows = 8;
 constexpr int energyBlockRows = 4;
 
-// The energy runs beside the animation: its pool leaves one core to the rest of the program.
+// The energy and the pictures made beside the animation: the pool leaves one core to the rest of
+// the program.
 class EnergyPool : public QThreadPool {
 public:
     EnergyPool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); }
@@ -32,11 +33,17 @@ std::vector<int> blockStarts(int rows, int blockRows)
 }
 } // namespace
 
-SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns)
+QThreadPool *backgroundPool()
+{
+    return energyPool();
+}
+
+SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns, QThreadPool *pool)
 {
     SpaceTimeData data = makeSpaceTimeGrid(example, columns);
     std::vector<int> blocks = blockStarts(data.rows, spaceTimeBlockRows);
-    QtConcurrent::blockingMap(blocks, [&data](int first) {
+    // The calling thread takes its share too, so this may run as a task of the same pool.
+    QtConcurrent::blockingMap(pool ? pool : QThreadPool::globalInstance(), blocks, [&data](int first) {
         fillSpaceTimeRows(data, first, std::min(first + spaceTimeBlockRows, data.rows));
     });
     return data;

@@ -8,14 +8,19 @@
 
 #include <QFuture>
 
+class QThreadPool;
+
 #include <memory>
 
 namespace quivrel {
 
 // The diagrams' numbers on every core: the rows of a period are shared out in blocks.
 
-// One period's space-time data, waiting until it is done.
-SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns = diagramColumns);
+// One period's space-time data, waiting until it is done: on `pool`, or Qt's global pool.
+SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns = diagramColumns,
+                               QThreadPool *pool = nullptr);
+// The pool of what is computed beside the animation: it leaves one core to the rest of the program.
+QThreadPool *backgroundPool();
 // One period's energy, waiting until it is done.
 EnergySeries computeEnergy(const ExampleDescription &example);
 

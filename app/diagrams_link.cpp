@@ -32,13 +32,21 @@ DiagramsWindow *DiagramsLink::window() const
     return m_diagrams;
 }
 
+void DiagramsLink::prepare()
+{
+    if (m_diagrams)
+        return;
+    // A window of its own that goes with the main window. Its example is set in follow(), in the
+    // background, so that the animation does not wait for it.
+    m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
+    connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
+    // Laid out and drawn once, hidden: the first drawing of its controls takes two ticks' time.
+    m_diagrams->grab();
+}
+
 void DiagramsLink::open()
 {
-    if (!m_diagrams) {
-        // A window of its own that goes with the main window.
-        m_diagrams = new DiagramsWindow(std::max(0, m_main.currentExample()), &m_main);
-        connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
-    }
+    prepare();
     m_diagrams->show();
     follow();
     m_diagrams->raise();
@@ -48,10 +56,14 @@ void DiagramsLink::open()
 // Cheap for a tick: the example is set only when another was set up.
 void DiagramsLink::follow()
 {
+    // Made at the first set-up, before its question, while nothing animates: opening it later
+    // then holds no tick up.
+    if (!m_diagrams && m_main.currentExample() >= 0)
+        prepare();
     if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
         return;
     if (m_diagrams->exampleIndex() != m_main.currentExample())
-        m_diagrams->setExample(m_main.currentExample());
+        m_diagrams->setExampleInBackground(m_main.currentExample());
     // Between a set-up's Yes and the first tick the counter stands before frame 0.
     if (m_main.frameCounter() >= 0)
         m_diagrams->setCurrentFrame(m_main.frameCounter());

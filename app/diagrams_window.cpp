@@ -21,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ QLabel *figure(const char *name, const QString &accessibleName)
 }
 } // namespace
 
-DiagramsWindow::DiagramsWindow(int exampleIndex, QWidget *parent)
+DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     named(this, diagramsNames::window, QStringLiteral("Diagrams"),
@@ -105,12 +106,15 @@ DiagramsWindow::DiagramsWindow(int exampleIndex, QWidget *parent)
     layout->addLayout(bottom);
 
     connect(&m_energyWatcher, &QFutureWatcher<void>::finished, this, &DiagramsWindow::showEnergy);
-    setExample(exampleIndex);
+    connect(&m_pictureWatcher, &QFutureWatcher<SpaceTimePicture>::finished, this, &DiagramsWindow::showPicture);
+    if (exampleIndex)
+        setExample(*exampleIndex);
     resize(960, 760);
 }
 
 DiagramsWindow::~DiagramsWindow()
 {
+    dropPicture();
     stopEnergy();
 }
 
@@ -187,7 +191,7 @@ QWidget *DiagramsWindow::buildEnergyPane()
 
 const ExampleDescription &DiagramsWindow::description() const
 {
-    return exampleTable()[std::size_t(m_example)];
+    return exampleTable()[std::size_t(std::max(0, m_example))];
 }
 
 int DiagramsWindow::currentRow() const
@@ -195,28 +199,74 @@ int DiagramsWindow::currentRow() const
     return m_spaceTimeView->currentRow();
 }
 
-void DiagramsWindow::setExample(int index)
+void DiagramsWindow::beginExample(int index)
 {
     m_example = std::clamp(index, 0, exampleCount - 1);
     const ExampleDescription &shown = description();
+    dropPicture();
     stopEnergy();
-
     // The view keeps a pointer to the picture: let go of it while the picture is replaced.
     m_spaceTimeView->setPicture(nullptr);
-    m_picture = makeSpaceTimePicture(computeSpaceTime(shown));
-    m_spaceTimeView->setPicture(&m_picture);
     setProbe(m_probeX0);
 
     m_energyChart->showPending(shown);
     for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
         label->setText(QStringLiteral("computing\u2026"));
-    m_energyJob = startEnergy(shown);
-    m_energyWatcher.setFuture(m_energyJob->future);
     setWindowTitle(QStringLiteral("Diagrams \u2013 example %1").arg(shown.number));
+}
+
+void DiagramsWindow::startEnergyJob()
+{
+    m_energyJob = startEnergy(description());
+    m_energyWatcher.setFuture(m_energyJob->future);
+}
+
+void DiagramsWindow::setExample(int index)
+{
+    beginExample(index);
+    m_picture = makeSpaceTimePicture(computeSpaceTime(description()));
+    m_spaceTimeView->setPicture(&m_picture);
+    setCurrentFrame(m_currentFrame);
+    startEnergyJob();
+    emit spaceTimeShown();
+}
+
+void DiagramsWindow::setExampleInBackground(int index)
+{
+    beginExample(index);
+    const ExampleDescription *shown = &description();
+    // The energy follows it: the picture is what the window shows first.
+    m_pictureJob = QtConcurrent::run(backgroundPool(), [shown] {
+        return makeSpaceTimePicture(computeSpaceTime(*shown, diagramColumns, backgroundPool()));
+    });
+    m_pictureWatcher.setFuture(m_pictureJob);
+}
+
+void DiagramsWindow::showPicture()
+{
+    // A picture dropped for another example may still report its end.
+    if (!m_pictureJob.isValid() || !m_pictureJob.isFinished())
+        return;
+    m_picture = m_pictureJob.takeResult();
+    m_pictureJob = QFuture<SpaceTimePicture>();
+    m_spaceTimeView->setPicture(&m_picture);
+    setCurrentFrame(m_currentFrame);
+    startEnergyJob();
+    emit spaceTimeShown();
+}
+
+void DiagramsWindow::dropPicture()
+{
+    if (!m_pictureJob.isValid())
+        return;
+    m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
+    m_pictureJob.waitForFinished();
+    m_pictureJob = QFuture<SpaceTimePicture>();
 }
 
 void DiagramsWindow::setCurrentFrame(int frame)
 {
+    m_currentFrame = frame;
     const int period = description().periodFrames;
     const int row = ((frame % period) + period) % period;
     m_spaceTimeView->setCurrentRow(row);
@@ -270,6 +320,10 @@ const EnergySeries &DiagramsWindow::energy()
 
 DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
+    if (m_pictureJob.isValid()) {
+        m_pictureJob.waitForFinished();
+        showPicture();
+    }
     return writeSpaceTime(m_picture, path, force, error, m_spaceTimeView->characteristics());
 }
 

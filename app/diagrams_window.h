@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QChartView;
@@ -51,15 +52,18 @@ inline constexpr char close[] = "closeDiagrams";
 class DiagramsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DiagramsWindow(int exampleIndex = 0, QWidget *parent = nullptr);
+    // The window for example `exampleIndex` (0..3), or for none yet.
+    explicit DiagramsWindow(std::optional<int> exampleIndex = 0, QWidget *parent = nullptr);
     ~DiagramsWindow() override;
 
+    // The example shown, -1 before any.
     int exampleIndex() const { return m_example; }
     // The row of the current-frame line: the frame's place in the period.
     int currentRow() const;
     double probeAbscissa() const { return m_probeX0; }
     const SpaceTimePicture &spaceTime() const { return m_picture; }
     const ProbeSeries &probe() const { return m_probe; }
+    bool spaceTimeReady() const { return !m_pictureJob.isValid(); }
     bool energyReady() const { return !m_energyJob; }
     // Waits for the energy if it is still being computed.
     const EnergySeries &energy();
@@ -75,6 +79,9 @@ public:
 public slots:
     // Rebuilds every pane for example `index` (0..3).
     void setExample(int index);
+    // The same without holding the window up, for a window beside the animation: the space-time
+    // picture is made in the background like the energy, and shown when it is done.
+    void setExampleInBackground(int index);
     // Moves the current-frame line and the chart recorder's marker; frames beyond the period
     // stand at their place in it. Cheap enough for every tick: two bands of the picture are
     // repainted and three points of the chart move.
@@ -85,21 +92,31 @@ public slots:
 signals:
     // A row of the space-time diagram was clicked or chosen by key: the frame to show.
     void frameChosen(int frame);
-    // The energy pane shows the energy of the current example.
+    // The space-time pane, or the energy pane, shows the current example's.
+    void spaceTimeShown();
     void energyShown();
 
 private:
     QWidget *buildSpaceTimePane();
     QWidget *buildProbePane();
     QWidget *buildEnergyPane();
+    // The panes for example `index` but the space-time picture and the energy.
+    void beginExample(int index);
+    void startEnergyJob();
+    void showPicture();
+    void dropPicture();
     void showEnergy();
     void stopEnergy();
-    void askAndSave(const QString &what, const QString &stem, DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
+    void askAndSave(const QString &what, const QString &stem,
+                    DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
     const ExampleDescription &description() const;
 
-    int m_example = 0;
+    int m_example = -1; // none yet
     double m_probeX0 = 0.0;
+    int m_currentFrame = 0;
     SpaceTimePicture m_picture;
+    QFuture<SpaceTimePicture> m_pictureJob; // valid while the picture is made in the background
+    QFutureWatcher<SpaceTimePicture> m_pictureWatcher;
     ProbeSeries m_probe;
     EnergySeries m_energy;
     std::unique_ptr<EnergyJob> m_energyJob;

@@ -19,14 +19,22 @@ constexpr double tickLength = 4.0;
 constexpr double colourBarWidth = 14.0;
 constexpr double bandOverhang = 6.0; // the current-frame line reaches this far past the plot
 
-const QColor negativeEnd{33, 102, 172};
-const QColor middle{247, 247, 247};
-const QColor positiveEnd{178, 24, 43};
+constexpr QRgb negativeEnd = qRgb(33, 102, 172);
+constexpr QRgb middle = qRgb(247, 247, 247);
+constexpr QRgb positiveEnd = qRgb(178, 24, 43);
 
-QColor blend(const QColor &a, const QColor &b, double share)
+// Plain numbers rather than QColor: a period's picture has some 800 000 of them.
+QRgb blend(QRgb a, QRgb b, double share)
 {
-    auto mix = [share](int x, int y) { return int(std::lround(x + (y - x) * share)); };
-    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+    // Rounded to the nearest: the numbers are never negative.
+    auto mix = [share](int x, int y) { return int(x + (y - x) * share + 0.5); };
+    return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+QRgb divergingRgb(double value)
+{
+    const double v = std::clamp(value, -1.0, 1.0);
+    return v < 0 ? blend(middle, negativeEnd, -v) : blend(middle, positiveEnd, v);
 }
 
 // 1, 2 or 5 times a power of ten, near span / wanted.
@@ -208,8 +216,7 @@ void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &m
 
 QColor divergingColour(double value)
 {
-    const double v = std::clamp(value, -1.0, 1.0);
-    return v < 0 ? blend(middle, negativeEnd, -v) : blend(middle, positiveEnd, v);
+    return QColor::fromRgb(divergingRgb(value));
 }
 
 SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data)
@@ -223,7 +230,7 @@ SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data)
     for (int row = 0; row < data.rows; ++row) {
         auto *line = reinterpret_cast<QRgb *>(picture.colours.scanLine(row));
         for (int j = 0; j < data.columns; ++j)
-            line[j] = divergingColour(data.at(row, j) / picture.scale).rgb();
+            line[j] = divergingRgb(data.at(row, j) / picture.scale);
     }
     picture.runs = contactRuns(data);
     picture.ends = contactEnds(data);

@@ -7,11 +7,15 @@
 // two ticks, the CPU time the process used per second of animation, the time from start to the
 // first painted main window, and the peak resident memory.
 //
-//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
-//   (QT_QPA_PLATFORM picks offscreen or xcb; a zoom needs a screen it fits on)
+//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3] [diagrams]
+//   (QT_QPA_PLATFORM picks offscreen or xcb; a zoom needs a screen it fits on; "diagrams" opens the
+//   Diagrams window, as Ctrl+D does, a second into the animation, and it follows every frame)
 #include "always_yes.h"
+#include "diagrams_link.h"
+#include "diagrams_window.h"
 #include "main_window.h"
 #include "object_names.h"
+#include "surface_menu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,6 +102,11 @@ int main(int argc, char *argv[])
     const int slowdowns[] = {1, 2, 4, 10};
     const auto chosen = std::find(std::begin(slowdowns), std::end(slowdowns), slowdown);
     const double zoom = argc > 4 ? std::atof(argv[4]) : 1.0;
+    const bool diagrams = argc > 5 && std::strcmp(argv[5], "diagrams") == 0;
+    if (argc > 5 && !diagrams) {
+        std::fprintf(stderr, "bench_cadence: the fifth argument is \"diagrams\" or nothing\n");
+        return 2;
+    }
     if (chosen == std::end(slowdowns)) {
         std::fprintf(stderr, "bench_cadence: the slowdown is 1, 2, 4 or 10\n");
         return 2;
@@ -129,8 +138,28 @@ int main(int argc, char *argv[])
     });
 
     CpuTime cpuAtStart;
+    int followed = 0; // frames the Diagrams window's line was moved to, once its picture was shown
+    int whileShown = 0;
+    qint64 openedAt = -1;
+    qint64 shownAt = -1;
     QTimer::singleShot(0, [&] {
         window.setUpExample(example - 1);
+        if (diagrams) {
+            QTimer::singleShot(1000, [&] {
+                openedAt = animation.nsecsElapsed();
+                window.contextMenu().diagrams().open();
+                QObject::connect(&window, &MainWindow::frameShown, [&] {
+                    const int period = exampleTable()[std::size_t(example - 1)].periodFrames;
+                    const DiagramsWindow *shown = window.contextMenu().diagrams().window();
+                    if (!shown->spaceTimeReady())
+                        return;
+                    if (shownAt < 0)
+                        shownAt = animation.nsecsElapsed();
+                    followed += shown->currentRow() == window.frameCounter() % period;
+                    ++whileShown;
+                });
+            });
+        }
         animation.start();
         cpuAtStart = cpuTime();
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [] { QCoreApplication::exit(0); });
@@ -145,8 +174,13 @@ int main(int argc, char *argv[])
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("example:           %d, %d s, speed 1/%d, zoom %g\n", example, seconds, slowdown, zoom);
+    std::printf("example:           %d, %d s, speed 1/%d, zoom %g%s\n", example, seconds, slowdown, zoom,
+                diagrams ? ", the Diagrams window open" : "");
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
+    if (diagrams)
+        std::printf("diagrams:          opened at %.2f s, its picture shown %.0f ms later; its line followed %d of "
+                    "the %d frames since\n",
+                    double(openedAt) / 1e9, double(shownAt - openedAt) / 1e6, followed, whileShown);
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
     std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s)\n",
                 cpu / elapsed * 100.0, user, system, elapsed);

@@ -109,6 +109,7 @@ private slots:
     void probeFollowsTheSpinBox();
     void windowSurvivesExampleChanges();
 
+    void backgroundExamplesShowTheLast();
     void openedFromTheMenuFollowsARunningMotion();
     void survivesSetUpsStopContinueAndQuit();
     void rowShowsItsFrameWhileNoMotionRuns();
@@ -141,7 +142,14 @@ struct Program {
         if (!QTest::qWaitForWindowActive(&main))
             return nullptr;
         QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
-        return main.contextMenu().diagrams().window();
+        return ready(main.contextMenu().diagrams().window());
+    }
+    // The window once its space-time picture, made in the background, is shown; null if it is not.
+    static DiagramsWindow *ready(DiagramsWindow *diagrams)
+    {
+        if (!diagrams || !diagrams->isVisible())
+            return diagrams;
+        return QTest::qWaitFor([diagrams] { return diagrams->spaceTimeReady(); }, 30000) ? diagrams : nullptr;
     }
     int row() const
     {
@@ -448,11 +456,36 @@ void TestDiagrams::windowSurvivesExampleChanges()
     window.reset(); // closed while its energy is being computed
 }
 
+// Examples set in the background faster than their pictures are made: the last one's picture and
+// energy are shown, with the line at the frame asked for meanwhile.
+void TestDiagrams::backgroundExamplesShowTheLast()
+{
+    DiagramsWindow window(std::nullopt);
+    QCOMPARE(window.exampleIndex(), -1);
+    window.show();
+    QSignalSpy pictures(&window, &DiagramsWindow::spaceTimeShown);
+    QSignalSpy energies(&window, &DiagramsWindow::energyShown);
+    for (int index : {1, 3, 0, 2})
+        window.setExampleInBackground(index);
+    window.setCurrentFrame(47);
+    QVERIFY(!window.spaceTimeReady());
+    QVERIFY(pictures.wait(30000));
+    QVERIFY(window.spaceTimeReady());
+    QCOMPARE(window.spaceTime().data.example, &exampleTable()[2]);
+    QCOMPARE(window.spaceTime().data.rows, 40);
+    QCOMPARE(window.currentRow(), 7);
+    QVERIFY(energies.wait(30000));
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(energies.size(), 1);
+    QVERIFY(std::fabs(window.energy().initial - std::numbers::pi * std::numbers::pi / 4.0) < 0.03);
+}
+
 void TestDiagrams::openedFromTheMenuFollowsARunningMotion()
 {
     Program program;
     QVERIFY(program.openDiagrams() == nullptr); // no example on the surface yet
     program.setUp(1, true);
+    QTRY_VERIFY(program.main.frameCounter() >= 0); // the first tick
     DiagramsWindow *diagrams = program.openDiagrams();
     QVERIFY(diagrams && diagrams->isVisible());
     QCOMPARE(diagrams->exampleIndex(), 1);
@@ -474,7 +507,8 @@ void TestDiagrams::survivesSetUpsStopContinueAndQuit()
     QPointer<DiagramsWindow> diagrams = program.openDiagrams();
     program.setUp(2, true);
     QCOMPARE(diagrams->exampleIndex(), 2); // the example set up last
-    QTest::qWait(100);
+    QVERIFY(Program::ready(diagrams));
+    QTRY_VERIFY(program.main.frameCounter() > 3);
     program.press(names::stopButton);
     const int stopped = diagrams->currentRow();
     QCOMPARE(stopped, program.row());
