@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "diagrams_link.h"
 
 #include "diagrams_window.h"

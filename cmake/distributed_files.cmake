@@ -26,6 +26,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagram_compute.h
   app/diagram_files.cpp
   app/diagram_files.h
+  app/diagrams_link.cpp
+  app/diagrams_link.h
   app/diagrams_window.cpp
   app/diagrams_window.h
   app/export_command.cpp
@@ -43,8 +45,14 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/message_boxes.h
   app/motion_control.cpp
   app/motion_control.h
+  app/movie_dialog.cpp
+  app/movie_dialog.h
   app/movie_encoder.cpp
   app/movie_encoder.h
+  app/movie_export.cpp
+  app/movie_export.h
+  app/movie_progress.cpp
+  app/movie_progress.h
   app/object_names.h
   app/program_icon.cpp
   app/program_icon.h
@@ -83,6 +91,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/sources_zip.cmake
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
+  docs/quivrel-example3-period.gif
+  docs/quivrel-example3-period.gif.license
   docs/screenshots/scale-example1.png
   docs/screenshots/scale-example1.png.license
   docs/screenshots/zoom2-example2.png
@@ -137,6 +147,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/display_fixture.h
   tests/end_process_child.cpp
   tests/lsan.supp
+  tests/movie_frames.h
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Movies read back for the tests: their frames in order, and how a GIF's frame compares with the
