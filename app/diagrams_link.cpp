@@ -11,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -36,21 +37,23 @@ DiagramsWindow *DiagramsLink::window() const
     return m_diagrams;
 }
 
-void DiagramsLink::prepare()
-{
-    if (m_diagrams)
-        return;
-    // A window of its own that goes with the main window. Its example is set in follow(), in the
-    // background, so that the animation does not wait for it.
-    m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
-    connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
-    // Laid out and drawn once, hidden: the first drawing of its controls takes two ticks' time.
-    m_diagrams->grab();
-}
-
 void DiagramsLink::open()
 {
-    prepare();
+    if (m_diagrams) {
+        show();
+        return;
+    }
+    // A window of its own that goes with the main window. It is made, shown and given its example
+    // (in the background) at three turns of the event loop, so that a tick due meanwhile runs.
+    m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
+    connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
+    QTimer::singleShot(0, this, &DiagramsLink::show);
+}
+
+void DiagramsLink::show()
+{
+    if (!m_diagrams)
+        return;
     m_diagrams->show();
     follow();
     m_diagrams->raise();
@@ -60,10 +63,6 @@ void DiagramsLink::open()
 // Cheap for a tick: the example is set only when another was set up.
 void DiagramsLink::follow()
 {
-    // Made at the first set-up, before its question, while nothing animates: opening it later
-    // then holds no tick up.
-    if (!m_diagrams && m_main.currentExample() >= 0)
-        prepare();
     if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
         return;
     if (m_diagrams->exampleIndex() != m_main.currentExample())

@@ -12,7 +12,7 @@ namespace quivrel {
 class DiagramsWindow;
 class MainWindow;
 
-// The one Diagrams window of the main window, made hidden at the first set-up and kept: it follows the
+// The one Diagrams window of the main window, made when first opened and kept: it follows the
 // example set up last and the frame shown; a row chosen in its space-time diagram is shown on the
 // drawing surface while no motion runs; a click on the drawing surface while it is open sets the
 // chart recorder's point. It goes with the main window when the program hides that.
@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void prepare();
+    void show();
     void follow();
     void showRow(int row);
 

@@ -144,12 +144,16 @@ struct Program {
         QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
         return ready(main.contextMenu().diagrams().window());
     }
-    // The window once its space-time picture, made in the background, is shown; null if it is not.
+    // The window once it is shown with its space-time picture, which is made in the background;
+    // null if it is not.
     static DiagramsWindow *ready(DiagramsWindow *diagrams)
     {
-        if (!diagrams || !diagrams->isVisible())
-            return diagrams;
-        return QTest::qWaitFor([diagrams] { return diagrams->spaceTimeReady(); }, 30000) ? diagrams : nullptr;
+        if (!diagrams)
+            return nullptr;
+        const bool shown = QTest::qWaitFor(
+            [diagrams] { return diagrams->isVisible() && diagrams->exampleIndex() >= 0 && diagrams->spaceTimeReady(); },
+            30000);
+        return shown ? diagrams : nullptr;
     }
     int row() const
     {
