@@ -151,7 +151,7 @@ int main(int argc, char *argv[])
                 QObject::connect(&window, &MainWindow::frameShown, [&] {
                     const int period = exampleTable()[std::size_t(example - 1)].periodFrames;
                     const DiagramsWindow *shown = window.contextMenu().diagrams().window();
-                    if (!shown->spaceTimeReady())
+                    if (!shown->isVisible() || shown->exampleIndex() < 0 || !shown->spaceTimeReady())
                         return;
                     if (shownAt < 0)
                         shownAt = animation.nsecsElapsed();
@@ -177,7 +177,9 @@ int main(int argc, char *argv[])
     std::printf("example:           %d, %d s, speed 1/%d, zoom %g%s\n", example, seconds, slowdown, zoom,
                 diagrams ? ", the Diagrams window open" : "");
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
-    if (diagrams)
+    if (diagrams && shownAt < 0)
+        std::printf("diagrams:          not shown within the run\n");
+    else if (diagrams)
         std::printf("diagrams:          opened at %.2f s, its picture shown %.0f ms later; its line followed %d of "
                     "the %d frames since\n",
                     double(openedAt) / 1e9, double(shownAt - openedAt) / 1e6, followed, whileShown);
