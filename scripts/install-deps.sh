@@ -24,6 +24,7 @@ else
   packages+=(
     git libbenchmark-dev
     xvfb xdotool imagemagick x11-utils libx11-dev
+    weston qt6-wayland
     desktop-file-utils appstream lintian file unzip reuse
     gifsicle webp qt6-image-formats-plugins
     at-spi2-core python3-pyatspi dbus
