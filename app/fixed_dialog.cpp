@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace quivrel {
 
@@ -16,7 +17,10 @@ FixedDialog::FixedDialog(const char *name, const QString &title, QRect geometry,
     : QDialog(parent, flags)
 {
     setUpFixedWindow(this, name, title, geometry, background);
+    m_zoomLayout = std::make_unique<ZoomLayout>(*this);
 }
+
+FixedDialog::~FixedDialog() = default;
 
 void FixedDialog::addOkButton(const char *name, const QString &caption, QRect geometry, const QString &description)
 {
@@ -41,6 +45,27 @@ void FixedDialog::closeEvent(QCloseEvent *event)
 {
     event->accept();
     emit closedByWindowSystem();
+}
+
+void FixedDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_zoomLayout)
+        return;
+    const ZoomLayout::Placement placement =
+        size() == m_zoomLayout->baseSize() ? ZoomLayout::Placement() : m_zoomLayout->fit(size());
+    if (placement == m_placement)
+        return;
+    m_placement = placement;
+    m_zoomLayout->apply(placement.zoom, placement.offset);
+}
+
+void FixedDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Out of a state the compositor imposed, the window's own size again.
+    if (event->type() == QEvent::WindowStateChange && !inImposedState(this))
+        setOwnSize(this, m_zoomLayout->baseSize());
 }
 
 } // namespace quivrel

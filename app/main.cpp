@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
         QApplication application(argc, argv);
         return quivrel::runExport(QApplication::arguments());
     }
+    quivrel::choosePlatform();
     quivrel::watchPlatformStart();
     QApplication application(argc, argv);
     quivrel::platformStarted();

@@ -316,10 +316,9 @@ void MainWindow::setZoom(double zoom)
     if (zoom == m_zoom || !zoomFits(zoom))
         return;
     m_zoom = zoom;
-    if (m_fullScreen)
-        return; // taken up on leaving full screen
-    const QSize size = m_zoomLayout->sizeAt(zoom);
-    setFixedSize(size);
+    if (m_fullScreen || inImposedState(this))
+        return; // taken up on leaving full screen, or the state
+    setOwnSize(this, m_zoomLayout->sizeAt(zoom));
     layOut(zoom, QPoint());
 }
 
@@ -368,9 +367,19 @@ void MainWindow::setFullScreen(bool on)
         if (m_fullScreenHint)
             m_fullScreenHint->hide();
         showNormal();
+        // A compositor ends the state in its own time: the window takes its own size then.
+        if (compositorSizesWindows())
+            return;
         setFixedSize(m_zoomLayout->sizeAt(m_zoom));
         layOut(m_zoom, QPoint());
     }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen && !inImposedState(this))
+        setOwnSize(this, m_zoomLayout->sizeAt(m_zoom));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -388,13 +397,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 
 void MainWindow::fitLayoutToSize()
 {
-    const QSize base = m_zoomLayout->baseSize();
-    double zoom = std::floor(std::min(double(width()) / base.width(), double(height()) / base.height()) * 100) / 100;
-    zoom = std::max(zoom, 0.25);
-    while (zoom > 0.25 && (m_zoomLayout->sizeAt(zoom).width() > width() || m_zoomLayout->sizeAt(zoom).height() > height()))
-        zoom -= 0.01;
-    const QSize used = m_zoomLayout->sizeAt(zoom);
-    layOut(zoom, QPoint((width() - used.width()) / 2, (height() - used.height()) / 2));
+    const ZoomLayout::Placement placement = m_zoomLayout->fit(size());
+    layOut(placement.zoom, placement.offset);
     if (m_fullScreenHint) {
         const QSize hint = m_fullScreenHint->sizeHint() + QSize(24, 12);
         m_fullScreenHint->setGeometry((width() - hint.width()) / 2, 8, hint.width(), hint.height());

@@ -98,6 +98,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Out of a state the compositor imposed (maximised, full screen), the window's own size again.
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildTopRow();

@@ -5,25 +5,54 @@
 #include "message_boxes.h"
 
 #include "movie_dialog.h"
+#include "window_style.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace quivrel {
+
+namespace {
+// Qt's message box, which on Wayland takes the size the compositor configures and is wide enough
+// for its whole title in Qt's own title bar: that bar centres the title between the window's icon
+// and its three buttons, and cuts what does not fit between them.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // Shown and at every new layout, the box fixes its size to its contents.
+        const bool handled = QMessageBox::event(event);
+        if ((event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) && compositorSizesWindows()) {
+            QFont titleFont = font();
+            titleFont.setPixelSize(14); // the title bar's
+            const int besideTitle = 80; // the icon on one side, the buttons on the other
+            const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * besideTitle;
+            setOwnSize(this, QSize(std::max(width(), titleWidth), height()));
+        }
+        return handled;
+    }
+};
+} // namespace
 
 void QtMessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    Box box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool QtMessageBoxes::ask(QWidget *parent, const QString &title, const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    Box box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -69,7 +98,7 @@ bool QtMessageBoxes::askMovie(QWidget *parent, const MovieProposal &proposal, Mo
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    Box box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -62,7 +62,33 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const Q
     endProcess(2);
 }
 
+QtMessageHandler handlerBeforeChoice = nullptr;
+
+// At its first window Qt notes that the buffer integration turned off in choosePlatform() is
+// missing: it is off on purpose.
+void leaveOutBufferNotes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && qstrcmp(context.category, "qt.qpa.wayland") == 0
+        && text.contains(QLatin1String("client buffer integration")))
+        return;
+    handlerBeforeChoice(type, context, text);
+}
+
 } // namespace
+
+void choosePlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "wayland");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        handlerBeforeChoice = qInstallMessageHandler(leaveOutBufferNotes);
+    }
+}
 
 void watchPlatformStart()
 {

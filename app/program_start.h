@@ -10,6 +10,14 @@ class QWidget;
 
 namespace quivrel {
 
+// Picks the platform before the application starts. Where an X server is reachable (DISPLAY set,
+// as under Xwayland on every Wayland desktop), X: its fixed geometry, title-screen stacking and
+// window hints are what the program is made for. Where only a Wayland compositor is
+// (WAYLAND_DISPLAY set), native Wayland. The user's own QT_QPA_PLATFORM, or -platform, always
+// wins. A program that draws with the raster engine needs no EGL client buffers on Wayland: they
+// stay off unless the user sets QT_WAYLAND_CLIENT_BUFFER_INTEGRATION.
+void choosePlatform();
+
 // Turns the toolkit's failure to find a display or a platform into one line on stderr and a
 // status (1: no display could be opened, 2: the platform asked for does not exist), instead of an
 // abort. Active from this call until platformStarted().

@@ -6,6 +6,7 @@
 
 #include "program_icon.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -42,8 +43,29 @@ void setUpFixedWindow(QWidget *window, const char *name, const QString &title, Q
     window->setWindowTitle(title);
     window->setWindowIcon(programIcon());
     window->setGeometry(geometry);
-    window->setFixedSize(window->size());
+    setOwnSize(window, window->size());
     setBackground(window, background);
+}
+
+bool compositorSizesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void setOwnSize(QWidget *window, QSize size)
+{
+    if (!compositorSizesWindows()) {
+        window->setFixedSize(size);
+        return;
+    }
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
+}
+
+bool inImposedState(const QWidget *window)
+{
+    return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,

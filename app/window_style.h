@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -32,6 +33,16 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // cannot change at the given place, and the background colour.
 void setUpFixedWindow(QWidget *window, const char *name, const QString &title, QRect geometry,
                       const QColor &background);
+
+// True on Wayland, where a window takes the size its compositor configures (maximised, full
+// screen, tiled) and a client cannot place its windows.
+bool compositorSizesWindows();
+
+// The window's own size. Fixed where the window system honours that; on Wayland only its size, as
+// a compositor that configures another would end a program whose window kept a fixed one.
+void setOwnSize(QWidget *window, QSize size);
+// Maximised or full screen: the window system's size, not the window's own.
+bool inImposedState(const QWidget *window);
 
 // A label of plain text at a fixed place, aligned to the top.
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,

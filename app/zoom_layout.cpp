@@ -4,6 +4,7 @@
 
 #include "zoom_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivrel {
@@ -26,6 +27,24 @@ QRect ZoomLayout::scaled(const QRect &rect, double zoom, QPoint offset)
     const int top = at(rect.y());
     return QRect(left + offset.x(), top + offset.y(), at(rect.x() + rect.width()) - left,
                  at(rect.y() + rect.height()) - top);
+}
+
+ZoomLayout::Placement ZoomLayout::fit(QSize size) const
+{
+    const auto fits = [&](double zoom) {
+        const QSize needed = sizeAt(zoom);
+        return needed.width() <= size.width() && needed.height() <= size.height();
+    };
+    // In hundredths, from the ratio of the sizes; the rounding of the edges may allow one more.
+    const double ratio = std::min(double(size.width()) / m_baseSize.width(), double(size.height()) / m_baseSize.height());
+    int hundredths = std::max(int(std::floor(ratio * 100)), 25);
+    while (hundredths > 25 && !fits(hundredths / 100.0))
+        --hundredths;
+    while (fits((hundredths + 1) / 100.0))
+        ++hundredths;
+    const double zoom = hundredths / 100.0;
+    const QSize used = sizeAt(zoom);
+    return {zoom, QPoint((size.width() - used.width()) / 2, (size.height() - used.height()) / 2)};
 }
 
 void ZoomLayout::record()

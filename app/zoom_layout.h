@@ -29,6 +29,15 @@ public:
     // neighbours stay neighbours.
     static QRect scaled(const QRect &rect, double zoom, QPoint offset = {});
 
+    // Where the layout goes in a window of `size` that the window system imposes: the largest
+    // zoom, in hundredths, at which it fits (not below a quarter), centred.
+    struct Placement {
+        double zoom = 1.0;
+        QPoint offset;
+        bool operator==(const Placement &) const = default;
+    };
+    Placement fit(QSize size) const;
+
     // Places and sizes every widget for `zoom`, the layout's top left at `offset` in the window.
     void apply(double zoom, QPoint offset);
     // Leaves `widget` (and its children) out of the layout: it places itself.

@@ -8,13 +8,15 @@
 // first painted main window, and the peak resident memory.
 //
 //   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3] [diagrams]
-//   (QT_QPA_PLATFORM picks offscreen or xcb; a zoom needs a screen it fits on; "diagrams" opens the
-//   Diagrams window, as Ctrl+D does, a second into the animation, and it follows every frame)
+//   (the platform is chosen as the program chooses it, QT_QPA_PLATFORM first; a zoom needs a
+//   screen it fits on; "diagrams" opens the Diagrams window, as Ctrl+D does, a second into the
+//   animation, and it follows every frame)
 #include "always_yes.h"
 #include "diagrams_link.h"
 #include "diagrams_window.h"
 #include "main_window.h"
 #include "object_names.h"
+#include "program_start.h"
 #include "surface_menu.h"
 
 #include <QApplication>
@@ -112,6 +114,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    choosePlatform(); // as the program does: X where DISPLAY is set, and no EGL on Wayland
     QApplication application(argc, argv);
     AlwaysYes boxes;
     MainWindow window(boxes);

@@ -1,0 +1,290 @@
+// The program's windows on a Wayland compositor, each set maximised and full screen through its
+// window's state, as the button of Qt's title bar does. Run by test_wayland on its own weston,
+// whose screen is black and has no panel; the screen is read back with weston-screenshooter.
+#include "about_window.h"
+#include "main_window.h"
+#include "message_boxes.h"
+#include "program_start.h"
+#include "readme_window.h"
+#include "scripted_boxes.h"
+#include "startup_quit.h"
+#include "zoom_layout.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+using namespace quivrel;
+
+namespace {
+ZoomLayout::Placement placementOf(const QWidget *window)
+{
+    if (const auto *main = qobject_cast<const MainWindow *>(window))
+        return {main->layoutZoom(), main->layoutOffset()};
+    const auto *dialog = qobject_cast<const FixedDialog *>(window);
+    return {dialog->layoutZoom(), dialog->layoutOffset()};
+}
+
+// The window as a fresh one has it at x1, never shown.
+std::unique_ptr<QWidget> plainWindow(const QString &name, MessageBoxes &boxes)
+{
+    if (name == QLatin1String("main"))
+        return std::make_unique<MainWindow>(boxes);
+    if (name == QLatin1String("About"))
+        return std::make_unique<AboutWindow>();
+    return std::make_unique<ReadmeWindow>();
+}
+
+// What the compositor shows now.
+QImage screenshot()
+{
+    QTemporaryDir folder;
+    QProcess shooter;
+    shooter.setWorkingDirectory(folder.path());
+    shooter.start(QStringLiteral("weston-screenshooter"), QStringList());
+    if (!shooter.waitForFinished(5000) || shooter.exitCode() != 0)
+        return QImage();
+    const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return files.size() == 1 ? QImage(folder.filePath(files.first())).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The one window on the black screen, with the title bar Qt draws for it.
+QRect windowOnScreen(const QImage &screen)
+{
+    QRect found;
+    for (int y = 0; y < screen.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
+        for (int x = 0; x < screen.width(); ++x) {
+            if (qRed(line[x]) | qGreen(line[x]) | qBlue(line[x]))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// The title as the compositor shows it in the title bar of the one window on the screen: the
+// part of the bar's middle third that is not its background. Null when the compositor does not
+// show the window whole within three seconds. (Without a keyboard, the compositor makes no window
+// active: all title bars are drawn inactive.)
+QImage titleOnScreen(const QWidget *window)
+{
+    QDeadlineTimer deadline(3000);
+    do {
+        const QImage screen = screenshot();
+        const QRect frame = windowOnScreen(screen);
+        if (frame.size() == window->frameGeometry().size()) {
+            const QImage bar = screen.copy(frame.left() + frame.width() / 3, frame.top(), frame.width() / 3,
+                                           window->windowHandle()->frameMargins().top());
+            const QRgb background = bar.pixel(0, bar.height() / 2);
+            QRect ink;
+            for (int y = 0; y < bar.height(); ++y) {
+                for (int x = 0; x < bar.width(); ++x) {
+                    if (bar.pixel(x, y) != background)
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            return bar.copy(ink);
+        }
+        QTest::qWait(50);
+    } while (!deadline.hasExpired());
+    return QImage();
+}
+} // namespace
+
+class WaylandWindows : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { choosePlatform(); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void takesTheCompositorsSize_data();
+    void takesTheCompositorsSize();
+    void quitQuestionTitleWhole_data();
+    void quitQuestionTitleWhole();
+
+private:
+    QWidget *show(const QString &name) const;
+    // Every named widget of the window where a fresh window has it at x1, scaled and moved as
+    // the window's placement says.
+    void checkLayout(const QWidget *shown, const QWidget &plain) const;
+
+    ScriptedBoxes *boxes = nullptr;
+    MainWindow *main = nullptr;
+    StartupQuit *sequence = nullptr;
+};
+
+void WaylandWindows::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("wayland"),
+             qPrintable(QGuiApplication::platformName()));
+}
+
+void WaylandWindows::init()
+{
+    boxes = new ScriptedBoxes;
+    main = new MainWindow(*boxes);
+    sequence = new StartupQuit(*main, *boxes, [] {});
+    sequence->start();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    QVERIFY(QTest::qWaitForWindowExposed(sequence->about()));
+}
+
+void WaylandWindows::cleanup()
+{
+    delete sequence;
+    delete main;
+    delete boxes;
+}
+
+// The window as the program shows it: the read-me after the title screen's Ok and the About
+// button's.
+QWidget *WaylandWindows::show(const QString &name) const
+{
+    if (name == QLatin1String("main"))
+        return main;
+    if (name == QLatin1String("About"))
+        return sequence->about();
+    sequence->about()->okButton()->click();
+    main->aboutButton()->click();
+    sequence->about()->okButton()->click();
+    return sequence->readme();
+}
+
+void WaylandWindows::checkLayout(const QWidget *shown, const QWidget &plain) const
+{
+    const ZoomLayout::Placement placement = placementOf(shown);
+    int checked = 0;
+    for (const QWidget *original : plain.findChildren<QWidget *>()) {
+        // Only the program's own widgets: Qt names some of its inner ones "qt_...".
+        if (original->objectName().isEmpty() || original->objectName().startsWith(QLatin1String("qt_"))
+            || original->isWindow())
+            continue;
+        const auto *widget = shown->findChild<QWidget *>(original->objectName());
+        QVERIFY(widget);
+        const bool onWindow = original->parentWidget() == &plain;
+        QCOMPARE(widget->geometry(), ZoomLayout::scaled(original->geometry(), placement.zoom,
+                                                        onWindow ? placement.offset : QPoint()));
+        ++checked;
+    }
+    QVERIFY(checked >= 2);
+}
+
+void WaylandWindows::takesTheCompositorsSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::WindowState>("state");
+    for (const char *name : {"main", "About", "read-me"}) {
+        QTest::addRow("%s maximised", name) << QString::fromLatin1(name) << Qt::WindowMaximized;
+        QTest::addRow("%s full screen", name) << QString::fromLatin1(name) << Qt::WindowFullScreen;
+    }
+}
+
+void WaylandWindows::takesTheCompositorsSize()
+{
+    QFETCH(QString, name);
+    QFETCH(Qt::WindowState, state);
+    QWidget *shown = show(name);
+    QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
+    const std::unique_ptr<QWidget> plain = plainWindow(name, *boxes);
+    const QSize ownSize = plain->size();
+    QCOMPARE(shown->size(), ownSize);
+
+    shown->windowHandle()->setWindowStates(state);
+    QTRY_VERIFY(shown->windowState() & state);
+    // The whole screen, its title bar included when maximised.
+    const QSize screen = shown->screen()->geometry().size();
+    QTRY_COMPARE(state == Qt::WindowFullScreen ? shown->size() : shown->frameGeometry().size(), screen);
+
+    // The largest zoom at which the layout fits, centred.
+    const ZoomLayout::Placement placement = placementOf(shown);
+    const auto sizeAt = [&](double zoom) { return ZoomLayout::scaled(QRect(QPoint(), ownSize), zoom).size(); };
+    const QSize used = sizeAt(placement.zoom);
+    QVERIFY2(placement.zoom > 1.5, qPrintable(QString::number(placement.zoom)));
+    QVERIFY(used.width() <= shown->width() && used.height() <= shown->height());
+    const QSize larger = sizeAt(placement.zoom + 0.01);
+    QVERIFY(larger.width() > shown->width() || larger.height() > shown->height());
+    QCOMPARE(placement.offset, QPoint((shown->width() - used.width()) / 2, (shown->height() - used.height()) / 2));
+    checkLayout(shown, *plain);
+    // On the window's own background, and on the screen as the window draws itself.
+    const QImage drawn = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = shown->palette().color(QPalette::Window).rgb();
+    QVERIFY(!placement.offset.isNull());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown->width() - 1, 0), QPoint(0, shown->height() - 1),
+                                QPoint(shown->width() - 1, shown->height() - 1)})
+        QCOMPARE(drawn.pixel(corner), background);
+    if (state == Qt::WindowFullScreen)
+        QTRY_VERIFY_WITH_TIMEOUT(screenshot() == drawn, 3000);
+
+    // Back to its own size, laid out at x1.
+    shown->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE(shown->size(), ownSize);
+    QTRY_VERIFY(!(shown->windowState() & state));
+    QCOMPARE(shown->size(), ownSize);
+    QCOMPARE(placementOf(shown), ZoomLayout::Placement());
+    checkLayout(shown, *plain);
+}
+
+void WaylandWindows::quitQuestionTitleWhole_data()
+{
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addRow("the desktop's font") << QApplication::font().pointSizeF();
+    // The box, set in a small font, is narrow; the title bar's font keeps its size.
+    QTest::addRow("a small font") << 7.0;
+}
+
+// Qt's own title bar, where the user asks for it, shows the Quit question's title whole: as it
+// shows the same title on a wide window.
+void WaylandWindows::quitQuestionTitleWhole()
+{
+    QFETCH(qreal, pointSize);
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    main->hide();
+    sequence->about()->hide();
+    QWidget wide;
+    wide.setWindowTitle(QStringLiteral("Quivrel"));
+    wide.setWindowIcon(main->windowIcon());
+    wide.resize(600, 120);
+    wide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wide));
+    if (wide.windowHandle()->frameMargins().top() == 0)
+        QSKIP("no title bar drawn by Qt: its EGL client buffers are off");
+    const QImage wholeTitle = titleOnScreen(&wide);
+    QVERIFY(!wholeTitle.isNull());
+    wide.hide();
+
+    QImage askedTitle;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        const auto answer = qScopeGuard([box] { box->button(QMessageBox::No)->click(); });
+        askedTitle = titleOnScreen(box);
+        // Maximised by the title bar's button, it takes the compositor's size.
+        box->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_COMPARE(box->frameGeometry().size(), box->screen()->geometry().size());
+    });
+    QtMessageBoxes realBoxes;
+    QVERIFY(!realBoxes.ask(main, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")));
+    QVERIFY2(askedTitle == wholeTitle, "the title is cut");
+}
+
+QTEST_MAIN(WaylandWindows)
+#include "wayland_windows.moc"
