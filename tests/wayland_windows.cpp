@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,14 +59,24 @@ QImage screenshot()
     return files.size() == 1 ? QImage(folder.filePath(files.first())).convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
-// The one window on the black screen, with the title bar Qt draws for it.
-QRect windowOnScreen(const QImage &screen)
+// The screen shows `picture` within `milliseconds`. (Not by QTRY_VERIFY, which would take more
+// screenshots than needed.)
+bool onScreenWithin(int milliseconds, const QImage &picture)
+{
+    for (QDeadlineTimer deadline(milliseconds); !deadline.hasExpired(); QTest::qWait(50)) {
+        if (screenshot() == picture)
+            return true;
+    }
+    return false;
+}
+
+// The smallest rectangle that holds every pixel of `image` not in `colour`.
+QRect allBut(const QImage &image, QRgb colour)
 {
     QRect found;
-    for (int y = 0; y < screen.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
-        for (int x = 0; x < screen.width(); ++x) {
-            if (qRed(line[x]) | qGreen(line[x]) | qBlue(line[x]))
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != colour)
                 found |= QRect(x, y, 1, 1);
         }
     }
@@ -82,19 +92,11 @@ QImage titleOnScreen(const QWidget *window)
     QDeadlineTimer deadline(3000);
     do {
         const QImage screen = screenshot();
-        const QRect frame = windowOnScreen(screen);
+        const QRect frame = allBut(screen, qRgb(0, 0, 0)); // with the title bar Qt draws
         if (frame.size() == window->frameGeometry().size()) {
             const QImage bar = screen.copy(frame.left() + frame.width() / 3, frame.top(), frame.width() / 3,
                                            window->windowHandle()->frameMargins().top());
-            const QRgb background = bar.pixel(0, bar.height() / 2);
-            QRect ink;
-            for (int y = 0; y < bar.height(); ++y) {
-                for (int x = 0; x < bar.width(); ++x) {
-                    if (bar.pixel(x, y) != background)
-                        ink |= QRect(x, y, 1, 1);
-                }
-            }
-            return bar.copy(ink);
+            return bar.copy(allBut(bar, bar.pixel(0, bar.height() / 2)));
         }
         QTest::qWait(50);
     } while (!deadline.hasExpired());
@@ -113,7 +115,6 @@ private slots:
     void cleanup();
     void takesTheCompositorsSize_data();
     void takesTheCompositorsSize();
-    void quitQuestionTitleWhole_data();
     void quitQuestionTitleWhole();
 
 private:
@@ -222,39 +223,30 @@ void WaylandWindows::takesTheCompositorsSize()
     // On the window's own background, and on the screen as the window draws itself.
     const QImage drawn = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb background = shown->palette().color(QPalette::Window).rgb();
-    QVERIFY(!placement.offset.isNull());
+    QVERIFY(!placement.offset.isNull()); // so that every corner is in a margin
     for (const QPoint corner : {QPoint(0, 0), QPoint(shown->width() - 1, 0), QPoint(0, shown->height() - 1),
                                 QPoint(shown->width() - 1, shown->height() - 1)})
         QCOMPARE(drawn.pixel(corner), background);
     if (state == Qt::WindowFullScreen)
-        QTRY_VERIFY_WITH_TIMEOUT(screenshot() == drawn, 3000);
+        QVERIFY2(onScreenWithin(3000, drawn), "the screen does not show the window as it draws itself");
 
     // Back to its own size, laid out at x1.
     shown->windowHandle()->setWindowStates(Qt::WindowNoState);
-    QTRY_COMPARE(shown->size(), ownSize);
     QTRY_VERIFY(!(shown->windowState() & state));
-    QCOMPARE(shown->size(), ownSize);
+    QTRY_COMPARE(shown->size(), ownSize);
     QCOMPARE(placementOf(shown), ZoomLayout::Placement());
     checkLayout(shown, *plain);
 }
 
-void WaylandWindows::quitQuestionTitleWhole_data()
-{
-    QTest::addColumn<qreal>("pointSize");
-    QTest::addRow("the desktop's font") << QApplication::font().pointSizeF();
-    // The box, set in a small font, is narrow; the title bar's font keeps its size.
-    QTest::addRow("a small font") << 7.0;
-}
-
 // Qt's own title bar, where the user asks for it, shows the Quit question's title whole: as it
-// shows the same title on a wide window.
+// shows the same title on a wide window. In a small font the box is at its narrowest, while the
+// title bar's font keeps its size.
 void WaylandWindows::quitQuestionTitleWhole()
 {
-    QFETCH(qreal, pointSize);
     const QFont desktopFont = QApplication::font();
-    QFont font = desktopFont;
-    font.setPointSizeF(pointSize);
-    QApplication::setFont(font);
+    QFont smallFont = desktopFont;
+    smallFont.setPointSizeF(7);
+    QApplication::setFont(smallFont);
     const auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
     main->hide();
     sequence->about()->hide();
