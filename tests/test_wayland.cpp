@@ -92,9 +92,14 @@ void TestWayland::windowsTakeTheCompositorsStates()
         env.insert(QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"), bufferIntegration);
     windows.setProcessEnvironment(env);
     windows.start(QStringLiteral(WAYLAND_WINDOWS), QStringList());
-    QVERIFY(windows.waitForFinished(60000));
+    const bool finished = windows.waitForFinished(30000);
+    if (!finished) {
+        windows.kill();
+        windows.waitForFinished(3000);
+    }
     const QString output = QString::fromLocal8Bit(windows.readAllStandardOutput());
     const QString errors = QString::fromLocal8Bit(windows.readAllStandardError());
+    QVERIFY2(finished, qPrintable(QStringLiteral("still running after 30 s:\n") + output + errors));
     QVERIFY2(!(output + errors).contains(QLatin1String("Protocol error")), qPrintable(output + errors));
     QVERIFY2(windows.exitStatus() == QProcess::NormalExit && windows.exitCode() == 0, qPrintable(output + errors));
 }
