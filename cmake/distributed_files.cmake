@@ -176,7 +176,9 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_sources.sh
   tests/test_startup_quit.cpp
   tests/test_surface.cpp
+  tests/test_wayland.cpp
   tests/test_zoom.cpp
+  tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
   web/CMakeLists.txt

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a Wayland compositor of its own: Debian's weston on its headless backend, with its
 // own socket and runtime folder. Its windows take the sizes the compositor configures, and the
 // program keeps running; the platform is X where an X server is reachable, Wayland where none
@@ -8,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -218,9 +223,10 @@ void TestWayland::platformChosen()
     // Every window names the desktop entry as its app id; the title screen's parent is the main window.
     const QMultiMap<QString, QString> titles = requests(log, QStringLiteral("set_title"));
     const QMultiMap<QString, QString> appIds = requests(log, QStringLiteral("set_app_id"));
+    const QString entryId = QFileInfo(QStringLiteral(QUIVREL_DESKTOP_ENTRY)).completeBaseName();
     QCOMPARE(appIds.size(), 2);
     for (const QString &appId : appIds)
-        QCOMPARE(appId, QStringLiteral("\"org.example.quivrel\""));
+        QCOMPARE(appId, QLatin1Char('"') + entryId + QLatin1Char('"'));
     QCOMPARE(requests(log, QStringLiteral("set_parent")).value(titles.key(aboutTitle())),
              QStringLiteral("%1").arg(titles.key(mainTitle())));
     // Qt's EGL client buffers only where the user asks for them, and no note of their absence.

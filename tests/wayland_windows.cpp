@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's windows on a Wayland compositor, each set maximised and full screen through its
 // window's state, as the button of Qt's title bar does. Run by test_wayland on its own weston,
 // whose screen is black and has no panel; the screen is read back with weston-screenshooter.
