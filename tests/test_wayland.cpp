@@ -95,6 +95,10 @@ void TestWayland::windowsTakeTheCompositorsStates()
     QProcessEnvironment env = waylandEnvironment();
     if (!bufferIntegration.isEmpty())
         env.insert(QStringLiteral("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"), bufferIntegration);
+    // In a sanitizer build: the EGL driver is unloaded before the leak check, and only a whole
+    // stack of what it left reaches the libraries that tests/lsan.supp names.
+    if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + ":fast_unwind_on_malloc=0");
     windows.setProcessEnvironment(env);
     windows.start(QStringLiteral(WAYLAND_WINDOWS), QStringList());
     const bool finished = windows.waitForFinished(30000);
