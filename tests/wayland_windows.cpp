@@ -119,6 +119,8 @@ private slots:
     void cleanup();
     void takesTheCompositorsSize_data();
     void takesTheCompositorsSize();
+    void zoomInAnImposedSize_data();
+    void zoomInAnImposedSize();
     void quitQuestionTitleWhole();
 
 private:
@@ -240,6 +242,40 @@ void WaylandWindows::takesTheCompositorsSize()
     QTRY_COMPARE(shown->size(), ownSize);
     QCOMPARE(placementOf(shown), ZoomLayout::Placement());
     checkLayout(shown, *plain);
+}
+
+void WaylandWindows::zoomInAnImposedSize_data()
+{
+    QTest::addColumn<bool>("byF11");
+    QTest::addRow("maximised by the title bar's button") << false;
+    QTest::addRow("the main window's own full screen, F11") << true;
+}
+
+// A zoom chosen while the compositor sizes the main window leaves that size alone; the window
+// takes it up when the state ends.
+void WaylandWindows::zoomInAnImposedSize()
+{
+    QFETCH(bool, byF11);
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const QSize ownSize = main->size();
+    if (byF11)
+        main->setFullScreen(true);
+    else
+        main->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    QTRY_COMPARE(main->frameGeometry().size(), main->screen()->geometry().size());
+    const QSize imposed = main->size();
+    QVERIFY(main->layoutZoom() > 1.5);
+    main->setZoom(1.5);
+    QCOMPARE(main->zoom(), 1.5);
+    QCOMPARE(main->size(), imposed);
+
+    if (byF11)
+        main->setFullScreen(false);
+    else
+        main->windowHandle()->setWindowStates(Qt::WindowNoState);
+    QTRY_COMPARE(main->size(), ZoomLayout::scaled(QRect(QPoint(), ownSize), 1.5).size());
+    QCOMPARE(main->layoutZoom(), 1.5);
+    QCOMPARE(main->layoutOffset(), QPoint());
 }
 
 // Qt's own title bar, where the user asks for it, shows the Quit question's title whole: as it
