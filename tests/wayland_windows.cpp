@@ -88,7 +88,7 @@ QRect allBut(const QImage &image, QRgb colour)
 }
 
 // The title as the compositor shows it in the title bar of the one window on the screen: the
-// part of the bar's middle third that is not its background. Null when the compositor does not
+// ink in the middle third of the bar, cut to its bounds. Null when the compositor does not
 // show the window whole within three seconds. (Without a keyboard, the compositor makes no window
 // active: all title bars are drawn inactive.)
 QImage titleOnScreen(const QWidget *window)
