@@ -6,6 +6,7 @@
 
 #include "drawing_surface.h"
 #include "example_description.h"
+#include "example_table.h"
 #include "zoom_layout.h"
 
 #include <QImage>
@@ -29,4 +30,14 @@ inline QImage referencePicture(const quivrel::ExampleDescription &e, const quivr
     surface.setMotionPen();
     surface.plotFrame(frame, e.baseline, DrawingSurface::motionColour);
     return surface.image().copy();
+}
+
+// The same with frame `frame` of example `index` (0..3) worked out from the laws.
+inline QImage referenceFramePicture(int index, int frame, double zoom = 1.0)
+{
+    using namespace quivrel;
+    const ExampleDescription &e = exampleTable()[index];
+    ShapeY shape{};
+    computeFrame(e, e.parameter, frameTime(e, std::int16_t(frame)), shape);
+    return referencePicture(e, shape, zoom);
 }

@@ -24,17 +24,6 @@
 
 using namespace quivrel;
 
-namespace {
-// What the surface must show with frame `frame` of example `index` on it.
-QImage pictureOfFrame(int index, int frame)
-{
-    const ExampleDescription &e = exampleTable()[index];
-    ShapeY shape{};
-    computeFrame(e, e.parameter, frameTime(e, std::int16_t(frame)), shape);
-    return referencePicture(e, shape);
-}
-} // namespace
-
 class TestClassroom : public QObject {
     Q_OBJECT
 private slots:
@@ -140,13 +129,13 @@ void TestClassroom::stepping()
     press(keys);
     QCOMPARE(int(main->frameCounter()), frame);
     QCOMPARE(main->findChild<QLabel *>(names::timeLabel)->text(), QStringLiteral("T=%1").arg(frame));
-    QCOMPARE(main->surface().image(), pictureOfFrame(example, frame));
+    QCOMPARE(main->surface().image(), referenceFramePicture(example, frame));
     // Continue goes on from the frame shown.
     if (button(names::continueButton)->isEnabled()) {
         button(names::continueButton)->click();
         press("tick");
         QCOMPARE(int(main->frameCounter()), frame + 1);
-        QCOMPARE(main->surface().image(), pictureOfFrame(example, frame + 1));
+        QCOMPARE(main->surface().image(), referenceFramePicture(example, frame + 1));
     }
 }
 
@@ -195,12 +184,12 @@ void TestClassroom::slowMotionMeetsEveryWholeFrame()
         for (int k = 0; k < ticksAFrame; ++k)
             press("tick");
         QCOMPARE(int(main->frameCounter()), n - 1);
-        QCOMPARE(main->surface().image(), pictureOfFrame(2, n - 1));
+        QCOMPARE(main->surface().image(), referenceFramePicture(2, n - 1));
     }
     // Between two whole frames the time label keeps the frame before.
     press("tick");
     QCOMPARE(main->findChild<QLabel *>(names::timeLabel)->text(), QStringLiteral("T=11"));
-    QVERIFY(main->surface().image() != pictureOfFrame(2, 11));
+    QVERIFY(main->surface().image() != referenceFramePicture(2, 11));
 }
 
 void TestClassroom::menuByKeyboard_data()
@@ -276,7 +265,7 @@ void TestClassroom::scaleLiesAboveThePicture()
     QCOMPARE(main->surface().image(), picture);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(overlay->readout(), QStringLiteral("t = 0.72 \u00b7 frame 71 of 400"));
-    QCOMPARE(main->surface().image(), pictureOfFrame(0, 71));
+    QCOMPARE(main->surface().image(), referenceFramePicture(0, 71));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     QVERIFY(!overlay->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);

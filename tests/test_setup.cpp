@@ -26,10 +26,7 @@ namespace {
 // The picture with only the obstacle, the initial position and frame `frame` drawn.
 QImage reference(int index, std::int16_t frame)
 {
-    const ExampleDescription &e = exampleTable()[index];
-    ShapeY y{};
-    computeFrame(e, e.parameter, frameTime(e, frame), y);
-    return referencePicture(e, y);
+    return referenceFramePicture(index, frame);
 }
 
 QSet<QRgb> coloursOf(const QImage &image)

@@ -21,14 +21,6 @@
 using namespace quivrel;
 
 namespace {
-QImage pictureOfFrame(int index, int frame, double zoom)
-{
-    const ExampleDescription &e = exampleTable()[index];
-    ShapeY shape{};
-    computeFrame(e, e.parameter, frameTime(e, std::int16_t(frame)), shape);
-    return referencePicture(e, shape, zoom);
-}
-
 QKeySequence key(const QString &name)
 {
     if (name == QLatin1String("ZoomIn"))
@@ -136,7 +128,7 @@ void TestZoom::layoutAtEveryZoom()
     QCOMPARE(main->zoom(), zoom);
     QCOMPARE(main->size(), ZoomLayout::scaled(QRect(0, 0, 602, 433), zoom).size());
     checkLayout(zoom, QPoint());
-    QCOMPARE(main->surface().image(), pictureOfFrame(1, exampleTable()[1].sampleFrame, zoom));
+    QCOMPARE(main->surface().image(), referenceFramePicture(1, exampleTable()[1].sampleFrame, zoom));
     QVERIFY(!main->zoomFits(3.0));
 }
 
@@ -149,11 +141,11 @@ void TestZoom::eraseExactWhileZoomed()
         main->stepMotion(2);
     type({"ZoomIn", "ZoomIn", "ZoomIn"});
     QCOMPARE(main->zoom(), 2.5);
-    QCOMPARE(main->surface().image(), pictureOfFrame(2, 99, 2.5));
+    QCOMPARE(main->surface().image(), referenceFramePicture(2, 99, 2.5));
     for (int k = 0; k < 300; ++k)
         main->stepMotion(2);
     QCOMPARE(int(main->frameCounter()), 399);
-    QCOMPARE(main->surface().image(), pictureOfFrame(2, 399, 2.5));
+    QCOMPARE(main->surface().image(), referenceFramePicture(2, 399, 2.5));
 }
 
 void TestZoom::fullScreenCentredAndExact()
@@ -170,7 +162,7 @@ void TestZoom::fullScreenCentredAndExact()
     const QPoint offset((1920 - used.width()) / 2, (1200 - used.height()) / 2);
     QCOMPARE(main->layoutOffset(), offset);
     checkLayout(zoom, offset);
-    QCOMPARE(main->surface().image(), pictureOfFrame(0, 0, zoom));
+    QCOMPARE(main->surface().image(), referenceFramePicture(0, 0, zoom));
     auto *hint = main->findChild<QLabel *>(QStringLiteral("fullScreenHint"));
     QVERIFY(hint && hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Press F11 to leave full screen"));
@@ -185,7 +177,7 @@ void TestZoom::fullScreenCentredAndExact()
     QTRY_COMPARE(main->size(), QSize(602, 433));
     QCOMPARE(main->layoutZoom(), 1.0);
     checkLayout(1.0, QPoint());
-    QCOMPARE(main->surface().image(), pictureOfFrame(0, 0, 1.0));
+    QCOMPARE(main->surface().image(), referenceFramePicture(0, 0, 1.0));
 }
 
 QTEST_MAIN(TestZoom)
