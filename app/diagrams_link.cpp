@@ -8,6 +8,7 @@
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "main_window.h"
+#include "motion_control.h"
 
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -23,6 +24,13 @@ DiagramsLink::DiagramsLink(MainWindow &window)
     , m_main(window)
 {
     connect(&m_main, &MainWindow::frameShown, this, &DiagramsLink::follow);
+    // A step waiting for a tick goes on at once when the motion stops.
+    connect(&m_main.motion(), &MotionControl::stateChanged, this, [this] {
+        if (m_stepAfterTick && !m_main.motion().isAnimating()) {
+            m_stepAfterTick = false;
+            QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
+        }
+    });
     m_main.surface().installEventFilter(this);
     m_main.installEventFilter(this);
 }
@@ -39,15 +47,47 @@ DiagramsWindow *DiagramsLink::window() const
 
 void DiagramsLink::open()
 {
-    if (m_diagrams) {
+    if (m_diagrams && m_openingSteps.empty()) {
         show();
         return;
     }
-    // A window of its own that goes with the main window. It is made, shown and given its example
-    // (in the background) at three turns of the event loop, so that a tick due meanwhile runs.
-    m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
-    connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
-    QTimer::singleShot(0, this, &DiagramsLink::show);
+    if (!m_openingSteps.empty())
+        return; // on its way
+    // Making the window, its first drawing and giving it its example (whose space-time picture is
+    // then made in the background) take some 30 ms together: each is a step of its own, run just
+    // after a tick while the motion runs, so that none holds up the next tick.
+    m_openingSteps = {
+        [this] {
+            m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
+            connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
+        },
+        [this] {
+            m_diagrams->show();
+            m_diagrams->raise();
+            m_diagrams->activateWindow();
+        },
+        [this] { follow(); },
+    };
+    scheduleOpeningStep();
+}
+
+void DiagramsLink::scheduleOpeningStep()
+{
+    if (m_main.motion().isAnimating())
+        m_stepAfterTick = true;
+    else
+        QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
+}
+
+void DiagramsLink::runOpeningStep()
+{
+    if (m_openingSteps.empty())
+        return;
+    const std::function<void()> step = std::move(m_openingSteps.front());
+    m_openingSteps.pop_front();
+    step();
+    if (!m_openingSteps.empty())
+        scheduleOpeningStep();
 }
 
 void DiagramsLink::show()
@@ -63,6 +103,13 @@ void DiagramsLink::show()
 // Cheap for a tick: the example is set only when another was set up.
 void DiagramsLink::follow()
 {
+    if (m_stepAfterTick) {
+        // After the frame's own repaint, which is already posted.
+        m_stepAfterTick = false;
+        QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
+    }
+    if (!m_openingSteps.empty())
+        return;
     if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
         return;
     if (m_diagrams->exampleIndex() != m_main.currentExample())

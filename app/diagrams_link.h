@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <deque>
+#include <functional>
+
 namespace quivrel {
 
 class DiagramsWindow;
@@ -22,9 +25,12 @@ public:
     explicit DiagramsLink(MainWindow &window);
     ~DiagramsLink() override;
 
-    // Opens the window (or brings it to the front) on the example and frame shown.
+    // Opens the window (or brings it to the front) on the example and frame shown; the first
+    // opening is finished at later turns of the event loop.
     void open();
     DiagramsWindow *window() const;
+    // The window is being made and shown, a step at a time.
+    bool isOpening() const { return !m_openingSteps.empty(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,9 +39,13 @@ private:
     void show();
     void follow();
     void showRow(int row);
+    void scheduleOpeningStep();
+    void runOpeningStep();
 
     MainWindow &m_main;
     QPointer<DiagramsWindow> m_diagrams;
+    std::deque<std::function<void()>> m_openingSteps;
+    bool m_stepAfterTick = false; // the next opening step waits for the next frame
 };
 
 } // namespace quivrel

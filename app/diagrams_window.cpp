@@ -92,6 +92,7 @@ DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     addPane(buildSpaceTimePane(), QStringLiteral("&Space-time diagram"));
     addPane(buildProbePane(), QStringLiteral("&Chart recorder"));
     addPane(buildEnergyPane(), QStringLiteral("&Energy"));
+    connect(m_panes, &QTabWidget::currentChanged, this, &DiagramsWindow::updateChartInView);
     // The tab widget's own page stack.
     if (auto *stack = m_panes->findChild<QStackedWidget *>())
         stack->setAccessibleName(QStringLiteral("Diagram panes"));
@@ -209,7 +210,9 @@ void DiagramsWindow::beginExample(int index)
     m_spaceTimeView->setPicture(nullptr);
     setProbe(m_probeX0);
 
-    m_energyChart->showPending(shown);
+    m_energyPending = true;
+    m_energyChartBehind = true;
+    updateChartInView();
     for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
         label->setText(QStringLiteral("computing\u2026"));
     setWindowTitle(QStringLiteral("Diagrams \u2013 example %1").arg(shown.number));
@@ -270,7 +273,8 @@ void DiagramsWindow::setCurrentFrame(int frame)
     const int period = description().periodFrames;
     const int row = ((frame % period) + period) % period;
     m_spaceTimeView->setCurrentRow(row);
-    m_probeChart->setCurrentFrame(row);
+    if (!m_probeChartBehind)
+        m_probeChart->setCurrentFrame(row);
 }
 
 void DiagramsWindow::setProbe(double X0)
@@ -281,8 +285,24 @@ void DiagramsWindow::setProbe(double X0)
         m_abscissa->setValue(m_probeX0);
     }
     m_probe = probeSeries(description(), m_probeX0, probeSamplesPerFrame(description()));
-    m_probeChart->show(description(), m_probe);
-    m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow());
+    m_probeChartBehind = true;
+    updateChartInView();
+}
+
+void DiagramsWindow::updateChartInView()
+{
+    if (m_probeChartBehind && m_panes->currentWidget()->isAncestorOf(m_probeView)) {
+        m_probeChartBehind = false;
+        m_probeChart->show(description(), m_probe);
+        m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow());
+    }
+    if (m_energyChartBehind && m_panes->currentWidget()->isAncestorOf(m_energyView)) {
+        m_energyChartBehind = false;
+        if (m_energyPending)
+            m_energyChart->showPending(description());
+        else
+            m_energyChart->show(description(), m_energy);
+    }
 }
 
 void DiagramsWindow::stopEnergy()
@@ -301,7 +321,9 @@ void DiagramsWindow::showEnergy()
     summariseEnergy(m_energyJob->series);
     m_energy = std::move(m_energyJob->series);
     m_energyJob.reset();
-    m_energyChart->show(description(), m_energy);
+    m_energyPending = false;
+    m_energyChartBehind = true;
+    updateChartInView();
     m_initialLabel->setText(QString::number(m_energy.initial, 'f', 5));
     m_smallestLabel->setText(QString::number(m_energy.smallest, 'f', 5));
     m_largestLabel->setText(QString::number(m_energy.largest, 'f', 5));

@@ -107,6 +107,9 @@ private:
     void dropPicture();
     void showEnergy();
     void stopEnergy();
+    // The chart of the pane in view brought up to date; the charts of the others wait until their
+    // pane is chosen, since a chart's new series costs milliseconds of a tick's time.
+    void updateChartInView();
     void askAndSave(const QString &what, const QString &stem,
                     DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
     const ExampleDescription &description() const;
@@ -120,6 +123,9 @@ private:
     ProbeSeries m_probe;
     EnergySeries m_energy;
     std::unique_ptr<EnergyJob> m_energyJob;
+    bool m_energyPending = false;       // the current example's energy is not computed yet
+    bool m_probeChartBehind = false;    // the chart recorder does not show m_probe yet
+    bool m_energyChartBehind = false;   // the energy chart does not show the current example's
     QFutureWatcher<void> m_energyWatcher;
 
     QTabWidget *m_panes = nullptr;

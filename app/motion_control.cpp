@@ -117,8 +117,12 @@ void MotionControl::start(int index)
 
 bool MotionControl::canStep() const
 {
-    return m_exampleShown && !m_settingUp
-        && std::none_of(m_timers.begin(), m_timers.end(), [](const QTimer *timer) { return timer->isActive(); });
+    return m_exampleShown && !m_settingUp && !isAnimating();
+}
+
+bool MotionControl::isAnimating() const
+{
+    return std::any_of(m_timers.begin(), m_timers.end(), [](const QTimer *timer) { return timer->isActive(); });
 }
 
 void MotionControl::stopTimers()

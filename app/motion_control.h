@@ -47,6 +47,8 @@ public:
     // An example is on the surface, nothing animates and no set-up is under way: its frames can be
     // stepped through by hand.
     bool canStep() const;
+    // An animation timer runs.
+    bool isAnimating() const;
 
     // 1 for the timer of the example started last, 0 for the others; -1 before any start.
     const std::array<int, 4> &activeTag() const { return m_tags; }

@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
                 QObject::connect(&window, &MainWindow::frameShown, [&] {
                     const int period = exampleTable()[std::size_t(example - 1)].periodFrames;
                     const DiagramsWindow *shown = window.contextMenu().diagrams().window();
-                    if (!shown->isVisible() || shown->exampleIndex() < 0 || !shown->spaceTimeReady())
+                    if (!shown || !shown->isVisible() || shown->exampleIndex() < 0 || !shown->spaceTimeReady())
                         return;
                     if (shownAt < 0)
                         shownAt = animation.nsecsElapsed();

@@ -21,6 +21,8 @@
 #include "surface_menu.h"
 
 #include <QAction>
+#include <QChartView>
+#include <QLineSeries>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QFile>
@@ -88,6 +90,17 @@ bool showsLineAt(DiagramsWindow &window, int row)
     }
     return false;
 }
+
+// The points of the first line series of the chart named `name` in `window`.
+QList<QPointF> chartLine(const DiagramsWindow &window, const char *name)
+{
+    const auto *view = window.findChild<QChartView *>(QLatin1String(name));
+    if (!view)
+        return {};
+    const auto series = view->chart()->series();
+    const auto *line = series.isEmpty() ? nullptr : qobject_cast<const QLineSeries *>(series.first());
+    return line ? line->points() : QList<QPointF>{};
+}
 } // namespace
 
 class TestDiagrams : public QObject {
@@ -107,10 +120,12 @@ private slots:
     void windowFollowsTheFrame();
     void rowChoosesAFrame();
     void probeFollowsTheSpinBox();
+    void chartsShowTheLatestWhenTheirPaneIsChosen();
     void windowSurvivesExampleChanges();
 
     void backgroundExamplesShowTheLast();
     void openedFromTheMenuFollowsARunningMotion();
+    void openingEndsWhenTheMotionStops();
     void survivesSetUpsStopContinueAndQuit();
     void rowShowsItsFrameWhileNoMotionRuns();
     void clickOnTheSurfaceSetsTheProbe();
@@ -142,7 +157,10 @@ struct Program {
         if (!QTest::qWaitForWindowActive(&main))
             return nullptr;
         QTest::keyClick(&main, Qt::Key_D, Qt::ControlModifier);
-        return ready(main.contextMenu().diagrams().window());
+        const DiagramsLink &link = main.contextMenu().diagrams();
+        if (!QTest::qWaitFor([&link] { return !link.isOpening(); }))
+            return nullptr;
+        return ready(link.window());
     }
     // The window once it is shown with its space-time picture, which is made in the background;
     // null if it is not.
@@ -436,6 +454,31 @@ void TestDiagrams::probeFollowsTheSpinBox()
     QCOMPARE(int(window.probe().U.size()), 400);
 }
 
+void TestDiagrams::chartsShowTheLatestWhenTheirPaneIsChosen()
+{
+    DiagramsWindow window(1);
+    QSignalSpy energies(&window, &DiagramsWindow::energyShown);
+    window.show();
+    window.setProbe(0.25); // while the space-time pane is in view
+    window.panes()->setCurrentIndex(1);
+    const QList<QPointF> probe = chartLine(window, diagramsNames::probeChart);
+    QCOMPARE(probe.size(), qsizetype(window.probe().U.size()));
+    QCOMPARE(probe[55].y(), window.probe().U[55]);
+
+    QVERIFY(energies.wait(30000));
+    window.panes()->setCurrentIndex(2);
+    QCOMPARE(chartLine(window, diagramsNames::energyChart).size(), qsizetype(window.energy().E.size()));
+    // Another example while the energy pane is in view: its energy once computed, nothing before.
+    window.setExampleInBackground(3);
+    QVERIFY(chartLine(window, diagramsNames::energyChart).isEmpty());
+    QVERIFY(energies.wait(30000));
+    QCOMPARE(window.exampleIndex(), 3);
+    QCOMPARE(chartLine(window, diagramsNames::energyChart).size(), qsizetype(window.energy().E.size()));
+    window.panes()->setCurrentIndex(1);
+    QCOMPARE(chartLine(window, diagramsNames::probeChart).size(), qsizetype(window.probe().U.size()));
+    QCOMPARE(chartLine(window, diagramsNames::probeChart)[7].y(), window.probe().U[7]);
+}
+
 void TestDiagrams::windowSurvivesExampleChanges()
 {
     auto window = std::make_unique<DiagramsWindow>(0);
@@ -502,6 +545,24 @@ void TestDiagrams::openedFromTheMenuFollowsARunningMotion()
     QVERIFY(showsLineAt(*diagrams, diagrams->currentRow()));
     QVERIFY(!showsLineAt(*diagrams, first));
     QCOMPARE(program.openDiagrams(), diagrams); // the one window
+}
+
+void TestDiagrams::openingEndsWhenTheMotionStops()
+{
+    Program program;
+    program.setUp(0, true);
+    QTRY_VERIFY(program.main.frameCounter() >= 0); // the first tick
+    const DiagramsLink &link = program.main.contextMenu().diagrams();
+    program.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.main));
+    QTest::keyClick(&program.main, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(link.isOpening()); // its steps wait for ticks
+    program.press(names::stopButton);
+    QTRY_VERIFY(!link.isOpening());
+    DiagramsWindow *diagrams = Program::ready(link.window());
+    QVERIFY(diagrams);
+    QCOMPARE(diagrams->exampleIndex(), 0);
+    QCOMPARE(diagrams->currentRow(), program.row());
 }
 
 void TestDiagrams::survivesSetUpsStopContinueAndQuit()
