@@ -264,6 +264,13 @@ test('the drawing has a pixel for each device pixel at any size, and is drawn ag
     await page.resize(width, height);
     await expectCanvasFits(page, width, height, 1, name);
   }
+  // At a scale of one and a half or two and a half, half a pixel's rounding decides the pen's
+  // width: it is the desktop's on a screen of that density (QT_SCALE_FACTOR).
+  for (const [width, height, scale] of [[903, 650, 1.5], [1505, 1083, 2.5]]) {
+    await page.resize(width, height);
+    await expectCanvasFits(page, width, height, 1, `scale-${scale}`);
+    await expectDesktopPicture(1, undefined, `at a scale of ${scale}`, { scale });
+  }
   await page.resize(602, 433);
   await page.until(`document.querySelector('canvas').width === ${naturalSize[0]}`);
   await expectDesktopPicture(1, undefined, 'back at its natural size');
