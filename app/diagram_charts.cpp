@@ -104,6 +104,7 @@ void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &prob
         marker->setVisible(hasObstacle);
     const double margin = std::max(0.05, (high - low) * 0.05);
     m_heightAxis->setRange(low - margin, high + margin);
+    m_heightAxis->applyNiceNumbers(); // ticks at round heights, 0.2 or 0.25 apart, not at the margins
     setTimeRange(*m_timeAxis, example);
     setCurrentFrame(0);
 }

@@ -93,6 +93,20 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/screenshots/diagrams-example2-energy.png
+  docs/screenshots/diagrams-example2-energy.png.license
+  docs/screenshots/diagrams-example2-probe.png
+  docs/screenshots/diagrams-example2-probe.png.license
+  docs/screenshots/diagrams-example2-spacetime.png
+  docs/screenshots/diagrams-example2-spacetime.png.license
+  docs/screenshots/page-example1.png
+  docs/screenshots/page-example1.png.license
+  docs/screenshots/page-example2.png
+  docs/screenshots/page-example2.png.license
+  docs/screenshots/page-example3.png
+  docs/screenshots/page-example3.png.license
+  docs/screenshots/page-example4.png
+  docs/screenshots/page-example4.png.license
   docs/screenshots/scale-example1.png
   docs/screenshots/scale-example1.png.license
   docs/screenshots/zoom2-example2.png
