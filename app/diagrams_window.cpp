@@ -6,6 +6,7 @@
 
 #include "diagram_charts.h"
 #include "example_table.h"
+#include "message_boxes.h"
 #include "space_time_view.h"
 
 #include <QChartView>
@@ -16,7 +17,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -377,7 +377,7 @@ void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
         path += filter == svg ? QStringLiteral(".svg") : filter == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
     QString error;
     if ((this->*save)(path, named, &error) != DiagramWrite::Written)
-        QMessageBox::warning(this, QStringLiteral("Diagrams"), error);
+        showWarning(this, QStringLiteral("Diagrams"), error);
 }
 
 } // namespace quivrel

@@ -44,6 +44,19 @@ protected:
 };
 } // namespace
 
+void showWarning(QWidget *parent, const QString &title, const QString &text)
+{
+    Box box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool askYesOrNo(QWidget *parent, const QString &title, const QString &question, bool yesByDefault)
+{
+    Box box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(yesByDefault ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void QtMessageBoxes::inform(QWidget *parent, const QString &title, const QString &text)
 {
     Box box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
@@ -52,9 +65,7 @@ void QtMessageBoxes::inform(QWidget *parent, const QString &title, const QString
 
 bool QtMessageBoxes::ask(QWidget *parent, const QString &title, const QString &question)
 {
-    Box box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return askYesOrNo(parent, title, question);
 }
 
 QString QtMessageBoxes::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
@@ -98,8 +109,7 @@ bool QtMessageBoxes::askMovie(QWidget *parent, const MovieProposal &proposal, Mo
 
 void QtMessageBoxes::warn(QWidget *parent, const QString &title, const QString &text)
 {
-    Box box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    showWarning(parent, title, text);
 }
 
 } // namespace quivrel

@@ -40,6 +40,11 @@ public:
     virtual void warn(QWidget *parent, const QString &title, const QString &text) { inform(parent, title, text); }
 };
 
+// Qt's message boxes as the program shows them everywhere (sized for the compositor on Wayland).
+void showWarning(QWidget *parent, const QString &title, const QString &text);
+// Yes or No, the one the Enter key chooses given; true when the answer is Yes.
+bool askYesOrNo(QWidget *parent, const QString &title, const QString &question, bool yesByDefault = true);
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     void inform(QWidget *parent, const QString &title, const QString &text) override;

@@ -5,6 +5,7 @@
 #include "movie_dialog.h"
 
 #include "example_table.h"
+#include "message_boxes.h"
 #include "object_names.h"
 
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -232,7 +232,7 @@ void MovieDialog::accept()
         const QString question = format() == MovieFormat::PngSeries
                                      ? QStringLiteral("%1 already holds PNG frames. Replace them?").arg(path)
                                      : QStringLiteral("%1 already exists. Replace it?").arg(path);
-        if (QMessageBox::question(this, QStringLiteral("Export movie"), question) != QMessageBox::Yes)
+        if (!askYesOrNo(this, QStringLiteral("Export movie"), question, false)) // keeping it is the safe choice
             return;
         m_replace = true;
     }

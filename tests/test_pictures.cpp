@@ -16,6 +16,7 @@
 #include "scripted_boxes.h"
 #include "surface_menu.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 using namespace quivrel;
@@ -45,6 +47,7 @@ private slots:
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
     void movieDialogProposesAndChooses();
+    void movieDialogAsksBeforeReplacing();
 
 private:
     void setUp(int index);
@@ -345,6 +348,37 @@ void TestPictures::movieDialogProposesAndChooses()
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);
+}
+
+// A file already at the path is replaced only when the user says Yes; Enter keeps it.
+void TestPictures::movieDialogAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lecture.gif"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("kept") == 4);
+    existing.close();
+    MovieDialog dialog({1, 700, 5, 1.0});
+    dialog.findChild<QLineEdit *>(QLatin1String(names::moviePath))->setText(path);
+    dialog.show();
+    QStringList questions;
+    auto answerWith = [&questions](int key) {
+        QTimer::singleShot(0, [&questions, key] {
+            QWidget *box = QApplication::activeModalWidget();
+            questions << (box ? box->windowTitle() : QString());
+            if (box)
+                QTest::keyClick(box, Qt::Key(key));
+        });
+    };
+    answerWith(Qt::Key_Return);
+    dialog.accept();
+    QCOMPARE(questions, QStringList{QStringLiteral("Export movie")});
+    QVERIFY(dialog.isVisible()); // still choosing
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    answerWith(Qt::Key_Y);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(questions.size(), 2);
 }
 
 QTEST_MAIN(TestPictures)
