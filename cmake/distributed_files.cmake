@@ -36,6 +36,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/fixed_dialog.h
   app/frame_picture.cpp
   app/frame_picture.h
+  app/languages.cpp
+  app/languages.h
   app/line_widget.cpp
   app/line_widget.h
   app/main.cpp
@@ -112,6 +114,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
   packaging/changelog.in.license
@@ -181,6 +184,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  translations/quivrel_fr.ts
+  translations/quivrel_fr.ts.license
   web/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h
