@@ -16,6 +16,13 @@ namespace {
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(quivrel::CommandLine)
 };
+
+// Qt's own catalogues of Debian 12 lack the descriptions of the help options that addHelpOption()
+// adds: the program's catalogues carry them, in Qt's context, for the languages the program has.
+[[maybe_unused]] constexpr const char *helpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
 } // namespace
 
 QString programVersion()

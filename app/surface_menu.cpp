@@ -194,10 +194,11 @@ void SurfaceMenu::buildSpeeds()
         int key;
         MainWindow::Speed speed;
     } speeds[] = {
-        {QT_TR_NOOP("Speed \u00d7&1"), Qt::Key_1, MainWindow::Speed::Full},
-        {QT_TR_NOOP("Speed \u00d71/&2"), Qt::Key_2, MainWindow::Speed::Half},
-        {QT_TR_NOOP("Speed \u00d71/&4"), Qt::Key_4, MainWindow::Speed::Quarter},
-        {QT_TR_NOOP("Speed \u00d71/1&0"), Qt::Key_0, MainWindow::Speed::Tenth},
+        // The sign × as itself: lupdate would read "\u00d71" as one escape of five digits.
+        {QT_TR_NOOP("Speed ×&1"), Qt::Key_1, MainWindow::Speed::Full},
+        {QT_TR_NOOP("Speed ×1/&2"), Qt::Key_2, MainWindow::Speed::Half},
+        {QT_TR_NOOP("Speed ×1/&4"), Qt::Key_4, MainWindow::Speed::Quarter},
+        {QT_TR_NOOP("Speed ×1/1&0"), Qt::Key_0, MainWindow::Speed::Tenth},
     };
     for (const auto &entry : speeds) {
         QAction *action = addCommand(tr(entry.text), QKeySequence(entry.key));
