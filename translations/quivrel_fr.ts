@@ -720,7 +720,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>Running animation</source>
-        <translation>Animation en cours</translation>
+        <translation>En mouvement</translation>
     </message>
     <message>
         <source>Obstacle</source>
