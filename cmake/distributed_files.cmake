@@ -163,6 +163,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_languages.cpp
   tests/test_launch.cpp
   tests/test_laws.cpp
   tests/test_main_window.cpp
@@ -179,6 +180,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_sources.sh
   tests/test_startup_quit.cpp
   tests/test_surface.cpp
+  tests/test_translations.sh
   tests/test_wayland.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
