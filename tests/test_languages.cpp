@@ -4,15 +4,17 @@
 
 // The program in the user's language. Each row starts this program again as a child in a locale
 // of its own (the locale is read once, as the application starts): the child opens the main
-// window, sets up the four examples with Qt's real message boxes, opens the About window and the
-// context menu, and reports their texts, access keys and the room each label's and button's text
-// needs and has. In French every text is French and fits; in any other language the texts are
+// window, sets up the four examples with Qt's real message boxes, opens the About window, the
+// context menu, the movie dialog and the Diagrams window, and reports their texts, access keys and
+// the room each label's and button's text needs and has in the windows of fixed places. In French every text is French and fits; in any other language the texts are
 // exactly the English of the C locale, Qt's buttons included.
 #include "about_window.h"
+#include "diagrams_window.h"
 #include "example_table.h"
 #include "languages.h"
 #include "main_window.h"
 #include "message_boxes.h"
+#include "movie_dialog.h"
 #include "surface_menu.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -75,23 +78,34 @@ void measure(Shown &shown, const QString &where, QWidget *widget)
     shown.room[where] = QJsonArray{needed.width(), needed.height(), room.width(), room.height()};
 }
 
-// The texts of a window's labels and buttons, named by objectName; the buttons' access keys.
-void readWindow(Shown &shown, const QString &window, QWidget &widget)
+// The texts of a window's labels and buttons that have an objectName, and of its tabs; the access
+// keys of those shown (a button's, a tab's, or a label's that has a buddy). With `fixedPlaces`, the
+// room of each text shown: the window's controls have places of their own, not a layout's.
+void readWindow(Shown &shown, const QString &window, QWidget &widget, bool fixedPlaces)
 {
     shown.texts[window + QStringLiteral("/title")] = widget.windowTitle();
-    QJsonArray keys = shown.accessKeys[window].toArray();
+    QJsonArray keys;
     for (QWidget *child : widget.findChildren<QWidget *>()) {
-        const bool isLabel = qobject_cast<QLabel *>(child);
-        const bool isButton = qobject_cast<QPushButton *>(child);
-        const QString text = child->property("text").toString();
-        if ((!isLabel && !isButton) || child->objectName().isEmpty() || text.isEmpty())
+        auto *label = qobject_cast<QLabel *>(child);
+        auto *button = qobject_cast<QAbstractButton *>(child);
+        if (!label && !button)
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const bool visible = child->isVisibleTo(&widget);
+        if (visible && (button || label->buddy()) && !accessKey(text).isEmpty())
+            keys.append(accessKey(text));
+        if (child->objectName().isEmpty() || text.isEmpty())
             continue;
         const QString where = window + QLatin1Char('/') + child->objectName();
         shown.texts[where] = text;
-        if (isButton && !accessKey(text).isEmpty())
-            keys.append(accessKey(text));
-        if (child->isVisibleTo(&widget))
+        if (fixedPlaces && visible)
             measure(shown, where, child);
+    }
+    if (const auto *tabs = widget.findChild<QTabBar *>()) {
+        for (int k = 0; k < tabs->count(); ++k) {
+            shown.texts[QStringLiteral("%1/tab%2").arg(window).arg(k)] = tabs->tabText(k);
+            keys.append(accessKey(tabs->tabText(k)));
+        }
     }
     shown.accessKeys[window] = keys;
 }
@@ -103,11 +117,12 @@ void readMenu(Shown &shown, const QString &window, const QMenu &menu)
     for (const QAction *action : menu.actions()) {
         if (action->isSeparator())
             continue;
-        shown.texts[QStringLiteral("%1/%2").arg(window).arg(entry++)] = action->text();
+        const QString where = QStringLiteral("%1/%2").arg(window).arg(entry++);
+        shown.texts[where] = action->text();
         if (!accessKey(action->text()).isEmpty())
             keys.append(accessKey(action->text()));
         if (action->menu())
-            readMenu(shown, window + QLatin1Char('/') + action->text(), *action->menu());
+            readMenu(shown, where, *action->menu());
     }
     shown.accessKeys[window] = keys;
 }
@@ -139,7 +154,7 @@ int showTexts()
     QtMessageBoxes boxes;
     MainWindow window(boxes);
     window.show();
-    readWindow(shown, QStringLiteral("main"), window);
+    readWindow(shown, QStringLiteral("main"), window, true);
     readMenu(shown, QStringLiteral("menu"), *window.contextMenu().menu());
     for (int index = 0; index < exampleCount; ++index) {
         const QString example = QStringLiteral("example%1").arg(index + 1);
@@ -156,11 +171,15 @@ int showTexts()
         window.setUpExample(index);
         if (answered != 2)
             shown.failures.append(example + QStringLiteral(": its message boxes were not both seen"));
-        readWindow(shown, example, window);
+        readWindow(shown, example, window, true);
     }
     AboutWindow about;
     about.show();
-    readWindow(shown, QStringLiteral("about"), about);
+    readWindow(shown, QStringLiteral("about"), about, true);
+    MovieDialog movie(MovieProposal{});
+    readWindow(shown, QStringLiteral("movie"), movie, false);
+    DiagramsWindow diagrams(std::nullopt);
+    readWindow(shown, QStringLiteral("diagrams"), diagrams, false);
     const QJsonObject report{{"language", translationLanguage()},
                              {"texts", shown.texts},
                              {"accessKeys", shown.accessKeys},
