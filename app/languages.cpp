@@ -50,8 +50,9 @@ QString messagesLocale()
     }
     return QString();
 }
-} // namespace
 
+// The language of the texts for a user whose messages' locale is `messagesLocale` and whose
+// languages are `uiLanguages`; empty for English.
 QString programLanguage(const QString &messagesLocale, const QStringList &uiLanguages)
 {
     if (isUntranslatedLocale(messagesLocale))
@@ -69,6 +70,7 @@ QString programLanguage(const QString &messagesLocale, const QStringList &uiLang
     }
     return QString();
 }
+} // namespace
 
 void loadTranslations()
 {

@@ -5,21 +5,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace quivrel {
 
-// The language of the program's texts for a user whose messages' locale is `messagesLocale` (the
-// first of LC_ALL, LC_MESSAGES and LANG that is set) and whose languages are `uiLanguages`, most
-// wanted first (QLocale::system().uiLanguages(), from LANGUAGE or that locale): the first of them
-// that the program has a catalogue for, such as "fr". Empty for English, the texts of the sources:
-// where an English language comes before any other the program has, where it has none of them,
-// and, as gettext does, where the messages' locale is C or POSIX whatever LANGUAGE says.
-QString programLanguage(const QString &messagesLocale, const QStringList &uiLanguages);
-
 // Loads the catalogues of the user's language, the program's own and Qt's, and makes numbers the
-// program's notation whatever the locale. The program calls it before its application exists, so
-// that a failed start can say why in that language; installTranslations() calls it otherwise.
+// program's notation whatever the locale. The language is the first of the user's languages, most
+// wanted first (QLocale::system().uiLanguages(): LANGUAGE, else LC_ALL, LC_MESSAGES or LANG), that
+// the program has a catalogue for, such as "fr". It stays English, the texts of the sources, where
+// an English language comes before any other the program has, where it has none of them, and, as
+// gettext does, where the messages' locale is C or POSIX whatever LANGUAGE says. The program calls
+// this before its application exists, so that a failed start can say why in that language;
+// installTranslations() calls it otherwise.
 void loadTranslations();
 
 // Puts what loadTranslations() loaded to use, once the application exists. Qt's own texts (the
