@@ -23,7 +23,7 @@ QLabel *makeCentredLabel(QWidget *parent, const char *name, QRect geometry, cons
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : FixedDialog(names::aboutWindow, QStringLiteral("About Quivrel"), fromTwips(1995, 2055, 5775, 4785),
+    : FixedDialog(names::aboutWindow, tr("About Quivrel"), fromTwips(1995, 2055, 5775, 4785),
                   QColor(192, 192, 192),
                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint,
@@ -39,30 +39,29 @@ AboutWindow::AboutWindow(QWidget *parent)
     image->setGeometry(fromTwips(360, 600, 480, 480));
     image->setPixmap(programIcon().pixmap(32, 32));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setAccessibleName(QStringLiteral("Program icon"));
-    outer->setAccessibleName(QStringLiteral("Title frame"));
-    inner->setAccessibleName(QStringLiteral("Inner title frame"));
+    image->setAccessibleName(tr("Program icon"));
+    outer->setAccessibleName(tr("Title frame"));
+    inner->setAccessibleName(tr("Inner title frame"));
 
     makeCentredLabel(this, names::aboutTitle, fromTwips(1440, 240, 3135, 975),
-                     QStringLiteral("Vibrating strings with dedivivov"), uiFont(18, true));
+                     tr("Vibrating strings with dedivivov"), uiFont(18, true));
     makeCentredLabel(this, names::aboutSubtitle, fromTwips(1320, 1560, 3255, 495),
-                     QStringLiteral("Presentation of Softwares for Movies of Vibrating Strings with Dedivivov"),
+                     tr("Presentation of Softwares for Movies of Vibrating Strings with Dedivivov"),
                      uiFont(8.25, true));
     makeCentredLabel(this, names::aboutAuthors, fromTwips(1200, 2040, 3255, 375),
-                     QStringLiteral("By the Quivrel authors"), uiFont(12, true));
+                     tr("By the Quivrel authors"), uiFont(12, true));
     makeCentredLabel(this, names::aboutLaboratory, fromTwips(960, 2400, 3735, 855),
-                     QStringLiteral("Laboratory of Applied Mechanics, Example University, "
-                                    "1 Example Street, Example City. Fax: +00 000 000 000"),
+                     tr("Laboratory of Applied Mechanics, Example University, "
+                        "1 Example Street, Example City. Fax: +00 000 000 000"),
                      uiFont(8.25, true));
     makeCentredLabel(this, names::aboutEmail, fromTwips(840, 3240, 3975, 255),
-                     QStringLiteral("Email:  authors@example.org"), uiFont(8.25, true));
+                     tr("Email:  authors@example.org"), uiFont(8.25, true));
     makeCentredLabel(this, names::aboutDesigner, fromTwips(840, 3600, 4095, 255),
-                     QStringLiteral("Graphic interface: the Quivrel design studio"), uiFont(8.25, true));
+                     tr("Graphic interface: the Quivrel design studio"), uiFont(8.25, true));
     makeCentredLabel(this, names::aboutDesignerAddress, fromTwips(840, 3840, 4095, 255),
-                     QStringLiteral("2 Example Street, Example City"), uiFont(8.25, true));
+                     tr("2 Example Street, Example City"), uiFont(8.25, true));
 
-    addOkButton(names::aboutOkButton, QStringLiteral("&Ok"), fromTwips(2280, 4200, 1335, 495),
-                QStringLiteral("Closes the title screen"));
+    addOkButton(names::aboutOkButton, tr("&Ok"), fromTwips(2280, 4200, 1335, 495), tr("Closes the title screen"));
 }
 
 } // namespace quivrel

@@ -7,6 +7,7 @@
 #include "object_names.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace quivrel {
@@ -25,7 +26,10 @@ public:
         switch (kind) {
         case QAccessible::Description:
         case QAccessible::Value:
-            return frame.isEmpty() ? QString() : widget()->accessibleName() + QStringLiteral(": ") + frame;
+            if (frame.isEmpty())
+                return QString();
+            //: What a screen reader reads of the time label: its name, then its text ("T=55").
+            return QCoreApplication::translate("quivrel::MainWindow", "%1: %2").arg(widget()->accessibleName(), frame);
         default:
             return QAccessibleWidget::text(kind);
         }

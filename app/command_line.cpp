@@ -5,10 +5,25 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace quivrel {
+
+namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::CommandLine)
+};
+
+// Qt's own catalogues of Debian 12 lack the descriptions of the help options that addHelpOption()
+// adds: the program's catalogues carry them, in Qt's context, for the languages the program has.
+[[maybe_unused]] constexpr const char *helpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+} // namespace
 
 QString programVersion()
 {
@@ -19,19 +34,22 @@ std::optional<int> readCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Animates exact motions of a vibrating string against an obstacle.\n"
-                       "quivrel export --help: pictures of a frame, made without a window."));
+        Texts::tr("Animates exact motions of a vibrating string against an obstacle.\n"
+                  "quivrel export --help: pictures of a frame, made without a window."));
     // Like the toolkit's own options: -version works as well as --version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "quivrel: %s Try \"quivrel --help\".\n", qPrintable(parser.errorText()));
+        const QString tryHelp = Texts::tr("%1 Try \"quivrel --help\".").arg(parser.errorText());
+        std::fprintf(stderr, "quivrel: %s\n", qPrintable(tryHelp));
         return 2;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "quivrel: unexpected argument \"%s\": the program takes no file or name. Try \"quivrel --help\".\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
+        const QString unexpected = Texts::tr("unexpected argument \"%1\": the program takes no file or name. "
+                                             "Try \"quivrel --help\".")
+                                       .arg(parser.positionalArguments().constFirst());
+        std::fprintf(stderr, "quivrel: %s\n", qPrintable(unexpected));
         return 2;
     }
     // The toolkit's own handling prints the help (--help-all with its options) or the version, and ends.

@@ -64,10 +64,10 @@ ProbeChart::ProbeChart()
     m_heightAxis = newAxis(*this, Qt::AlignLeft, QStringLiteral("U"));
     m_string = new QLineSeries(this);
     m_obstacleLine = new QLineSeries(this);
-    m_obstacleLine->setName(QStringLiteral("obstacle"));
+    m_obstacleLine->setName(tr("obstacle"));
     m_obstacleLine->setPen(QPen(QColor(200, 0, 0), 1.5, Qt::DashLine));
     m_timeLine = new QLineSeries(this);
-    m_timeLine->setName(QStringLiteral("current frame"));
+    m_timeLine->setName(tr("current frame"));
     m_timeLine->setPen(QPen(currentFrameColour, 1.0));
     m_timeDot = new QScatterSeries(this);
     m_timeDot->setMarkerSize(8.0);
@@ -84,7 +84,7 @@ ProbeChart::ProbeChart()
 void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &probe)
 {
     m_shown = &probe;
-    setTitle(QStringLiteral("Example %1: U at X0 = %2 over one period").arg(example.number).arg(double(probe.X0)));
+    setTitle(tr("Example %1: U at X0 = %2 over one period").arg(example.number).arg(double(probe.X0)));
     m_string->setName(QStringLiteral("U(X0, t)"));
     m_string->replace(points(probe.T, probe.U));
     const bool hasObstacle = !std::isnan(probe.obstacle);
@@ -132,7 +132,7 @@ EnergyChart::EnergyChart()
 
 void EnergyChart::show(const ExampleDescription &example, const EnergySeries &energy)
 {
-    setTitle(QStringLiteral("Example %1: energy over one period<br>%2<br>%3")
+    setTitle(tr("Example %1: energy over one period<br>%2<br>%3")
                  .arg(example.number)
                  .arg(energyFigures(energy), energyErrorText(energy)));
     m_energyLine->replace(points(energy.T, energy.E));
@@ -145,14 +145,14 @@ void EnergyChart::show(const ExampleDescription &example, const EnergySeries &en
 
 void EnergyChart::showPending(const ExampleDescription &example)
 {
-    setTitle(QStringLiteral("Example %1: energy over one period<br>computing\u2026").arg(example.number));
+    setTitle(tr("Example %1: energy over one period<br>computing\u2026").arg(example.number));
     m_energyLine->clear();
     setTimeRange(*m_timeAxis, example);
 }
 
 QString energyFigures(const EnergySeries &energy)
 {
-    return QStringLiteral("initial %1, smallest %2, largest %3")
+    return EnergyChart::tr("initial %1, smallest %2, largest %3")
         .arg(energy.initial, 0, 'f', 5)
         .arg(energy.smallest, 0, 'f', 5)
         .arg(energy.largest, 0, 'f', 5);
@@ -160,7 +160,7 @@ QString energyFigures(const EnergySeries &energy)
 
 QString energyErrorText(const EnergySeries &energy)
 {
-    return QStringLiteral("error of the differences \u00b1%1 (\u0394X = 1/%2, \u0394t = %3)")
+    return EnergyChart::tr("error of the differences \u00b1%1 (\u0394X = 1/%2, \u0394t = %3)")
         .arg(energy.error, 0, 'g', 2)
         .arg(energy.intervals)
         .arg(double(energy.timeStep), 0, 'g', 2);

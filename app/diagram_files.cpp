@@ -8,6 +8,7 @@
 #include "diagram_compute.h"
 #include "space_time_picture.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +22,11 @@
 namespace quivrel {
 
 namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::DiagramFiles)
+};
+
 using Painting = std::function<void(QPainter &, const QRectF &)>;
 
 // The resolution of a default image, so that text has the same size in the PNG and the SVG.
@@ -65,11 +71,11 @@ bool paintSvg(QIODevice &device, QSize size, const QString &title, const Paintin
 std::optional<DiagramWrite> refusal(const QString &path, bool force, QString *error)
 {
     if (!diagramFormatOf(path)) {
-        setError(error, QStringLiteral("%1: the name must end in .png, .svg or .csv").arg(path));
+        setError(error, Texts::tr("%1: the name must end in .png, .svg or .csv").arg(path));
         return DiagramWrite::BadInput;
     }
     if (!force && QFileInfo::exists(path)) {
-        setError(error, QStringLiteral("%1 exists already").arg(path));
+        setError(error, Texts::tr("%1 exists already").arg(path));
         return DiagramWrite::Exists;
     }
     return std::nullopt;
@@ -84,7 +90,7 @@ DiagramWrite writeDiagram(const QString &path, bool force, QString *error, QSize
     const DiagramFormat format = *diagramFormatOf(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
         return DiagramWrite::Failed;
     }
     bool done = false;
@@ -102,7 +108,7 @@ DiagramWrite writeDiagram(const QString &path, bool force, QString *error, QSize
     }
     }
     if (!done || !file.commit()) {
-        setError(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         return DiagramWrite::Failed;
     }
@@ -204,7 +210,7 @@ DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path
 {
     return writeDiagram(
         path, force, error, QSize(spaceTimeWidth, spaceTimeHeight),
-        QStringLiteral("Space-time diagram of example %1").arg(picture.data.example->number),
+        Texts::tr("Space-time diagram of example %1").arg(picture.data.example->number),
         [&](QPainter &painter, const QRectF &bounds) { paintSpaceTime(painter, bounds, picture, characteristics); },
         [&] { return spaceTimeCsv(picture.data); });
 }
@@ -214,7 +220,7 @@ DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &pr
 {
     return writeDiagram(
         path, force, error, QSize(chartWidth, chartHeight),
-        QStringLiteral("Chart recorder of example %1 at X0 = %2").arg(example.number).arg(xText(probe.X0)),
+        Texts::tr("Chart recorder of example %1 at X0 = %2").arg(example.number).arg(xText(probe.X0)),
         [&](QPainter &painter, const QRectF &bounds) {
             ProbeChart chart;
             chart.show(example, probe);
@@ -227,7 +233,7 @@ DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &
                          QString *error)
 {
     return writeDiagram(
-        path, force, error, QSize(chartWidth, chartHeight), QStringLiteral("Energy of example %1").arg(example.number),
+        path, force, error, QSize(chartWidth, chartHeight), Texts::tr("Energy of example %1").arg(example.number),
         [&](QPainter &painter, const QRectF &bounds) {
             EnergyChart chart;
             chart.show(example, energy);
@@ -247,7 +253,7 @@ DiagramWrite writeSpaceTime(const ExampleDescription &example, const QString &pa
 DiagramWrite writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error)
 {
     if (!std::isfinite(X0) || !isProbeAbscissa(X0)) {
-        setError(error, QStringLiteral("X0 = %1 lies outside -0.5 \u2026 0.5").arg(X0));
+        setError(error, Texts::tr("X0 = %1 lies outside -0.5 \u2026 0.5").arg(X0));
         return DiagramWrite::BadInput;
     }
     if (const std::optional<DiagramWrite> refused = refusal(path, force, error))

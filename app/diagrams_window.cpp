@@ -40,9 +40,9 @@ Widget *named(Widget *widget, const char *name, const QString &accessibleName, c
 
 QPushButton *saveButton(const char *name, const QString &what)
 {
-    auto *button = new QPushButton(QStringLiteral("Sa&ve\u2026"));
-    return named(button, name, QStringLiteral("Save the %1").arg(what),
-                 QStringLiteral("Writes the %1 as a PNG picture, an SVG drawing or a CSV table").arg(what));
+    auto *button = new QPushButton(DiagramsWindow::tr("Sa&ve\u2026"));
+    return named(button, name, DiagramsWindow::tr("Save the %1").arg(what),
+                 DiagramsWindow::tr("Writes the %1 as a PNG picture, an SVG drawing or a CSV table").arg(what));
 }
 
 // A pane: the diagram above, its controls in a row below with the Save button at the right.
@@ -80,24 +80,24 @@ QLabel *figure(const char *name, const QString &accessibleName)
 DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    named(this, diagramsNames::window, QStringLiteral("Diagrams"),
-          QStringLiteral("Space-time diagram, chart recorder and energy of the example set up last"));
-    setWindowTitle(QStringLiteral("Diagrams"));
+    named(this, diagramsNames::window, tr("Diagrams"),
+          tr("Space-time diagram, chart recorder and energy of the example set up last"));
+    setWindowTitle(tr("Diagrams"));
 
-    m_panes = named(new QTabWidget, diagramsNames::panes, QStringLiteral("Diagrams"));
+    m_panes = named(new QTabWidget, diagramsNames::panes, tr("Diagrams"));
     auto addPane = [this](QWidget *page, const QString &title) {
         page->setAccessibleName(QString(title).remove(QLatin1Char('&')));
         m_panes->addTab(page, title);
     };
-    addPane(buildSpaceTimePane(), QStringLiteral("&Space-time diagram"));
-    addPane(buildProbePane(), QStringLiteral("&Chart recorder"));
-    addPane(buildEnergyPane(), QStringLiteral("&Energy"));
+    addPane(buildSpaceTimePane(), tr("&Space-time diagram"));
+    addPane(buildProbePane(), tr("&Chart recorder"));
+    addPane(buildEnergyPane(), tr("&Energy"));
     connect(m_panes, &QTabWidget::currentChanged, this, &DiagramsWindow::updateChartInView);
     // The tab widget's own page stack.
     if (auto *stack = m_panes->findChild<QStackedWidget *>())
-        stack->setAccessibleName(QStringLiteral("Diagram panes"));
-    auto *close = named(new QPushButton(QStringLiteral("Close")), diagramsNames::close,
-                        QStringLiteral("Close the diagrams"));
+        stack->setAccessibleName(tr("Diagram panes"));
+    auto *close = named(new QPushButton(tr("Close")), diagramsNames::close,
+                        tr("Close the diagrams"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_panes);
@@ -121,17 +121,17 @@ DiagramsWindow::~DiagramsWindow()
 
 QWidget *DiagramsWindow::buildSpaceTimePane()
 {
-    m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, QStringLiteral("Space-time diagram"),
-                 QStringLiteral("U over X across and time down for one period, the contact set in green. "
-                                "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
+    m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, tr("Space-time diagram"),
+                 tr("U over X across and time down for one period, the contact set in green. "
+                    "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
     connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
-    m_characteristics = named(new QCheckBox(QStringLiteral("C&haracteristics")), diagramsNames::characteristics,
-                               QStringLiteral("Characteristics"),
-                               QStringLiteral("Light lines X + t and X - t constant through the ends of the contact set"));
+    m_characteristics = named(new QCheckBox(tr("C&haracteristics")), diagramsNames::characteristics,
+                               tr("Characteristics"),
+                               tr("Light lines X + t and X - t constant through the ends of the contact set"));
     connect(m_characteristics, &QCheckBox::toggled, m_spaceTimeView, &SpaceTimeView::setCharacteristics);
-    QPushButton *save = saveButton(diagramsNames::saveSpaceTime, QStringLiteral("space-time diagram"));
+    QPushButton *save = saveButton(diagramsNames::saveSpaceTime, tr("space-time diagram"));
     connect(save, &QPushButton::clicked, this, [this] {
-        askAndSave(QStringLiteral("space-time diagram"), QStringLiteral("spacetime"), &DiagramsWindow::saveSpaceTime);
+        askAndSave(tr("space-time diagram"), QStringLiteral("spacetime"), &DiagramsWindow::saveSpaceTime);
     });
     return pane(m_spaceTimeView, {m_characteristics}, save);
 }
@@ -139,22 +139,22 @@ QWidget *DiagramsWindow::buildSpaceTimePane()
 QWidget *DiagramsWindow::buildProbePane()
 {
     m_probeChart = new ProbeChart;
-    m_probeView = chartView(m_probeChart, diagramsNames::probeChart, QStringLiteral("Chart recorder"),
-                          QStringLiteral("U at the point X0 over one period, the obstacle's height there, and the "
-                                         "current time"));
+    m_probeView = chartView(m_probeChart, diagramsNames::probeChart, tr("Chart recorder"),
+                          tr("U at the point X0 over one period, the obstacle's height there, and the "
+                             "current time"));
     m_abscissa = named(new QDoubleSpinBox, diagramsNames::probeAbscissa, QStringLiteral("X0"),
-                        QStringLiteral("The point of the string the chart recorder follows, from -0.5 to 0.5"));
+                        tr("The point of the string the chart recorder follows, from -0.5 to 0.5"));
     m_abscissa->setRange(-0.5, 0.5);
     m_abscissa->setDecimals(4);
     m_abscissa->setSingleStep(0.01);
     m_abscissa->setKeyboardTracking(false);
     m_abscissa->setValue(m_probeX0);
     connect(m_abscissa, &QDoubleSpinBox::valueChanged, this, &DiagramsWindow::setProbe);
-    auto *label = new QLabel(QStringLiteral("&X0:"));
+    auto *label = new QLabel(tr("&X0:"));
     label->setBuddy(m_abscissa);
-    QPushButton *save = saveButton(diagramsNames::saveProbe, QStringLiteral("chart recorder"));
+    QPushButton *save = saveButton(diagramsNames::saveProbe, tr("chart recorder"));
     connect(save, &QPushButton::clicked, this, [this] {
-        askAndSave(QStringLiteral("chart recorder"), QStringLiteral("probe"), &DiagramsWindow::saveProbe);
+        askAndSave(tr("chart recorder"), QStringLiteral("probe"), &DiagramsWindow::saveProbe);
     });
     return pane(m_probeView, {label, m_abscissa}, save);
 }
@@ -162,22 +162,22 @@ QWidget *DiagramsWindow::buildProbePane()
 QWidget *DiagramsWindow::buildEnergyPane()
 {
     m_energyChart = new EnergyChart;
-    m_energyView = chartView(m_energyChart, diagramsNames::energyChart, QStringLiteral("Energy"),
-                           QStringLiteral("E(t), half the integral of U_t squared plus U_X squared, over one period"));
-    m_initialLabel = figure(diagramsNames::energyInitial, QStringLiteral("Initial energy"));
-    m_smallestLabel = figure(diagramsNames::energySmallest, QStringLiteral("Smallest energy"));
-    m_largestLabel = figure(diagramsNames::energyLargest, QStringLiteral("Largest energy"));
-    m_errorLabel = figure(diagramsNames::energyError, QStringLiteral("Error of the differences"));
+    m_energyView = chartView(m_energyChart, diagramsNames::energyChart, tr("Energy"),
+                           tr("E(t), half the integral of U_t squared plus U_X squared, over one period"));
+    m_initialLabel = figure(diagramsNames::energyInitial, tr("Initial energy"));
+    m_smallestLabel = figure(diagramsNames::energySmallest, tr("Smallest energy"));
+    m_largestLabel = figure(diagramsNames::energyLargest, tr("Largest energy"));
+    m_errorLabel = figure(diagramsNames::energyError, tr("Error of the differences"));
     m_errorLabel->setWordWrap(true);
-    QPushButton *save = saveButton(diagramsNames::saveEnergy, QStringLiteral("energy"));
+    QPushButton *save = saveButton(diagramsNames::saveEnergy, tr("energy"));
     connect(save, &QPushButton::clicked, this,
-            [this] { askAndSave(QStringLiteral("energy"), QStringLiteral("energy"), &DiagramsWindow::saveEnergy); });
+            [this] { askAndSave(tr("energy"), QStringLiteral("energy"), &DiagramsWindow::saveEnergy); });
 
     auto *figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Initial:"), m_initialLabel);
-    figures->addRow(QStringLiteral("Smallest:"), m_smallestLabel);
-    figures->addRow(QStringLiteral("Largest:"), m_largestLabel);
-    figures->addRow(QStringLiteral("Error:"), m_errorLabel);
+    figures->addRow(tr("Initial:"), m_initialLabel);
+    figures->addRow(tr("Smallest:"), m_smallestLabel);
+    figures->addRow(tr("Largest:"), m_largestLabel);
+    figures->addRow(tr("Error:"), m_errorLabel);
     auto *side = new QVBoxLayout;
     side->addLayout(figures);
     side->addStretch(1);
@@ -214,8 +214,8 @@ void DiagramsWindow::beginExample(int index)
     m_energyChartBehind = true;
     updateChartInView();
     for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
-        label->setText(QStringLiteral("computing\u2026"));
-    setWindowTitle(QStringLiteral("Diagrams \u2013 example %1").arg(shown.number));
+        label->setText(tr("computing\u2026"));
+    setWindowTitle(tr("Diagrams \u2013 example %1").arg(shown.number));
 }
 
 void DiagramsWindow::startEnergyJob()
@@ -362,11 +362,11 @@ DiagramWrite DiagramsWindow::saveEnergy(const QString &path, bool force, QString
 void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
                                 DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *))
 {
-    const QString png = QStringLiteral("PNG picture (*.png)");
-    const QString svg = QStringLiteral("SVG drawing (*.svg)");
-    const QString csv = QStringLiteral("CSV table (*.csv)");
+    const QString png = tr("PNG picture (*.png)");
+    const QString svg = tr("SVG drawing (*.svg)");
+    const QString csv = tr("CSV table (*.csv)");
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save the %1").arg(what),
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the %1").arg(what),
                                                 QStringLiteral("example%1-%2.png").arg(description().number).arg(stem),
                                                 png + QStringLiteral(";;") + svg + QStringLiteral(";;") + csv, &filter);
     if (path.isEmpty())
@@ -377,7 +377,7 @@ void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
         path += filter == svg ? QStringLiteral(".svg") : filter == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
     QString error;
     if ((this->*save)(path, named, &error) != DiagramWrite::Written)
-        showWarning(this, QStringLiteral("Diagrams"), error);
+        showWarning(this, tr("Diagrams"), error);
 }
 
 } // namespace quivrel

@@ -10,6 +10,7 @@
 #include "movie_export.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -24,6 +25,11 @@
 namespace quivrel {
 
 namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::ExportCommand)
+};
+
 int fail(int status, const QString &message)
 {
     std::fprintf(stderr, "quivrel export: %s\n", qPrintable(message));
@@ -87,7 +93,7 @@ int writeMovie(const Movie &movie, const QString &path, bool force)
 {
     // The same words as a picture's, before any frame is drawn.
     if (!force && movie.format != MovieFormat::PngSeries && QFileInfo::exists(path))
-        return fail(writeFailed, QStringLiteral("%1 already exists (--force replaces it)").arg(path));
+        return fail(writeFailed, Texts::tr("%1 already exists (--force replaces it)").arg(path));
     std::signal(SIGINT, noteInterruption);
     std::signal(SIGTERM, noteInterruption);
     MovieExport exporter;
@@ -101,7 +107,7 @@ int writeMovie(const Movie &movie, const QString &path, bool force)
     if (ok && interrupted) {
         exporter.cancel();
         progress.clear();
-        return fail(writeFailed, QStringLiteral("interrupted: nothing written"));
+        return fail(writeFailed, Texts::tr("interrupted: nothing written"));
     }
     ok = ok && exporter.finish(&error);
     progress.clear();
@@ -113,10 +119,10 @@ enum class Diagram { SpaceTime, Probe, Energy };
 int writeDiagram(Diagram diagram, const ExampleDescription &example, double X0, const QString &path, bool force)
 {
     if (!diagramFormatOf(path))
-        return fail(badInput, QStringLiteral("cannot tell the format of %1: end it in .png, .svg or .csv").arg(path));
+        return fail(badInput, Texts::tr("cannot tell the format of %1: end it in .png, .svg or .csv").arg(path));
     // The same words as a picture's, before the numbers are computed.
     if (!force && QFileInfo::exists(path))
-        return fail(writeFailed, QStringLiteral("%1 already exists (--force replaces it)").arg(path));
+        return fail(writeFailed, Texts::tr("%1 already exists (--force replaces it)").arg(path));
     QString error;
     DiagramWrite written = DiagramWrite::Failed;
     switch (diagram) {
@@ -161,48 +167,48 @@ int runExport(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Writes a picture of one frame of an example, a movie of its frames, as the window "
-                       "shows them, or one of its diagrams over a period, without opening a window."));
-    const QCommandLineOption example(QStringLiteral("example"), QStringLiteral("The example, 1 to 4."),
+        Texts::tr("Writes a picture of one frame of an example, a movie of its frames, as the window "
+                  "shows them, or one of its diagrams over a period, without opening a window."));
+    const QCommandLineOption example(QStringLiteral("example"), Texts::tr("The example, 1 to 4."),
                                      QStringLiteral("N"));
-    const QCommandLineOption frame(QStringLiteral("frame"), QStringLiteral("A picture of the frame K, 0 to 32767."),
+    const QCommandLineOption frame(QStringLiteral("frame"), Texts::tr("A picture of the frame K, 0 to 32767."),
                                    QStringLiteral("K"));
     const QCommandLineOption frames(QStringLiteral("frames"),
-                                    QStringLiteral("A movie of the frames A to B, both included (0 to 32767)."),
+                                    Texts::tr("A movie of the frames A to B, both included (0 to 32767)."),
                                     QStringLiteral("A:B"));
     const QCommandLineOption period(QStringLiteral("period"),
-                                    QStringLiteral("A movie of one period of the example, to loop."));
+                                    Texts::tr("A movie of one period of the example, to loop."));
     const QCommandLineOption spaceTime(QStringLiteral("spacetime"),
-                                       QStringLiteral("The space-time diagram of one period, with the contact set "
-                                                      "(.png, .svg or .csv)."));
+                                       Texts::tr("The space-time diagram of one period, with the contact set "
+                                                 "(.png, .svg or .csv)."));
     const QCommandLineOption probe(QStringLiteral("probe"),
-                                   QStringLiteral("The chart recorder of the point X0, -0.5 to 0.5, over one period "
-                                                  "(.png, .svg or .csv)."),
+                                   Texts::tr("The chart recorder of the point X0, -0.5 to 0.5, over one period "
+                                             "(.png, .svg or .csv)."),
                                    QStringLiteral("X0"));
     const QCommandLineOption energy(QStringLiteral("energy"),
-                                    QStringLiteral("The energy over one period (.png, .svg or .csv)."));
+                                    Texts::tr("The energy over one period (.png, .svg or .csv)."));
     const QCommandLineOption speed(QStringLiteral("speed"),
-                                   QStringLiteral("The movie's speed as in the window: 1, 1/2, 1/4 or 1/10 (also "
-                                                  "0.5, 0.25, 0.1; default 1). A slowed movie has 2, 4 or 10 "
-                                                  "times the frames, 50 a second."),
+                                   Texts::tr("The movie's speed as in the window: 1, 1/2, 1/4 or 1/10 (also "
+                                             "0.5, 0.25, 0.1; default 1). A slowed movie has 2, 4 or 10 "
+                                             "times the frames, 50 a second."),
                                    QStringLiteral("F"), QStringLiteral("1"));
     const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Times the window's size, above 0 and up to 8 (default 1)."),
+                                   Texts::tr("Times the window's size, above 0 and up to 8 (default 1)."),
                                    QStringLiteral("S"), QStringLiteral("1"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("A picture: png or svg. A movie: gif, webp, or png for a series "
-                                                   "of PNG files in the folder -o names (default: from the file's "
-                                                   "extension)."),
+                                    Texts::tr("A picture: png or svg. A movie: gif, webp, or png for a series "
+                                              "of PNG files in the folder -o names (default: from the file's "
+                                              "extension)."),
                                     QStringLiteral("FORMAT"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write, or the folder of a PNG series."),
-                                    QStringLiteral("FILE"));
+                                    Texts::tr("The file to write, or the folder of a PNG series."),
+                                    Texts::tr("FILE"));
     const QCommandLineOption force(QStringLiteral("force"),
-                                   QStringLiteral("Replace the file (or the PNG series) if it exists."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+                                   Texts::tr("Replace the file (or the PNG series) if it exists."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Texts::tr("Shows this help."));
     parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, format, output, force,
                        help});
-    parser.addPositionalArgument(QStringLiteral("export"), QStringLiteral("The command."));
+    parser.addPositionalArgument(QStringLiteral("export"), Texts::tr("The command."));
 
     if (!parser.parse(arguments))
         return fail(badInput, parser.errorText());
@@ -213,38 +219,38 @@ int runExport(const QStringList &arguments)
         return 0;
     }
     if (parser.positionalArguments().size() != 1)
-        return fail(badInput, QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().value(1)));
+        return fail(badInput, Texts::tr("unexpected argument \"%1\"").arg(parser.positionalArguments().value(1)));
 
     bool ok = false;
     const int exampleNumber = parser.value(example).toInt(&ok);
     if (!parser.isSet(example) || !ok || exampleNumber < 1 || exampleNumber > exampleCount)
-        return fail(badInput, QStringLiteral("--example takes 1, 2, 3 or 4"));
+        return fail(badInput, Texts::tr("--example takes 1, 2, 3 or 4"));
     int chosenWhat = 0;
     for (const QCommandLineOption *what : {&frame, &frames, &period, &spaceTime, &probe, &energy})
         chosenWhat += int(parser.isSet(*what));
     if (chosenWhat > 1)
-        return fail(badInput, QStringLiteral("give one of --frame, --frames, --period, --spacetime, --probe and "
-                                             "--energy"));
+        return fail(badInput, Texts::tr("give one of --frame, --frames, --period, --spacetime, --probe and "
+                                        "--energy"));
     const bool movie = parser.isSet(frames) || parser.isSet(period);
     const bool diagram = parser.isSet(spaceTime) || parser.isSet(probe) || parser.isSet(energy);
     const int frameNumber = parser.value(frame).toInt(&ok);
     if (!movie && !diagram && (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > lastFrame))
-        return fail(badInput, QStringLiteral("--frame takes a frame from 0 to 32767"));
+        return fail(badInput, Texts::tr("--frame takes a frame from 0 to 32767"));
     if (diagram) {
         for (const QCommandLineOption *other : {&scale, &speed, &format}) {
             if (parser.isSet(*other))
-                return fail(badInput, QStringLiteral("--%1 is for pictures and movies, not for a diagram")
+                return fail(badInput, Texts::tr("--%1 is for pictures and movies, not for a diagram")
                                           .arg(other->names().first()));
         }
     }
     const double scaleValue = parser.value(scale).toDouble(&ok);
     if (!ok || !(scaleValue > 0.0) || scaleValue > 8.0)
-        return fail(badInput, QStringLiteral("--scale takes a number above 0 and up to 8"));
+        return fail(badInput, Texts::tr("--scale takes a number above 0 and up to 8"));
     const std::optional<int> step = speedStepNamed(parser.value(speed));
     if (!step)
-        return fail(badInput, QStringLiteral("--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)"));
+        return fail(badInput, Texts::tr("--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)"));
     if (parser.isSet(speed) && !movie)
-        return fail(badInput, QStringLiteral("--speed is for a movie (--frames or --period)"));
+        return fail(badInput, Texts::tr("--speed is for a movie (--frames or --period)"));
     int first = 0;
     int last = 0;
     if (parser.isSet(frames)) {
@@ -253,16 +259,16 @@ int runExport(const QStringList &arguments)
         first = match.captured(1).toInt();
         last = match.captured(2).toInt();
         if (!match.hasMatch() || last > lastFrame || first > last)
-            return fail(badInput, QStringLiteral("--frames takes A:B, frames from 0 to 32767 with A not after B"));
+            return fail(badInput, Texts::tr("--frames takes A:B, frames from 0 to 32767 with A not after B"));
     }
     const QString path = parser.value(output);
     if (path.isEmpty())
-        return fail(badInput, QStringLiteral("-o FILE says where to write"));
+        return fail(badInput, Texts::tr("-o FILE says where to write"));
 
     if (diagram) {
         const double X0 = parser.value(probe).toDouble(&ok);
         if (parser.isSet(probe) && (!ok || !std::isfinite(X0) || !isProbeAbscissa(X0)))
-            return fail(badInput, QStringLiteral("--probe takes a point X0 from -0.5 to 0.5"));
+            return fail(badInput, Texts::tr("--probe takes a point X0 from -0.5 to 0.5"));
         const Diagram which = parser.isSet(spaceTime) ? Diagram::SpaceTime
                               : parser.isSet(probe)   ? Diagram::Probe
                                                       : Diagram::Energy;
@@ -273,10 +279,10 @@ int runExport(const QStringList &arguments)
         const std::optional<MovieFormat> movieFormat = movieFormatOf(path, parser.value(format));
         if (!movieFormat && parser.isSet(format))
             return fail(badInput,
-                        QStringLiteral("unknown movie format \"%1\": gif, webp or png").arg(parser.value(format)));
+                        Texts::tr("unknown movie format \"%1\": gif, webp or png").arg(parser.value(format)));
         if (!movieFormat)
-            return fail(badInput, QStringLiteral("cannot tell the format of %1: end it in .gif or .webp, or give "
-                                                 "--format (png for a series of PNG files in a folder)")
+            return fail(badInput, Texts::tr("cannot tell the format of %1: end it in .gif or .webp, or give "
+                                            "--format (png for a series of PNG files in a folder)")
                                       .arg(path));
         const int index = exampleNumber - 1;
         const MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue)
@@ -288,9 +294,9 @@ int runExport(const QStringList &arguments)
     if (parser.isSet(format)) {
         chosen = pictureFormatOf(QStringLiteral("picture.") + parser.value(format));
         if (!chosen)
-            return fail(badInput, QStringLiteral("unknown format \"%1\": png or svg").arg(parser.value(format)));
+            return fail(badInput, Texts::tr("unknown format \"%1\": png or svg").arg(parser.value(format)));
     } else if (!chosen) {
-        return fail(badInput, QStringLiteral("cannot tell the format of %1: end it in .png or .svg, or give --format")
+        return fail(badInput, Texts::tr("cannot tell the format of %1: end it in .png or .svg, or give --format")
                                   .arg(path));
     }
 

@@ -13,6 +13,7 @@
 #include "zoom_layout.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
@@ -23,6 +24,11 @@
 namespace quivrel {
 
 namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::FramePicture)
+};
+
 // Where the surface lies in the window at x1: its size at any scale is taken from there, so that
 // a picture and the window at that zoom round alike.
 constexpr QRect surfaceInWindow(0, 42, 603, 305);
@@ -205,7 +211,7 @@ QByteArray pictureSvg(const PictureRequest &request)
     svg.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(userWidth).arg(userHeight));
     svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
     svg.writeTextElement(QStringLiteral("title"),
-                         QStringLiteral("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.time)));
+                         Texts::tr("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.time)));
 
     svg.writeStartElement(QStringLiteral("rect"));
     svg.writeAttribute(QStringLiteral("width"), number(userWidth));
@@ -287,12 +293,12 @@ QByteArray encodePng(const QImage &image)
 WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error)
 {
     if (!force && QFileInfo::exists(path)) {
-        *error = QStringLiteral("%1 already exists (--force replaces it)").arg(path);
+        *error = Texts::tr("%1 already exists (--force replaces it)").arg(path);
         return WriteResult::Exists;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        *error = Texts::tr("cannot write %1: %2").arg(path, file.errorString());
         file.cancelWriting();
         return WriteResult::Failed;
     }

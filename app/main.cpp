@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "export_command.h"
+#include "languages.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "program_icon.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The user's language, ready before the toolkit starts: a start that fails says why in it.
+    quivrel::loadTranslations();
     // An export draws without a window, on the offscreen platform whatever the desktop.
     if (quivrel::isExportCommand(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,12 +29,14 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         });
         QApplication application(argc, argv);
+        quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());
     }
     quivrel::choosePlatform();
     quivrel::watchPlatformStart();
     QApplication application(argc, argv);
     quivrel::platformStarted();
+    quivrel::installTranslations();
     application.setApplicationName(QStringLiteral("Quivrel"));
     application.setApplicationVersion(quivrel::programVersion());
     application.setDesktopFileName(QStringLiteral("org.example.quivrel"));

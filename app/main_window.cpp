@@ -7,6 +7,7 @@
 #include "accessible_interfaces.h"
 #include "drawing_surface.h"
 #include "example_table.h"
+#include "languages.h"
 #include "message_boxes.h"
 #include "motion_control.h"
 #include "object_names.h"
@@ -56,7 +57,7 @@ MainWindow::MainWindow(MessageBoxes &boxes, QWidget *parent)
     , m_boxes(boxes)
 {
     installAccessibleInterfaces();
-    setUpFixedWindow(this, names::mainWindow, QStringLiteral("Vibrating strings with dedivivov"),
+    setUpFixedWindow(this, names::mainWindow, tr("Vibrating strings with dedivivov"),
                      fromTwips(360, 630, 9030, 6495), lightYellow);
 
     buildTopRow();
@@ -90,13 +91,13 @@ void MainWindow::buildTopRow()
                                      fromTwips(2280, 120, 975, 375), fromTwips(3360, 120, 975, 375)};
     for (int k = 0; k < exampleCount; ++k)
         m_exampleButtons[k] = makeButton(this, names::exampleButtons[k], exampleGeometry[k],
-                                         QStringLiteral("Example &%1").arg(k + 1), arialBold);
+                                         tr("Example &%1").arg(k + 1), arialBold);
     m_stopButton =
-        makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), QStringLiteral(" &Stop"), arialBold);
+        makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), tr(" &Stop"), arialBold);
     m_continueButton = makeButton(this, names::continueButton, fromTwips(6840, 120, 855, 375),
-                                  QStringLiteral("&Continue"), arialBold);
+                                  tr("&Continue"), arialBold);
     m_quitButton =
-        makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), QStringLiteral("&Quit"), arialBold);
+        makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), tr("&Quit"), arialBold);
     m_stopButton->setEnabled(false);
     m_continueButton->setEnabled(false);
 }
@@ -125,7 +126,7 @@ void MainWindow::buildBottomStrip()
     for (QLabel *label : {m_captionLeft, m_captionRight})
         label->setWordWrap(true);
     m_aboutButton =
-        makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), QStringLiteral("&About..."), sansBold);
+        makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), tr("&About..."), sansBold);
 }
 
 void MainWindow::buildTimers()
@@ -142,40 +143,40 @@ void MainWindow::buildTimers()
 void MainWindow::describeForAssistiveTechnology()
 {
     static const char *const subjects[] = {
-        "a string falling onto a point obstacle",
-        "a string rebounding on a straight line",
-        "a string rebounding on a sine curve",
-        "a string wrapping onto a curved obstacle",
+        QT_TR_NOOP("a string falling onto a point obstacle"),
+        QT_TR_NOOP("a string rebounding on a straight line"),
+        QT_TR_NOOP("a string rebounding on a sine curve"),
+        QT_TR_NOOP("a string wrapping onto a curved obstacle"),
     };
     for (int k = 0; k < exampleCount; ++k)
         m_exampleButtons[k]->setAccessibleDescription(
-            QStringLiteral("Sets up example %1: %2").arg(k + 1).arg(QLatin1String(subjects[k])));
-    m_stopButton->setAccessibleName(QStringLiteral("Stop"));
-    m_stopButton->setAccessibleDescription(QStringLiteral("Freezes the motion; Escape does the same"));
-    m_continueButton->setAccessibleDescription(QStringLiteral("Resumes the stopped motion from the next frame"));
-    m_quitButton->setAccessibleDescription(QStringLiteral("Ends the program after a last look at the read-me text"));
-    m_aboutButton->setAccessibleDescription(QStringLiteral("Shows the title and credits"));
-    m_surface->setAccessibleName(QStringLiteral("Drawing of the string"));
+            tr("Sets up example %1: %2").arg(k + 1).arg(tr(subjects[k])));
+    m_stopButton->setAccessibleName(tr("Stop"));
+    m_stopButton->setAccessibleDescription(tr("Freezes the motion; Escape does the same"));
+    m_continueButton->setAccessibleDescription(tr("Resumes the stopped motion from the next frame"));
+    m_quitButton->setAccessibleDescription(tr("Ends the program after a last look at the read-me text"));
+    m_aboutButton->setAccessibleDescription(tr("Shows the title and credits"));
+    m_surface->setAccessibleName(tr("Drawing of the string"));
     m_surface->setAccessibleDescription(describeSurface());
     const struct {
         const char *name;
         const char *text;
-    } surfaceNames[] = {{names::initialStroke, "Blue dotted stroke"},
-                        {names::motionStroke, "Black stroke"},
-                        {names::obstacleStroke, "Thick red stroke"},
-                        {names::obstacleLegend, "Obstacle, in the legend"},
-                        {names::obstacleLabels[0], "Obstacle, at the point of example 1"},
-                        {names::obstacleLabels[1], "Obstacle, at the curve of examples 3 and 4"},
-                        {names::obstacleLabels[2], "Obstacle, at the line of example 2"}};
+    } surfaceNames[] = {{names::initialStroke, QT_TR_NOOP("Blue dotted stroke")},
+                        {names::motionStroke, QT_TR_NOOP("Black stroke")},
+                        {names::obstacleStroke, QT_TR_NOOP("Thick red stroke")},
+                        {names::obstacleLegend, QT_TR_NOOP("Obstacle, in the legend")},
+                        {names::obstacleLabels[0], QT_TR_NOOP("Obstacle, at the point of example 1")},
+                        {names::obstacleLabels[1], QT_TR_NOOP("Obstacle, at the curve of examples 3 and 4")},
+                        {names::obstacleLabels[2], QT_TR_NOOP("Obstacle, at the line of example 2")}};
     for (const auto &named : surfaceNames)
-        m_surface->findChild<QWidget *>(QLatin1String(named.name))->setAccessibleName(QLatin1String(named.text));
+        m_surface->findChild<QWidget *>(QLatin1String(named.name))->setAccessibleName(tr(named.text));
     // The captions and the time label start empty: they are named by their role until they have
     // text. The time label keeps its name; its interface reads the frame shown when asked.
-    m_captionLeft->setAccessibleName(QStringLiteral("Caption"));
-    m_captionRight->setAccessibleName(QStringLiteral("Explanation"));
-    m_captionLeft->setAccessibleDescription(QStringLiteral("Caption of the example shown"));
-    m_captionRight->setAccessibleDescription(QStringLiteral("Explanation of the example shown"));
-    m_timeLabel->setAccessibleName(QStringLiteral("Frame number"));
+    m_captionLeft->setAccessibleName(tr("Caption"));
+    m_captionRight->setAccessibleName(tr("Explanation"));
+    m_captionLeft->setAccessibleDescription(tr("Caption of the example shown"));
+    m_captionRight->setAccessibleDescription(tr("Explanation of the example shown"));
+    m_timeLabel->setAccessibleName(tr("Frame number"));
     connect(m_motion, &MotionControl::stateChanged, this, &MainWindow::tellState);
 }
 
@@ -184,17 +185,17 @@ void MainWindow::describeForAssistiveTechnology()
 QString MainWindow::describeSurface() const
 {
     if (m_currentExample < 0)
-        return QStringLiteral("Empty until an example is set up");
+        return tr("Empty until an example is set up");
     static const char *const shown[] = {
-        "string falling onto a point-mass obstacle, at first at U = 1/3",
-        "string rebounding on the line U = −0.4",
-        "string rebounding on the sine curve U = −0.165 sin(2πX)",
-        "string wrapping onto the curve U = −(1/3) cos(3πX)",
+        QT_TR_NOOP("string falling onto a point-mass obstacle, at first at U = 1/3"),
+        QT_TR_NOOP("string rebounding on the line U = −0.4"),
+        QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
+        QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
     };
     const bool running = std::any_of(m_animationTimers.begin(), m_animationTimers.end(),
                                      [](const QTimer *timer) { return timer->isActive(); });
-    return QStringLiteral("Example %1: %2; ").arg(m_currentExample + 1).arg(QString::fromUtf8(shown[m_currentExample]))
-        + (running ? QStringLiteral("running") : QStringLiteral("stopped at frame %1").arg(m_frameCounter));
+    return tr("Example %1: %2; ").arg(m_currentExample + 1).arg(tr(shown[m_currentExample]))
+        + (running ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
 }
 
 // A screen reader is told of a new frame on the time label and of a new state of the surface when
@@ -221,14 +222,14 @@ void MainWindow::setUpExample(int index)
     m_setUpDrawn = false;
     m_surface->prepareSurface();
 
-    const QString caption2 = QString::fromUtf8(example.caption2);
-    m_captionLeft->setText(QString::fromUtf8(example.caption1));
+    const QString caption2 = exampleText(example.caption2);
+    m_captionLeft->setText(exampleText(example.caption1));
     m_captionRight->setText(caption2);
     // Labels have no Text interface in Qt 6.4: a screen reader reads their text as their name.
     m_captionLeft->setAccessibleName(m_captionLeft->text());
     m_captionRight->setAccessibleName(caption2);
-    m_boxes.inform(this, QStringLiteral("Obstacle %1").arg(example.number),
-                   QString::fromUtf8(example.messageIntro) + QStringLiteral("\n\n") + caption2);
+    m_boxes.inform(this, tr("Obstacle %1").arg(example.number),
+                   exampleText(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
     m_obstacleParameter = example.parameter;
     m_currentExample = index;
@@ -241,7 +242,7 @@ void MainWindow::setUpExample(int index)
     showObstacleLabel(m_obstacleLabels, example);
     tellState();
 
-    if (!m_boxes.ask(this, QStringLiteral("Quivrel"), QString::fromUtf8(example.question))) {
+    if (!m_boxes.ask(this, QStringLiteral("Quivrel"), exampleText(example.question))) {
         m_motion->decline();
         return;
     }
@@ -352,7 +353,7 @@ void MainWindow::setFullScreen(bool on)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
         if (!m_fullScreenHint) {
-            m_fullScreenHint = new QLabel(QStringLiteral("Press F11 to leave full screen"), this);
+            m_fullScreenHint = new QLabel(tr("Press F11 to leave full screen"), this);
             m_fullScreenHint->setObjectName(QStringLiteral("fullScreenHint"));
             m_fullScreenHint->setAlignment(Qt::AlignCenter);
             setBackground(m_fullScreenHint, QColor(255, 255, 255));

@@ -8,6 +8,7 @@
 #include "window_style.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -20,6 +21,11 @@
 namespace quivrel {
 
 namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::MessageBoxes)
+};
+
 // Qt's message box, which on Wayland takes the size the compositor configures and is wide enough
 // for its whole title in Qt's own title bar: that bar centres the title between the window's icon
 // and its three buttons, and cuts what does not fit between them.
@@ -71,19 +77,19 @@ bool QtMessageBoxes::ask(QWidget *parent, const QString &title, const QString &q
 QString QtMessageBoxes::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
 {
     // Qt's own file dialog, so that the scale of a PNG can be chosen in it.
-    QFileDialog dialog(parent, QStringLiteral("Save picture"), QDir::home().filePath(proposedName));
+    QFileDialog dialog(parent, Texts::tr("Save picture"), QDir::home().filePath(proposedName));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)")});
+    dialog.setNameFilters({Texts::tr("PNG image (*.png)"), Texts::tr("SVG drawing (*.svg)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     auto *scales = new QComboBox(&dialog);
-    scales->setAccessibleName(QStringLiteral("Scale of a PNG"));
-    scales->addItem(QStringLiteral("As shown (\u00d7%1)").arg(zoom), zoom);
+    scales->setAccessibleName(Texts::tr("Scale of a PNG"));
+    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(zoom), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
-        auto *label = new QLabel(QStringLiteral("S&cale:"), &dialog);
+        auto *label = new QLabel(Texts::tr("S&cale:"), &dialog);
         label->setBuddy(scales);
         grid->addWidget(label, row, 0);
         grid->addWidget(scales, row, 1);

@@ -66,17 +66,17 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     : QDialog(parent)
     , m_example(proposal.example)
 {
-    named(this, names::movieDialog, QStringLiteral("Export movie"));
-    setWindowTitle(QStringLiteral("Export movie"));
+    named(this, names::movieDialog, tr("Export movie"));
+    setWindowTitle(tr("Export movie"));
     const int period = exampleTable()[std::size_t(m_example)].periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
-    m_period = named(new QRadioButton(QStringLiteral("One &period (%1 frames), to loop").arg(period)),
-                     names::moviePeriod, QStringLiteral("One period"));
-    m_range = named(new QRadioButton(QStringLiteral("F&rames")), names::movieRange, QStringLiteral("Frames"));
+    m_period = named(new QRadioButton(tr("One &period (%1 frames), to loop").arg(period)),
+                     names::moviePeriod, tr("One period"));
+    m_range = named(new QRadioButton(tr("F&rames")), names::movieRange, tr("Frames"));
     m_period->setChecked(true);
-    m_first = named(new QSpinBox, names::movieFirstFrame, QStringLiteral("First frame"));
-    m_last = named(new QSpinBox, names::movieLastFrame, QStringLiteral("Last frame"));
+    m_first = named(new QSpinBox, names::movieFirstFrame, tr("First frame"));
+    m_last = named(new QSpinBox, names::movieLastFrame, tr("Last frame"));
     m_first->setRange(0, lastFrame);
     m_last->setRange(0, lastFrame);
     m_first->setValue(proposal.frame);
@@ -84,43 +84,42 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     auto *range = new QHBoxLayout;
     range->addWidget(m_range);
     range->addWidget(m_first);
-    range->addWidget(new QLabel(QStringLiteral("to")));
+    range->addWidget(new QLabel(tr("to")));
     range->addWidget(m_last);
     range->addStretch(1);
     auto *frames = new QVBoxLayout;
     frames->addWidget(m_period);
     frames->addLayout(range);
 
-    m_scale = named(new QComboBox, names::movieScale, QStringLiteral("Scale"));
+    m_scale = named(new QComboBox, names::movieScale, tr("Scale"));
     if (proposal.zoom != 1.0 && proposal.zoom != 2.0 && proposal.zoom != 3.0 && proposal.zoom != 4.0)
-        m_scale->addItem(QStringLiteral("As shown (\u00d7%1)").arg(proposal.zoom), proposal.zoom);
+        m_scale->addItem(tr("As shown (\u00d7%1)").arg(proposal.zoom), proposal.zoom);
     for (int k = 1; k <= 4; ++k)
         m_scale->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     m_scale->setCurrentIndex(m_scale->findData(proposal.zoom));
 
-    m_speed = named(new QComboBox, names::movieSpeed, QStringLiteral("Speed"));
+    m_speed = named(new QComboBox, names::movieSpeed, tr("Speed"));
     for (int step : {20, 10, 5, 2})
         m_speed->addItem(QStringLiteral("\u00d7%1").arg(speedText(step)), step);
     m_speed->setCurrentIndex(std::max(0, m_speed->findData(proposal.step)));
 
-    m_format = named(new QComboBox, names::movieFormat, QStringLiteral("Format"));
-    m_format->addItem(QStringLiteral("Animated GIF"), int(MovieFormat::Gif));
-    m_format->addItem(QStringLiteral("Animated WebP"), int(MovieFormat::WebP));
-    m_format->addItem(QStringLiteral("PNG files, one a frame, in a folder"), int(MovieFormat::PngSeries));
+    m_format = named(new QComboBox, names::movieFormat, tr("Format"));
+    m_format->addItem(tr("Animated GIF"), int(MovieFormat::Gif));
+    m_format->addItem(tr("Animated WebP"), int(MovieFormat::WebP));
+    m_format->addItem(tr("PNG files, one a frame, in a folder"), int(MovieFormat::PngSeries));
 
-    m_path = named(new QLineEdit, names::moviePath, QStringLiteral("Save to"));
+    m_path = named(new QLineEdit, names::moviePath, tr("Save to"));
     m_path->setMinimumWidth(320);
-    auto *browse = named(new QPushButton(QStringLiteral("&Browse\u2026")), names::movieBrowse,
-                         QStringLiteral("Browse"));
+    auto *browse = named(new QPushButton(tr("&Browse\u2026")), names::movieBrowse, tr("Browse"));
     browse->setAutoDefault(false);
     auto *where = new QHBoxLayout;
     where->addWidget(m_path, 1);
     where->addWidget(browse);
 
-    m_summary = named(new QLabel, names::movieSummary, QStringLiteral("Movie"));
+    m_summary = named(new QLabel, names::movieSummary, tr("Movie"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Show:"), frames);
+    form->addRow(tr("Show:"), frames);
     auto addRow = [form](const QString &text, QWidget *field, QLayout *layout = nullptr) {
         auto *label = new QLabel(text);
         label->setBuddy(field);
@@ -129,14 +128,14 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
         else
             form->addRow(label, field);
     };
-    addRow(QStringLiteral("S&cale:"), m_scale);
-    addRow(QStringLiteral("S&peed:"), m_speed);
-    addRow(QStringLiteral("F&ormat:"), m_format);
-    addRow(QStringLiteral("&Save to:"), m_path, where);
+    addRow(tr("S&cale:"), m_scale);
+    addRow(tr("S&peed:"), m_speed);
+    addRow(tr("F&ormat:"), m_format);
+    addRow(tr("&Save to:"), m_path, where);
     form->addRow(QString(), m_summary);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    QPushButton *exportButton = buttons->addButton(QStringLiteral("&Export"), QDialogButtonBox::AcceptRole);
+    QPushButton *exportButton = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
     exportButton->setDefault(true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -201,7 +200,8 @@ void MovieDialog::proposePath()
 void MovieDialog::updateSummary()
 {
     const int count = choice().frames.count;
-    m_summary->setText(QStringLiteral("%1 frames, %2 s at 50 frames a second")
+    // The count also chooses the plural form of a translation.
+    m_summary->setText(tr("%1 frames, %2 s at 50 frames a second", nullptr, count)
                            .arg(count)
                            .arg(QString::number(count / 50.0, 'f', 2)));
 }
@@ -210,11 +210,11 @@ void MovieDialog::browse()
 {
     QString chosen;
     if (format() == MovieFormat::PngSeries) {
-        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder of the PNG files"), m_path->text());
+        chosen = QFileDialog::getExistingDirectory(this, tr("Folder of the PNG files"), m_path->text());
     } else {
-        const QString filter = format() == MovieFormat::Gif ? QStringLiteral("Animated GIF (*.gif)")
-                                                             : QStringLiteral("Animated WebP (*.webp)");
-        chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export movie"), m_path->text(), filter);
+        const QString filter = format() == MovieFormat::Gif ? tr("Animated GIF (*.gif)")
+                                                             : tr("Animated WebP (*.webp)");
+        chosen = QFileDialog::getSaveFileName(this, tr("Export movie"), m_path->text(), filter);
     }
     if (chosen.isEmpty())
         return;
@@ -230,9 +230,9 @@ void MovieDialog::accept()
         return;
     if (!m_replace && somethingAt(path, format())) {
         const QString question = format() == MovieFormat::PngSeries
-                                     ? QStringLiteral("%1 already holds PNG frames. Replace them?").arg(path)
-                                     : QStringLiteral("%1 already exists. Replace it?").arg(path);
-        if (!askYesOrNo(this, QStringLiteral("Export movie"), question, false)) // keeping it is the safe choice
+                                     ? tr("%1 already holds PNG frames. Replace them?").arg(path)
+                                     : tr("%1 already exists. Replace it?").arg(path);
+        if (!askYesOrNo(this, tr("Export movie"), question, false)) // keeping it is the safe choice
             return;
         m_replace = true;
     }

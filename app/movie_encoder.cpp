@@ -4,6 +4,7 @@
 
 #include "movie_encoder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -27,6 +28,11 @@
 namespace quivrel {
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::MovieEncoder)
+};
 
 bool fail(QString *error, const QString &message)
 {
@@ -96,7 +102,7 @@ protected:
     QSaveFile &file() { return *m_output; }
     QString cannotWrite() const
     {
-        return QStringLiteral("Cannot write %1: %2").arg(settings().path, m_output->errorString());
+        return Texts::tr("Cannot write %1: %2").arg(settings().path, m_output->errorString());
     }
 
     // The format's own steps on the open file.
@@ -110,9 +116,9 @@ private:
         const QString &path = settings().path;
         const QFileInfo target(path);
         if (target.isDir())
-            return fail(error, QStringLiteral("%1 is a folder").arg(path));
+            return fail(error, Texts::tr("%1 is a folder").arg(path));
         if (target.exists() && !settings().force)
-            return fail(error, QStringLiteral("%1 already exists").arg(path));
+            return fail(error, Texts::tr("%1 already exists").arg(path));
         m_output = std::make_unique<QSaveFile>(path);
         if (!m_output->open(QIODevice::WriteOnly))
             return fail(error, cannotWrite());
@@ -125,7 +131,7 @@ private:
             return false;
         // Something may have come to the path while the frames were encoded.
         if (QFileInfo::exists(settings().path) && !settings().force)
-            return fail(error, QStringLiteral("%1 already exists").arg(settings().path));
+            return fail(error, Texts::tr("%1 already exists").arg(settings().path));
         return m_output->commit() || fail(error, cannotWrite());
     }
 
@@ -162,7 +168,7 @@ class GifMovie final : public SingleFileMovie {
     {
         if (code == E_GIF_ERR_WRITE_FAILED)
             return cannotWrite();
-        return QStringLiteral("Cannot encode %1 as GIF: %2")
+        return Texts::tr("Cannot encode %1 as GIF: %2")
             .arg(settings().path, QString::fromUtf8(GifErrorString(code)));
     }
     bool gifFailed(int status, QString *error)
@@ -174,7 +180,7 @@ class GifMovie final : public SingleFileMovie {
     {
         const QSize size = settings().size;
         if (size.width() > 0xffff || size.height() > 0xffff)
-            return fail(error, QStringLiteral("A GIF cannot be %1 pixels").arg(sizeText(size)));
+            return fail(error, Texts::tr("A GIF cannot be %1 pixels").arg(sizeText(size)));
         int status = 0;
         m_gif.reset(EGifOpen(&file(), writeToFile, &status));
         if (!m_gif)
@@ -202,7 +208,7 @@ class GifMovie final : public SingleFileMovie {
         const QRect area = changed.isEmpty() ? QRect(0, 0, 1, 1) : changed;
         m_indices.resize(std::size_t(area.width()) * std::size_t(area.height()));
         if (!m_palette.index(frame, area, m_indices.data(), area.width()))
-            return fail(error, QStringLiteral("Frame %1 has more colours than the 256 of a GIF").arg(frameCount()));
+            return fail(error, Texts::tr("Frame %1 has more colours than the 256 of a GIF").arg(frameCount()));
 
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSE_DO_NOT;
@@ -257,31 +263,31 @@ class WebPMovie final : public SingleFileMovie {
     int timestamp(int frame) const { return frame * delayMilliseconds(); }
     int delayMilliseconds() const { return settings().delayCentiseconds * 10; }
 
-    QString cannotEncode(const char *reason) const
+    QString cannotEncode(const QString &reason) const
     {
-        return QStringLiteral("Cannot encode %1 as WebP: %2").arg(settings().path, QString::fromUtf8(reason));
+        return Texts::tr("Cannot encode %1 as WebP: %2").arg(settings().path, reason);
     }
 
     bool startFile(QString *error) override
     {
         const QSize size = settings().size;
         if (size.width() > WEBP_MAX_DIMENSION || size.height() > WEBP_MAX_DIMENSION)
-            return fail(error, QStringLiteral("A WebP cannot be %1 pixels").arg(sizeText(size)));
+            return fail(error, Texts::tr("A WebP cannot be %1 pixels").arg(sizeText(size)));
         WebPAnimEncoderOptions options;
         if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&m_config)
             || !WebPConfigLosslessPreset(&m_config, losslessLevel))
-            return fail(error, cannotEncode("this libwebp does not match its headers"));
+            return fail(error, cannotEncode(Texts::tr("this libwebp does not match its headers")));
         options.anim_params.loop_count = 0; // forever
         m_animation = options.anim_params;
         m_encoder.reset(WebPAnimEncoderNew(size.width(), size.height(), &options));
-        return m_encoder || fail(error, cannotEncode("out of memory"));
+        return m_encoder || fail(error, cannotEncode(Texts::tr("out of memory")));
     }
 
     bool encode(const QImage &frame, QRect, QString *error) override
     {
         WebPPicture picture;
         if (!WebPPictureInit(&picture))
-            return fail(error, cannotEncode("this libwebp does not match its headers"));
+            return fail(error, cannotEncode(Texts::tr("this libwebp does not match its headers")));
         picture.use_argb = 1;
         picture.width = frame.width();
         picture.height = frame.height();
@@ -290,7 +296,7 @@ class WebPMovie final : public SingleFileMovie {
         picture.argb = reinterpret_cast<std::uint32_t *>(const_cast<uchar *>(frame.constBits()));
         picture.argb_stride = int(frame.bytesPerLine() / 4);
         return WebPAnimEncoderAdd(m_encoder.get(), &picture, timestamp(frameCount()), &m_config)
-            || fail(error, cannotEncode(WebPAnimEncoderGetError(m_encoder.get())));
+            || fail(error, cannotEncode(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder.get()))));
     }
 
     bool completeFile(QString *error) override
@@ -299,7 +305,7 @@ class WebPMovie final : public SingleFileMovie {
         WebPDataInit(&movie);
         if (!WebPAnimEncoderAdd(m_encoder.get(), nullptr, timestamp(frameCount()), nullptr)
             || !WebPAnimEncoderAssemble(m_encoder.get(), &movie))
-            return fail(error, cannotEncode(WebPAnimEncoderGetError(m_encoder.get())));
+            return fail(error, cannotEncode(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder.get()))));
         const bool restored = restoreRepeatedFrames(&movie, error);
         const bool written = restored
                              && file().write(reinterpret_cast<const char *>(movie.bytes), qint64(movie.size))
@@ -317,7 +323,7 @@ class WebPMovie final : public SingleFileMovie {
         const Mux assembled(WebPMuxCreate(movie, 0));
         int stored = 0;
         if (!assembled || WebPMuxNumChunks(assembled.get(), WEBP_CHUNK_ANMF, &stored) != WEBP_MUX_OK)
-            return fail(error, cannotEncode("the animation encoder's movie does not read back"));
+            return fail(error, cannotEncode(Texts::tr("the animation encoder's movie does not read back")));
         if (stored == frameCount())
             return true;
 
@@ -352,7 +358,7 @@ class WebPMovie final : public SingleFileMovie {
              && WebPMuxSetAnimationParams(restored.get(), &m_animation) == WEBP_MUX_OK
              && WebPMuxAssemble(restored.get(), &replacement) == WEBP_MUX_OK;
         if (!ok)
-            return fail(error, cannotEncode("cannot keep a frame for each frame given"));
+            return fail(error, cannotEncode(Texts::tr("cannot keep a frame for each frame given")));
         WebPDataClear(movie);
         *movie = replacement;
         return true;
@@ -423,12 +429,12 @@ class PngSeries final : public MovieEncoder {
         const QString path = folder();
         const QFileInfo target(path);
         if (target.exists() && !target.isDir())
-            return fail(error, QStringLiteral("%1 is not a folder").arg(settings().path));
+            return fail(error, Texts::tr("%1 is not a folder").arg(settings().path));
         if (!settings().force && !seriesIn(path).isEmpty())
-            return fail(error, QStringLiteral("%1 already holds frames").arg(settings().path));
+            return fail(error, Texts::tr("%1 already holds frames").arg(settings().path));
         m_staging.emplace(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
         if (!m_staging->isValid())
-            return fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, m_staging->errorString()));
+            return fail(error, Texts::tr("Cannot write %1: %2").arg(settings().path, m_staging->errorString()));
         return true;
     }
 
@@ -448,17 +454,17 @@ class PngSeries final : public MovieEncoder {
         }
         QImageWriter writer(framePath(frameCount()), "png");
         return writer.write(few ? m_indexed : frame)
-            || fail(error, QStringLiteral("Cannot write %1: %2").arg(settings().path, writer.errorString()));
+            || fail(error, Texts::tr("Cannot write %1: %2").arg(settings().path, writer.errorString()));
     }
 
     bool complete(QString *error) override
     {
         const QString path = folder();
         if (!settings().force && !seriesIn(path).isEmpty())
-            return fail(error, QStringLiteral("%1 already holds frames").arg(settings().path));
+            return fail(error, Texts::tr("%1 already holds frames").arg(settings().path));
         const bool madeFolder = !QFileInfo::exists(path);
         if (madeFolder && !QDir().mkdir(path))
-            return fail(error, QStringLiteral("Cannot make the folder %1").arg(settings().path));
+            return fail(error, Texts::tr("Cannot make the folder %1").arg(settings().path));
         const QStringList earlier = seriesIn(path);
         QStringList moved;
         for (int index = 0; index < frameCount(); ++index) {
@@ -472,7 +478,7 @@ class PngSeries final : public MovieEncoder {
                     QFile::remove(QDir(path).filePath(done));
                 if (madeFolder)
                     QDir().rmdir(path);
-                return fail(error, QStringLiteral("Cannot write %1: %2")
+                return fail(error, Texts::tr("Cannot write %1: %2")
                                        .arg(settings().path, QString::fromStdString(failure.message())));
             }
             moved << name;
@@ -531,11 +537,11 @@ bool MovieEncoder::begin(const MovieSettings &settings, QString *error)
 {
     cancel();
     if (settings.path.isEmpty())
-        return fail(error, QStringLiteral("The movie has no path"));
+        return fail(error, Texts::tr("The movie has no path"));
     if (settings.size.width() < 1 || settings.size.height() < 1)
-        return fail(error, QStringLiteral("A movie cannot be %1 pixels").arg(sizeText(settings.size)));
+        return fail(error, Texts::tr("A movie cannot be %1 pixels").arg(sizeText(settings.size)));
     if (settings.delayCentiseconds < 1 || settings.delayCentiseconds > 0xffff)
-        return fail(error, QStringLiteral("A frame cannot show for %1 hundredths of a second")
+        return fail(error, Texts::tr("A frame cannot show for %1 hundredths of a second")
                                .arg(settings.delayCentiseconds));
     m_settings = settings;
     m_frames = 0;
@@ -548,9 +554,9 @@ bool MovieEncoder::begin(const MovieSettings &settings, QString *error)
 bool MovieEncoder::addFrame(const QImage &frame, QRect changed, QString *error)
 {
     if (!m_underWay)
-        return fail(error, QStringLiteral("No movie is under way"));
+        return fail(error, Texts::tr("No movie is under way"));
     if (frame.size() != m_settings.size) {
-        fail(error, QStringLiteral("Frame %1 is %2 pixels, not %3 like the movie")
+        fail(error, Texts::tr("Frame %1 is %2 pixels, not %3 like the movie")
                         .arg(m_frames)
                         .arg(sizeText(frame.size()), sizeText(m_settings.size)));
         return end(false);
@@ -566,9 +572,9 @@ bool MovieEncoder::addFrame(const QImage &frame, QRect changed, QString *error)
 bool MovieEncoder::finish(QString *error)
 {
     if (!m_underWay)
-        return fail(error, QStringLiteral("No movie is under way"));
+        return fail(error, Texts::tr("No movie is under way"));
     if (m_frames == 0) {
-        fail(error, QStringLiteral("A movie needs at least one frame"));
+        fail(error, Texts::tr("A movie needs at least one frame"));
         return end(false);
     }
     return end(complete(error));

@@ -270,9 +270,12 @@ int MovieExport::secondsLeft() const
 
 QString movieProgressText(const MovieExport &movie)
 {
-    const QString done = QStringLiteral("%1 of %2 frames").arg(movie.framesDone()).arg(movie.frameCount());
+    // The frames done also choose the plural form of a translation.
+    const QString done = MovieExport::tr("%1 of %2 frames", nullptr, movie.framesDone())
+                             .arg(movie.framesDone())
+                             .arg(movie.frameCount());
     const int left = movie.secondsLeft();
-    return left < 0 ? done : done + QStringLiteral(", about %1 s left").arg(left);
+    return left < 0 ? done : done + MovieExport::tr(", about %1 s left").arg(left);
 }
 
 } // namespace quivrel

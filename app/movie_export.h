@@ -7,6 +7,7 @@
 #include "frame_picture.h"
 #include "movie_encoder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -61,6 +62,8 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
 // curves and the most frequent shades stay exact, and the rarest shades of the text take the
 // nearest colour kept.
 class MovieExport {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::MovieExport)
+
 public:
     MovieExport();
     ~MovieExport();

@@ -14,7 +14,10 @@ namespace quivrel {
 namespace {
 // What a slice may take of the 20 ms between two ticks.
 constexpr std::chrono::milliseconds sliceBudget(6);
-const QString title = QStringLiteral("Export movie");
+QString title()
+{
+    return MovieProgress::tr("Export movie");
+}
 } // namespace
 
 MovieProgress::MovieProgress(QWidget &window, MessageBoxes &boxes)
@@ -41,11 +44,10 @@ bool MovieProgress::start(const MovieChoice &choice)
         end(false, error);
         return false;
     }
-    m_dialog = new QProgressDialog(movieProgressText(m_export), QStringLiteral("Cancel"), 0, m_export.frameCount(),
-                                   &m_window);
+    m_dialog = new QProgressDialog(movieProgressText(m_export), tr("Cancel"), 0, m_export.frameCount(), &m_window);
     m_dialog->setObjectName(QLatin1String(names::movieProgress));
-    m_dialog->setAccessibleName(title);
-    m_dialog->setWindowTitle(title);
+    m_dialog->setAccessibleName(title());
+    m_dialog->setWindowTitle(title());
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -95,7 +97,7 @@ void MovieProgress::end(bool written, const QString &error)
         m_dialog->deleteLater();
     }
     if (!error.isEmpty())
-        m_boxes.warn(&m_window, title, error);
+        m_boxes.warn(&m_window, title(), error);
     emit finished(written);
 }
 

@@ -4,7 +4,10 @@
 
 #include "program_start.h"
 
+#include "languages.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
@@ -49,16 +52,19 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const Q
         if (match.hasMatch())
             missing = match.captured(1);
     }
+    // The application is not there yet: the texts come from the catalogue loaded before it.
     if (missing.isEmpty()) {
-        std::fputs("quivrel: no display found: run it on a graphical desktop, or with "
-                   "QT_QPA_PLATFORM=offscreen to try it without one\n",
-                   stderr);
+        const QString noDisplay = startText(QT_TRANSLATE_NOOP("quivrel::ProgramStart",
+                                                              "no display found: run it on a graphical desktop, or "
+                                                              "with QT_QPA_PLATFORM=offscreen to try it without one"));
+        std::fprintf(stderr, "quivrel: %s\n", qPrintable(noDisplay));
         endProcess(1);
     }
     const QString available =
         QRegularExpression(QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$")).match(text).captured(1);
-    std::fprintf(stderr, "quivrel: unknown platform \"%s\"; the platforms available are: %s\n",
-                 qPrintable(missing), qPrintable(available));
+    const QString unknown = startText(QT_TRANSLATE_NOOP("quivrel::ProgramStart",
+                                                        "unknown platform \"%1\"; the platforms available are: %2"));
+    std::fprintf(stderr, "quivrel: %s\n", qPrintable(unknown.arg(missing, available)));
     endProcess(2);
 }
 
@@ -121,7 +127,9 @@ bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
         return false;
     const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
     if (m_window.internalWinId() != 0 && destroyed->window == m_window.internalWinId()) {
-        std::fputs("quivrel: the main window was destroyed by another program\n", stderr);
+        const QString said = QCoreApplication::translate("quivrel::ProgramStart",
+                                                         "the main window was destroyed by another program");
+        std::fprintf(stderr, "quivrel: %s\n", qPrintable(said));
         endProcess(1);
     }
     return false;

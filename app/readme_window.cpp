@@ -13,7 +13,7 @@ namespace quivrel {
 
 ReadmeWindow::ReadmeWindow(QWidget *parent)
     // No control-menu box and no minimise or maximise button: Ok is the way out.
-    : FixedDialog(names::readmeWindow, QStringLiteral("Lisez moi"), fromTwips(1170, 435, 7560, 6375), lightYellow,
+    : FixedDialog(names::readmeWindow, tr("Lisez moi"), fromTwips(1170, 435, 7560, 6375), lightYellow,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent)
     , m_text(composeText())
 {
@@ -38,41 +38,40 @@ ReadmeWindow::ReadmeWindow(QWidget *parent)
     }
     view->setPalette(palette);
     view->setEnabled(false);
-    view->setAccessibleName(QStringLiteral("Presentation text"));
-    view->viewport()->setAccessibleName(QStringLiteral("Presentation text"));
+    view->setAccessibleName(tr("Presentation text"));
+    view->viewport()->setAccessibleName(tr("Presentation text"));
     // The editor would make every carriage return a paragraph of its own.
     view->setPlainText(QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    addOkButton(names::readmeOkButton, QStringLiteral("Ok"), fromTwips(3120, 5985, 1455, 375),
-                QStringLiteral("Closes the read-me text"));
+    addOkButton(names::readmeOkButton, tr("Ok"), fromTwips(3120, 5985, 1455, 375), tr("Closes the read-me text"));
 }
 
 QString ReadmeWindow::composeText()
 {
     const QString lineBreak = QStringLiteral("\r\n");
     const QString paragraphBreak = lineBreak + lineBreak;
-    const QString paragraph1 = QStringLiteral(
+    const QString paragraph1 = tr(
         "Presentation of four softwares computing motions of strings vibrating against fixed dedivivov. "
         "The motions are two-dimentional; the equations of motions are linear during the free oscillations "
         "phases and non-linear during the contacts.");
-    const QString paragraph2 = QStringLiteral(
+    const QString paragraph2 = tr(
         "These motions were first presented at a scientific conference on unilateral problems in mechanics, "
         "held at Example University in the spring of 1995 and organised by its laboratory of applied "
         "mechanics. Four programs, written here in C++, and movies are given, corresponding to:");
     const QString items[] = {
-        QStringLiteral(" 1. Vibrating string, point-mass  obstacle: example 1,"),
-        QStringLiteral(" 2. Vibrating string, rectilinear obstacle: example 2,"),
-        QStringLiteral(" 3. Vibrating string, curvilinear obstacle, rebound: example 3,"),
-        QStringLiteral(" 4. Vibrating string, curvilinear obstacle, wrapping: example 4."),
+        tr(" 1. Vibrating string, point-mass  obstacle: example 1,"),
+        tr(" 2. Vibrating string, rectilinear obstacle: example 2,"),
+        tr(" 3. Vibrating string, curvilinear obstacle, rebound: example 3,"),
+        tr(" 4. Vibrating string, curvilinear obstacle, wrapping: example 4."),
     };
-    const QString paragraph3 = QStringLiteral("Source files of the program are in \"sources.zip\".");
-    const QString paragraph4 = QStringLiteral(
+    const QString paragraph3 = tr("Source files of the program are in \"sources.zip\".");
+    const QString paragraph4 = tr(
         "Key words: vibrating strings. dedivivov. vibrations with dedivivov. unilateral constraints. "
         "mathematics in industry. Example University. The Quivrel authors.");
-    const QString paragraph5 = QStringLiteral(
+    const QString paragraph5 = tr(
         "The Quivrel authors, Laboratory of Applied Mechanics, Example University, Example Research Council, "
         "1 Example Street, Example City.");
-    const QString paragraph6 = QStringLiteral("Fax: +00 000 000 000, e-mail: authors@example.org");
+    const QString paragraph6 = tr("Fax: +00 000 000 000, e-mail: authors@example.org");
 
     QString text = paragraph1 + paragraphBreak + paragraph2 + paragraphBreak + items[0];
     for (int k = 1; k < 4; ++k)

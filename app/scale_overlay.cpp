@@ -27,7 +27,7 @@ QString timeReadout(const ExampleDescription &example, std::int32_t time)
 {
     const std::int16_t frame = frameAt(time);
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
-    return QStringLiteral("t = %1 \u00b7 frame %2 of %3")
+    return ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3")
         .arg(double(frameTimeAt(example, time)), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
@@ -40,7 +40,7 @@ ScaleOverlay::ScaleOverlay(DrawingSurface *surface)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Scale and time"));
+    setAccessibleName(tr("Scale and time"));
     surface->installEventFilter(this);
     followSurface();
 }

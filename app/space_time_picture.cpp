@@ -4,6 +4,7 @@
 
 #include "space_time_picture.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,6 +15,11 @@
 namespace quivrel {
 
 namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::SpaceTimePicture)
+};
+
 constexpr double padding = 6.0;
 constexpr double tickLength = 4.0;
 constexpr double colourBarWidth = 14.0;
@@ -129,7 +135,7 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
                          QString::number(int(frame)));
     }
     painter.drawText(QRectF(tickRight + tickLength + 2, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("frame"));
+                     Texts::tr("frame"));
 }
 
 void paintColourBar(QPainter &painter, const QRectF &plot, double left, double scale, const QFontMetricsF &metrics)
@@ -208,9 +214,9 @@ void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &m
         painter.drawText(QRectF(x, y, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += metrics.horizontalAdvance(text) + 2 * padding;
     };
-    entry(contactColour, true, QStringLiteral("contact set"));
+    entry(contactColour, true, Texts::tr("contact set"));
     if (characteristics)
-        entry(characteristicColour, false, QStringLiteral("characteristics X \u00b1 t = const"));
+        entry(characteristicColour, false, Texts::tr("characteristics X \u00b1 t = const"));
 }
 } // namespace
 
@@ -266,7 +272,7 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Example %1: U(X, t) over one period, frames 0 \u2026 %2")
+                     Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2")
                          .arg(data.example->number)
                          .arg(data.rows - 1));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

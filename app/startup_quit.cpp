@@ -80,12 +80,12 @@ void StartupQuit::showAbout()
 
 void StartupQuit::askToQuit()
 {
-    if (!m_boxes.ask(&m_mainWindow, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")))
+    if (!m_boxes.ask(&m_mainWindow, QStringLiteral("Quivrel"), tr("We quit the program?")))
         return;
     m_quitting = true;
     // The read-me looks as it always does; a screen reader tells what is different now.
     ReadmeWindow &readme = useReadme();
-    const QString ending = QStringLiteral("The program ends in %1 seconds; Ok ends it now")
+    const QString ending = tr("The program ends in %1 seconds; Ok ends it now")
                                .arg(m_mainWindow.quitTimer()->interval() / 1000);
     readme.setAccessibleDescription(ending);
     readme.okButton()->setAccessibleDescription(ending);

@@ -10,6 +10,7 @@
 #include "object_names.h"
 #include "window_style.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace quivrel {
@@ -27,32 +28,36 @@ QLabel *makeSurfaceLabel(QWidget *parent, const char *name, QRect geometry, cons
 const QColor darkRed{128, 0, 0};
 } // namespace
 
+// The labels are the main window's, and so are their texts for the translators.
 std::array<QLabel *, 3> addSurfaceLabels(DrawingSurface *surface)
 {
     const QFont arial = uiFont(8.25, false);
     const QFont arialBig = uiFont(12, true);
     makeSurfaceLabel(surface, names::sourcesNote, fromTwips(0, 0, 4710, 255),
-                     QStringLiteral("Source files of this program are in \"SOURCES.ZIP\""), arial, Qt::black);
+                     QCoreApplication::translate("quivrel::MainWindow",
+                                                 "Source files of this program are in \"SOURCES.ZIP\""),
+                     arial, Qt::black);
     auto *initialStroke =
         new LineWidget(surface, QPoint(75 / 15, 3975 / 15), 240 / 15, QColor(0, 0, 255), 1, Qt::DotLine);
     initialStroke->setObjectName(QLatin1String(names::initialStroke));
     makeSurfaceLabel(surface, names::initialLegend, fromTwips(510, 3870, 1275, 240),
-                     QStringLiteral("Initial position"), arial, Qt::black);
+                     QCoreApplication::translate("quivrel::MainWindow", "Initial position"), arial, Qt::black);
     auto *motionStroke = new LineWidget(surface, QPoint(60 / 15, 4200 / 15), 240 / 15, Qt::black, 1, Qt::SolidLine);
     motionStroke->setObjectName(QLatin1String(names::motionStroke));
     makeSurfaceLabel(surface, names::motionLegend, fromTwips(510, 4110, 1410, 255),
-                     QStringLiteral("Running animation"), arial, Qt::black);
+                     QCoreApplication::translate("quivrel::MainWindow", "Running animation"), arial, Qt::black);
     auto *obstacleStroke =
         new LineWidget(surface, QPoint(60 / 15, 4425 / 15), 240 / 15, QColor(255, 0, 0), 2, Qt::SolidLine);
     obstacleStroke->setObjectName(QLatin1String(names::obstacleStroke));
-    makeSurfaceLabel(surface, names::obstacleLegend, fromTwips(510, 4335, 960, 240), QStringLiteral("Obstacle"),
-                     arial, Qt::black);
+    makeSurfaceLabel(surface, names::obstacleLegend, fromTwips(510, 4335, 960, 240),
+                     QCoreApplication::translate("quivrel::MainWindow", "Obstacle"), arial, Qt::black);
     const QRect obstacleGeometry[] = {fromTwips(4560, 3000, 1095, 375), fromTwips(1560, 3120, 1095, 255),
                                       fromTwips(1560, 3600, 1095, 255)};
     std::array<QLabel *, 3> obstacleLabels{};
     for (int k = 0; k < int(obstacleLabels.size()); ++k) {
         obstacleLabels[k] = makeSurfaceLabel(surface, names::obstacleLabels[k], obstacleGeometry[k],
-                                             QStringLiteral("Obstacle"), arialBig, darkRed);
+                                             QCoreApplication::translate("quivrel::MainWindow", "Obstacle"),
+                                             arialBig, darkRed);
         obstacleLabels[k]->hide();
     }
     return obstacleLabels;

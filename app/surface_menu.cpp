@@ -29,13 +29,13 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     , m_window(window)
     , m_menu(new QMenu(&window))
 {
-    m_menu->setAccessibleName(QStringLiteral("Classroom controls"));
+    m_menu->setAccessibleName(tr("Classroom controls"));
     DrawingSurface &surface = window.surface();
     surface.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&surface, &QWidget::customContextMenuRequested, this, &SurfaceMenu::popUpAt);
     // The one visible hint of what the menu holds, shown while the pointer rests on the surface.
-    surface.setToolTip(QStringLiteral("Right-click (or press the Menu key) to step frame by frame, "
-                                      "slow the motion down or show a scale"));
+    surface.setToolTip(tr("Right-click (or press the Menu key) to step frame by frame, "
+                          "slow the motion down or show a scale"));
 
     // The surface never takes the focus: these keys act for the whole window.
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -85,13 +85,13 @@ void SurfaceMenu::buildStepping()
         int key;
         int frames;
     } steps[] = {
-        {"&Next frame", Qt::Key_Right, 1},
-        {"&Previous frame", Qt::Key_Left, -1},
-        {"Ten frames &forward", Qt::Key_PageDown, 10},
-        {"Ten frames &back", Qt::Key_PageUp, -10},
+        {QT_TR_NOOP("&Next frame"), Qt::Key_Right, 1},
+        {QT_TR_NOOP("&Previous frame"), Qt::Key_Left, -1},
+        {QT_TR_NOOP("Ten frames &forward"), Qt::Key_PageDown, 10},
+        {QT_TR_NOOP("Ten frames &back"), Qt::Key_PageUp, -10},
     };
     for (const auto &step : steps) {
-        QAction *action = addCommand(QString::fromUtf8(step.text), QKeySequence(step.key));
+        QAction *action = addCommand(tr(step.text), QKeySequence(step.key));
         const int frames = step.frames;
         connect(action, &QAction::triggered, &m_window, [this, frames] { m_window.stepFrames(frames); });
         m_stepActions << action;
@@ -118,9 +118,9 @@ PictureRequest SurfaceMenu::pictureShown(double scale) const
 
 void SurfaceMenu::buildPictures()
 {
-    QAction *save = addCommand(QStringLiteral("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction *copy = addCommand(QStringLiteral("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction *movie = addCommand(QStringLiteral("Export &movie\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *save = addCommand(tr("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *copy = addCommand(tr("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *movie = addCommand(tr("Export &movie\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
     m_exampleActions = {save, copy, movie};
     connect(movie, &QAction::triggered, this, &SurfaceMenu::exportMovie);
     connect(save, &QAction::triggered, this, &SurfaceMenu::savePicture);
@@ -144,7 +144,7 @@ void SurfaceMenu::savePicture()
     const std::optional<PictureFormat> format = pictureFormatOf(path);
     QString error;
     if (!format) {
-        error = QStringLiteral("A picture is saved as .png or .svg, not as %1").arg(QFileInfo(path).fileName());
+        error = tr("A picture is saved as .png or .svg, not as %1").arg(QFileInfo(path).fileName());
     } else {
         PictureRequest request = shown;
         request.scale = *format == PictureFormat::Png ? scale : 1.0;
@@ -154,7 +154,7 @@ void SurfaceMenu::savePicture()
         if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written)
             return;
     }
-    m_window.boxes().warn(&m_window, QStringLiteral("Save picture"), error);
+    m_window.boxes().warn(&m_window, tr("Save picture"), error);
 }
 
 MovieProgress *SurfaceMenu::movieUnderWay() const
@@ -180,7 +180,7 @@ void SurfaceMenu::exportMovie()
 void SurfaceMenu::buildDiagrams()
 {
     m_diagrams = new DiagramsLink(m_window);
-    QAction *open = addCommand(QStringLiteral("&Diagrams\u2026"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QAction *open = addCommand(tr("&Diagrams\u2026"), QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(open, &QAction::triggered, m_diagrams, &DiagramsLink::open);
     m_exampleActions << open;
     updateStepping();
@@ -194,13 +194,14 @@ void SurfaceMenu::buildSpeeds()
         int key;
         MainWindow::Speed speed;
     } speeds[] = {
-        {"Speed \u00d7&1", Qt::Key_1, MainWindow::Speed::Full},
-        {"Speed \u00d71/&2", Qt::Key_2, MainWindow::Speed::Half},
-        {"Speed \u00d71/&4", Qt::Key_4, MainWindow::Speed::Quarter},
-        {"Speed \u00d71/1&0", Qt::Key_0, MainWindow::Speed::Tenth},
+        // The sign × as itself: lupdate would read "\u00d71" as one escape of five digits.
+        {QT_TR_NOOP("Speed ×&1"), Qt::Key_1, MainWindow::Speed::Full},
+        {QT_TR_NOOP("Speed ×1/&2"), Qt::Key_2, MainWindow::Speed::Half},
+        {QT_TR_NOOP("Speed ×1/&4"), Qt::Key_4, MainWindow::Speed::Quarter},
+        {QT_TR_NOOP("Speed ×1/1&0"), Qt::Key_0, MainWindow::Speed::Tenth},
     };
     for (const auto &entry : speeds) {
-        QAction *action = addCommand(QString::fromUtf8(entry.text), QKeySequence(entry.key));
+        QAction *action = addCommand(tr(entry.text), QKeySequence(entry.key));
         action->setCheckable(true);
         action->setChecked(entry.speed == m_window.speed());
         m_speeds->addAction(action);
@@ -211,15 +212,15 @@ void SurfaceMenu::buildSpeeds()
 
 void SurfaceMenu::buildScale()
 {
-    QAction *scale = addCommand(QStringLiteral("&Scale and time"), QKeySequence(Qt::Key_T));
+    QAction *scale = addCommand(tr("&Scale and time"), QKeySequence(Qt::Key_T));
     scale->setCheckable(true);
     connect(scale, &QAction::toggled, this, &SurfaceMenu::showScale);
 }
 
 void SurfaceMenu::buildZoom()
 {
-    QMenu *zoomMenu = m_menu->addMenu(QStringLiteral("&Zoom"));
-    zoomMenu->setAccessibleName(QStringLiteral("Zoom"));
+    QMenu *zoomMenu = m_menu->addMenu(tr("&Zoom"));
+    zoomMenu->setAccessibleName(tr("Zoom"));
     auto add = [this, zoomMenu](const QString &text, const QList<QKeySequence> &keys) {
         auto *action = new QAction(text, zoomMenu);
         QList<QKeySequence> distinct; // the standard key may be one of the others
@@ -233,11 +234,11 @@ void SurfaceMenu::buildZoom()
         return action;
     };
     // Ctrl+Plus arrives as Ctrl+= on many keyboards.
-    connect(add(QStringLiteral("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+    connect(add(tr("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
             &QAction::triggered, &m_window, &MainWindow::zoomIn);
-    connect(add(QStringLiteral("Zoom &out"), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+    connect(add(tr("Zoom &out"), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
             &QAction::triggered, &m_window, &MainWindow::zoomOut);
-    connect(add(QStringLiteral("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered,
+    connect(add(tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered,
             &m_window, [this] { m_window.setZoom(1.0); });
     zoomMenu->addSeparator();
     m_zooms = new QActionGroup(this);
@@ -254,7 +255,7 @@ void SurfaceMenu::buildZoom()
     connect(&m_window, &MainWindow::zoomChanged, this, &SurfaceMenu::updateZooms);
     updateZooms();
 
-    m_fullScreen = addCommand(QStringLiteral("&Full screen"), QKeySequence(Qt::Key_F11));
+    m_fullScreen = addCommand(tr("&Full screen"), QKeySequence(Qt::Key_F11));
     m_fullScreen->setCheckable(true);
     connect(m_fullScreen, &QAction::toggled, &m_window, &MainWindow::setFullScreen);
 }

@@ -36,6 +36,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/fixed_dialog.h
   app/frame_picture.cpp
   app/frame_picture.h
+  app/languages.cpp
+  app/languages.h
   app/line_widget.cpp
   app/line_widget.h
   app/main.cpp
@@ -126,6 +128,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
   packaging/changelog.in.license
@@ -174,6 +177,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_languages.cpp
   tests/test_launch.cpp
   tests/test_laws.cpp
   tests/test_main_window.cpp
@@ -190,11 +194,14 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_sources.sh
   tests/test_startup_quit.cpp
   tests/test_surface.cpp
+  tests/test_translations.sh
   tests/test_wayland.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  translations/quivrel_fr.ts
+  translations/quivrel_fr.ts.license
   web/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h

@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "periodic_profile.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -56,13 +57,16 @@ double example1Law(float X, float T, double H)
 
 const ExampleDescription example1 = {
     .number = 1,
-    .caption1 = "Fig.1: Point-mass obstacle\nString initially at rest\nAlmost-periodic motion",
-    .caption2 = "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
-                "Initial position of the obstacle is X=0,U=H=1/3\n"
-                "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
-                "The function F(X) is odd, periodic with period 1, with a derivative >= -1, and F(.5)=0",
-    .messageIntro = "Motion of a vibrating string, initially at rest, against a point-mass obstacle.",
-    .question = "run the motion?",
+    .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Fig.1: Point-mass obstacle\nString initially at rest\nAlmost-periodic motion"),
+    .caption2 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
+        "Initial position of the obstacle is X=0,U=H=1/3\n"
+        "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
+        "The function F(X) is odd, periodic with period 1, with a derivative >= -1, and F(.5)=0"),
+    .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Motion of a vibrating string, initially at rest, against a point-mass obstacle."),
+    .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "run the motion?"),
     .baseline = 170.0,
     .parameter = 1.0 / 3.0,
     .obstacle = postObstacle,

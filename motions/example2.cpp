@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "periodic_profile.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -72,13 +73,16 @@ double example2InitialPosition(float X, double H)
 
 const ExampleDescription example2 = {
     .number = 2,
-    .caption1 = "Fig.2: Straight line obstacle\nString initially at rest\nAlmost-periodic motion",
-    .caption2 = "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
-                "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
-                "must be unimodal; that means that the function F(X) is increasing and that:\n"
-                "F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 .",
-    .messageIntro = "Motion of a vibrating string, initially at rest, against a straight line obstacle.",
-    .question = "run the motion?",
+    .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Fig.2: Straight line obstacle\nString initially at rest\nAlmost-periodic motion"),
+    .caption2 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Extremities of the string, X=-.5 and X=.5, are fixed (U=0)\n"
+        "Initial position of the string: U(X,0)=1-2*ABS(X+F(X))\n"
+        "must be unimodal; that means that the function F(X) is increasing and that:\n"
+        "F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 ."),
+    .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Motion of a vibrating string, initially at rest, against a straight line obstacle."),
+    .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "run the motion?"),
     .baseline = 170.0,
     .parameter = 0.4,
     .obstacle = lineObstacle,

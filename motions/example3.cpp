@@ -5,6 +5,7 @@
 #include "example3.h"
 
 #include "constants.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -72,14 +73,17 @@ double example3Law(float X, float T, double L)
 
 const ExampleDescription example3 = {
     .number = 3,
-    .caption1 = "Fig.3 : Sine curve obstacle\nString initially at rest\nPeriodic motion, with period 2",
-    .caption2 = "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
-                "Position of the obstacle: U=L*SIN(2*PI*X) , with ABS(6*L)<1\n"
-                "Initial position of the string: U(X,0)=COS(PI*X)\n"
-                "The motion is periodic.\n"
-                "U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)",
-    .messageIntro = "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
-    .question = "Run the motion?",
+    .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Fig.3 : Sine curve obstacle\nString initially at rest\nPeriodic motion, with period 2"),
+    .caption2 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
+        "Position of the obstacle: U=L*SIN(2*PI*X) , with ABS(6*L)<1\n"
+        "Initial position of the string: U(X,0)=COS(PI*X)\n"
+        "The motion is periodic.\n"
+        "U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)"),
+    .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Motion of a vibrating string, initially at rest, against a sine curve obstacle."),
+    .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "Run the motion?"),
     .baseline = 220.0,
     .parameter = -0.165,
     .obstacle = sineObstacle,

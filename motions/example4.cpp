@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "example3.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -79,13 +80,16 @@ double example4Law(float X, float T)
 
 const ExampleDescription example4 = {
     .number = 4,
-    .caption1 = "Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)\nInitial position: U(X,0)=COS(PI*X)\n"
-                "The motion is periodic, with period 4/3",
-    .caption2 = "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
-                "During the motion the string wraps on the convex part of obstacle\n"
-                "The motion is periodic.\n",
-    .messageIntro = "Motion of a vibrating string, initially at rest, against a sine curve obstacle.",
-    .question = "Run the motion?",
+    .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)\nInitial position: U(X,0)=COS(PI*X)\n"
+        "The motion is periodic, with period 4/3"),
+    .caption2 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
+        "During the motion the string wraps on the convex part of obstacle\n"
+        "The motion is periodic.\n"),
+    .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
+        "Motion of a vibrating string, initially at rest, against a sine curve obstacle."),
+    .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "Run the motion?"),
     .baseline = 220.0,
     .parameter = 0.0,
     .obstacle = wrappingObstacle,

@@ -12,7 +12,8 @@
 namespace quivrel {
 
 // Everything that tells one example from another. The set-up and the tick are the same for all
-// four; they only read one of these.
+// four; they only read one of these. The texts are English, marked for the translators
+// (translatable.h): the windows show them through exampleText().
 struct ExampleDescription {
     int number;                 // 1..4: the button, the timer and the box title "Obstacle n"
     const char *caption1;       // bold caption under the drawing

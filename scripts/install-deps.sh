@@ -13,6 +13,7 @@ packages=(
   build-essential cmake ninja-build dpkg-dev pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgif-dev libwebp-dev
   fonts-liberation2 librsvg2-bin
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 # `run`: that list alone. Packages named on the command line take the place of the list
 # (scripts/install-web-deps.sh). Without arguments: the test tools too.

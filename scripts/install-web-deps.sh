@@ -5,6 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what building and testing the browser page needs on Debian 12 (emscripten, esbuild,
-# Node, Chromium), and nothing that is already there. Safe to run again.
+# Node, Chromium, and Qt's lconvert with its French catalogue for the page's texts), and nothing
+# that is already there. Safe to run again.
 set -euo pipefail
-exec bash "$(dirname "$0")/install-deps.sh" emscripten esbuild nodejs chromium
+exec bash "$(dirname "$0")/install-deps.sh" emscripten esbuild nodejs chromium qt6-l10n-tools qt6-translations-l10n

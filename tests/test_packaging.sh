@@ -47,6 +47,12 @@ check "appstreamcli validate --pedantic accepts the metainfo without a remark" \
   appstream_clean "$work/prefix/share/metainfo/$id.metainfo.xml"
 menu_entry() { grep -qx 'Categories=Education;Physics;' "$1" && grep -qx "Icon=$id" "$1"; }
 check "the menu entry is under Education with the icon" menu_entry "$work/prefix/share/applications/$id.desktop"
+in_french() { # in_french DESKTOP METAINFO: the menu entry's and the store's texts in French too
+  for key in 'Name' 'GenericName' 'Comment'; do grep -q "^$key\[fr\]=." "$1" || { echo "no $key[fr]"; return 1; }; done
+  for element in name summary p; do grep -q "<$element xml:lang=\"fr\">" "$2" || { echo "no French $element"; return 1; }; done
+}
+check "the menu entry and the metainfo speak French too" \
+  in_french "$work/prefix/share/applications/$id.desktop" "$work/prefix/share/metainfo/$id.metainfo.xml"
 check "SOURCES.ZIP holds the sources" \
   sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' | grep -q 'quivrel/app/main_window.cpp'"
 
@@ -59,6 +65,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 check "it depends on the Qt libraries it links" sh -c "echo '$depends' | grep -q libqt6widgets6 && echo '$depends' | grep -q libqt6gui6"
 check "it depends on the fonts" sh -c "echo '$depends' | grep -q fonts-liberation2"
+check "it depends on Qt's own translations" sh -c "echo '$depends' | grep -q qt6-translations-l10n"
 # lintian does not see a list's joining ';' in the description: the field itself does.
 dpkg-deb -f "$deb" Description >"$work/description"
 echo "Description:"; sed 's/^/  /' "$work/description"

@@ -6,14 +6,12 @@
 // Each returns a promise that the answer keeps.
 import { showCaption } from './keys.js';
 
-// The toolkit's own captions of its standard buttons, not the program's.
-const OK = 'OK';
-const YES = '&Yes';
-const NO = '&No';
-
 export class MessageBoxes {
-  constructor(dialog) {
+  // `captions`: the toolkit's own captions of its buttons OK, Yes and No (not the program's), in
+  // the page's language: { ok, yes, no }.
+  constructor(dialog, captions) {
     this.dialog = dialog;
+    this.captions = captions;
     this.title = dialog.querySelector('.title-bar');
     this.text = dialog.querySelector('#message-text');
     this.icon = dialog.querySelector('.question-mark');
@@ -32,12 +30,12 @@ export class MessageBoxes {
 
   // An explanation with only an OK button and no icon.
   inform(title, text) {
-    return this.open(title, text, false, [[OK, undefined]], undefined);
+    return this.open(title, text, false, [[this.captions.ok, undefined]], undefined);
   }
 
   // A question with the question-mark icon; true when the answer is Yes.
   ask(title, question) {
-    return this.open(title, question, true, [[YES, true], [NO, false]], false);
+    return this.open(title, question, true, [[this.captions.yes, true], [this.captions.no, false]], false);
   }
 
   open(title, text, questionMark, answers, escapeAnswer) {

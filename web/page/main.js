@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page: the main window with its panel and drawing surface, the message boxes, the title
-// screen and the read-me, in the order the program shows them.
-import texts from './texts.js';
+// screen and the read-me, in the order the program shows them, in the program's language that the
+// browser asks for first.
+import catalogues from './texts.js';
 import { MotionClock } from './clock.js';
 import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
@@ -12,6 +13,18 @@ import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
+
+// The first of the browser's languages that the program has its texts in ("fr-CA" is French);
+// English, the program's own, where an English one comes first or none is there.
+function pageLanguage(wanted) {
+  for (const tag of wanted) {
+    const language = tag.toLowerCase().split('-')[0];
+    if (Object.hasOwn(catalogues, language)) return language;
+  }
+  return 'en';
+}
+const language = pageLanguage(navigator.languages ?? [navigator.language]);
+const texts = catalogues[language];
 
 // Places the controls of a window at the program's geometry, in pixels of the window at a scale
 // of 1, and gives them their captions, texts and names.
@@ -58,6 +71,7 @@ function fitToViewport() {
 }
 
 async function start() {
+  document.documentElement.lang = language;
   const core = await globalThis.createQuivrelCore();
   const windows = {
     main: document.querySelector('[data-window="Quivrel"]'),
@@ -86,7 +100,7 @@ async function start() {
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
 
-  const boxes = new MessageBoxes(document.querySelector('dialog.message'));
+  const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons);
   const surface = inMain('dessin');
   const canvas = surface.querySelector('canvas');
   canvas.setAttribute('role', 'img');
@@ -128,7 +142,11 @@ async function start() {
   const obstacleLabels = [1, 2, 3].map((n) => inMain(`obst${n}`));
 
   async function setUpExample(index) {
-    const text = (field) => core.UTF8ToString(core[`_quivrel_${field}`](index));
+    // The example table's own texts are English: the catalogue has them in the page's language.
+    const text = (field) => {
+      const english = core.UTF8ToString(core[`_quivrel_${field}`](index));
+      return texts.examples[english] ?? english;
+    };
     panel.beginSetUp();
     picture.clear();
     const caption2 = text('caption2');

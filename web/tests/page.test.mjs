@@ -312,6 +312,47 @@ test('on a screen of twice the pixel density the drawing has twice the pixels, a
   }
 });
 
+// A browser that asks for French gets the program's French, as the desktop shows it in a French
+// locale: the captions, the set-up's boxes and Qt's own buttons.
+test('under a French browser the page shows the desktop\'s French texts', async () => {
+  const french = JSON.parse(run(['texts'], { LANGUAGE: '', LC_ALL: '', LC_MESSAGES: '', LANG: 'fr_FR.UTF-8' }));
+  assert.equal(french.windows.Quivrel.controls.exo1.text, 'Exemple &1', 'the desktop speaks French');
+  const inFrench = Browser.launch(process.env.QUIVREL_CHROMIUM, ['--lang=fr-FR', '--accept-lang=fr-FR,fr']);
+  try {
+    const fr = await inFrench.newPage(602, 433);
+    await fr.open(pathToFileURL(join(dist, 'index.html')).href);
+    await fr.until(`document.querySelector('[data-window="About"]').open`);
+    assert.equal(await fr.evaluate('document.documentElement.lang'), 'fr');
+    assert.equal(await fr.evaluate(`document.querySelector('[data-window="About"] .title-bar').textContent`), french.windows.About.title);
+    await fr.press('Enter');
+    const captions = await fr.evaluate(`Object.fromEntries([...document.querySelectorAll('[data-window="Quivrel"] [data-object]')]
+      .map((element) => [element.dataset.object, element.textContent]))`);
+    for (const [name, control] of Object.entries(french.windows.Quivrel.controls)) {
+      if (control.text !== undefined) assert.equal(captions[name], parseCaption(control.text).text, `control ${name}`);
+    }
+    const box = `(() => {
+      const message = document.querySelector('dialog.message');
+      return { title: message.querySelector('.title-bar').textContent, text: message.querySelector('p').textContent,
+        buttons: [...message.querySelectorAll('button')].map((button) => button.textContent) };
+    })()`;
+    const caption = (text) => parseCaption(text).text;
+    await fr.press('1', { alt: true });
+    assert.deepEqual(await fr.evaluate(box), { ...french.examples[0].explanation, buttons: [caption(french.buttons.ok)] });
+    await fr.press('Enter');
+    await fr.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(french.examples[0].question.text)}`);
+    assert.deepEqual(await fr.evaluate(box),
+      { ...french.examples[0].question, buttons: [caption(french.buttons.yes), caption(french.buttons.no)] });
+    assert.deepEqual([french.buttons.yes, french.buttons.no], ['&Oui', '&Non'], 'Qt\'s own French buttons');
+    await fr.press('N', { alt: true });
+    await fr.until(`!document.querySelector('dialog.message').open`);
+    assert.deepEqual(await fr.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
+      [french.examples[0].legende, french.examples[0].legende2]);
+    writeFileSync(join(shots, 'french-example1.png'), await fr.screenshot());
+  } finally {
+    await inFrench.close();
+  }
+});
+
 test('About, then the read-me, with the program\'s texts; Quit asks first', async () => {
   await page.press('A', { alt: true });
   const about = await page.evaluate(`(() => {

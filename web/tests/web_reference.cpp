@@ -6,12 +6,14 @@
 //   web_reference frames            the native core's frames of every example, as JSON
 //   web_reference picture E [F]     the main window's drawing surface after example E's set-up
 //                                   answered No, or after Yes and frame F, as a binary PPM
-//   web_reference texts             the texts, names and places of the windows' controls, and what
-//                                   the message boxes say, as JSON
+//   web_reference texts             the texts, names and places of the windows' controls, what
+//                                   the message boxes say and Qt's captions of their buttons, as
+//                                   JSON, in the language of the locale it runs in
 // It runs the real windows on the offscreen platform.
 #include "about_window.h"
 #include "drawing_surface.h"
 #include "example_table.h"
+#include "languages.h"
 #include "main_window.h"
 #include "message_boxes.h"
 #include "motion_control.h"
@@ -25,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <cstdio>
@@ -164,7 +167,12 @@ int texts()
     }
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
-    write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked}});
+    const QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    const QJsonObject buttons{{"ok", box.button(QMessageBox::Ok)->text()},
+                              {"yes", box.button(QMessageBox::Yes)->text()},
+                              {"no", box.button(QMessageBox::No)->text()}};
+    write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
+           {"buttons", buttons}});
     return 0;
 }
 } // namespace
@@ -172,7 +180,9 @@ int texts()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    loadTranslations();
     QApplication application(argc, argv);
+    installTranslations();
     const QStringList arguments = application.arguments();
     const QString command = arguments.value(1);
     if (command == QLatin1String("frames") && arguments.size() == 2)

@@ -4,16 +4,23 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Reads the texts and the geometry of the program's windows from its own sources and writes them
-as a JavaScript module for the page, so that the page never holds a copy made by hand.
+"""Reads the texts and the geometry of the program's windows from its own sources, in English and
+in each language of the program's catalogues, and writes them as a JavaScript module for the page,
+so that the page never holds a copy made by hand.
 
-Usage: extract_texts.py APP_DIR SURFACE_DIR OUTPUT
+Usage: extract_texts.py APP_DIR SURFACE_DIR TRANSLATIONS_DIR QT_TRANSLATIONS_DIR LCONVERT OUTPUT
 
 What it reads: the objectNames (through app/object_names.h), captions, access keys, fonts,
 accessible names and descriptions and geometry of the controls of the main window, the About
 window and the read-me window, the strokes of the legend, the titles and questions of the message
 boxes, the read-me text and the prefix of the time label. The examples' own texts are not here:
-the page takes them from the compiled example table.
+the page takes them from the compiled example table, and their translations from here.
+
+Each language has these facts with its texts put through its catalogue
+(TRANSLATIONS_DIR/quivrel_LANGUAGE.ts, read as Qt reads the compiled one: a text untranslated stays
+English), the translations of the examples' texts, and the captions of Qt's own buttons of its
+message boxes, from Qt's catalogue of that language (QT_TRANSLATIONS_DIR/qtbase_LANGUAGE.qm, read
+through Qt's lconvert).
 
 How it reads them: a window's controls are made by helpers such as makeButton(parent, name,
 geometry, caption, font); the helpers' parameter names, read from their declarations, say which
@@ -23,7 +30,10 @@ longer reads as expected stops the build with a message that says where.
 
 import json
 import re
+import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', '"': '"', '\\': '\\', "'": "'"}
@@ -192,14 +202,18 @@ class Helpers:
 
 
 class Window:
-    """What one window source gives each of the window's controls, keyed by objectName."""
+    """What one window source gives each of the window's controls, keyed by objectName, with its
+    texts put through `translate(context, text)`."""
 
-    def __init__(self, path, names, helpers, free_functions=()):
+    def __init__(self, path, names, helpers, translate, free_functions=()):
         self.where = path.name
         self.names = names
         self.helpers = helpers
+        self.translate = translate
         self.source = path.read_text()
         class_name = ''.join(word.capitalize() for word in path.stem.split('_'))
+        # The context of tr() in the class's own functions, as lupdate names it.
+        self.context = 'quivrel::' + class_name
         self.body = self.bodies_of(class_name)
         # Functions of other files that build part of the window: (path, name).
         for other, function in free_functions:
@@ -250,8 +264,13 @@ class Window:
         if call:
             head, function, inner = call
             given = split_top(inner, ',') if inner else []
-            if head == '' and function in ('QLatin1String', 'QStringLiteral') and len(given) == 1:
+            if head == '' and function in ('QLatin1String', 'QStringLiteral', 'QT_TR_NOOP') and len(given) == 1:
                 return self.value(inner, k)
+            if head == '' and function == 'tr' and len(given) == 1:
+                return self.translate(self.context, self.value(inner, k))
+            if head == 'QCoreApplication::' and function == 'translate' and len(given) == 2 \
+                    and re.fullmatch(STRING, given[0]):
+                return self.translate(decode(given[0]), self.value(given[1], k))
             if head == '' and function == 'QString' and not given:
                 return ''
             if head == '' and function == 'fromTwips' and all(g.isdigit() for g in given) and len(given) == 4:
@@ -401,8 +420,8 @@ def message(source, where, helpers, function):
     return dict(zip(parameters, found[0]))
 
 
-def main_window(app, surface, names, known):
-    window = Window(app / 'main_window.cpp', names, known,
+def main_window(app, surface, names, known, translate):
+    window = Window(app / 'main_window.cpp', names, known, translate,
                     [(app / 'surface_content.cpp', 'addSurfaceLabels')])
     body = window.body
 
@@ -428,15 +447,15 @@ def main_window(app, surface, names, known):
             'colour': '#%02x%02x%02x' % tuple(int(c) for c in rgb.groups()) if rgb else named.group(1),
             'style': PEN_STYLES[style.group(1)],
         }
-    if not re.search(r'findChild<QWidget \*>\(QLatin1String\((\w+)\.name\)\)->setAccessibleName\(QLatin1String\(\1\.text\)\)', body):
+    if not re.search(r'findChild<QWidget \*>\(QLatin1String\((\w+)\.name\)\)->setAccessibleName\(tr\(\1\.text\)\)', body):
         fail(window.where, 'the strokes\' accessible names are no longer set from a table of names and texts')
     # One table names the strokes and the labels lying on the surface.
-    for name, text in re.findall(r'\{(names::\w+(?:\[\d+\])?), (' + STRING + r')\}', body):
+    for name, text in re.findall(r'\{(names::\w+(?:\[\d+\])?), QT_TR_NOOP\((' + STRING + r')\)\}', body):
         control = window.value(name)
         if control in strokes:
-            strokes[control]['name'] = decode(text)
+            strokes[control]['name'] = translate(window.context, decode(text))
         elif control in window.controls:
-            window.give(control, 'name', decode(text))
+            window.give(control, 'name', translate(window.context, decode(text)))
         else:
             fail(window.where, f'an accessible name for {name}, which is neither a stroke nor a control')
     for name, stroke in strokes.items():
@@ -444,18 +463,18 @@ def main_window(app, surface, names, known):
             fail(window.where, f'no accessible name for the stroke {name}')
 
     inform = message(body, window.where, known, 'inform')
-    title = re.fullmatch(r'(QStringLiteral\(.*\))\.arg\(example\.number\)', inform['title'], re.S)
+    title = re.fullmatch(r'((?:QStringLiteral|tr)\(.*\))\.arg\(example\.number\)', inform['title'], re.S)
     text = split_top(inform['text'], '+')
-    if not (title and len(text) == 3 and text[0] == 'QString::fromUtf8(example.messageIntro)' and text[2] == 'caption2'
-            and re.search(r'const QString caption2 = QString::fromUtf8\(example\.caption2\);', body)):
+    if not (title and len(text) == 3 and text[0] == 'exampleText(example.messageIntro)' and text[2] == 'caption2'
+            and re.search(r'const QString caption2 = exampleText\(example\.caption2\);', body)):
         fail(window.where, f'the explanation is no longer the example\'s title number, its introduction and its second caption: {inform}')
     ask = message(body, window.where, known, 'ask')
-    if ask['question'] != 'QString::fromUtf8(example.question)':
+    if ask['question'] != 'exampleText(example.question)':
         fail(window.where, f'the set-up\'s question is no longer the example\'s: {ask["question"]}')
 
     # The surface's description follows what it shows; the page starts, as the window does, empty.
     empty = re.search(r'QString MainWindow::describeSurface\(\) const\s*\{\s*if \(m_currentExample < 0\)\s*'
-                      r'return (QStringLiteral\(' + STRING + r'\));', window.source)
+                      r'return ((?:QStringLiteral|tr)\(' + STRING + r'\));', window.source)
     if not empty:
         fail(window.where, 'the surface\'s description before any set-up is no longer read from describeSurface()')
     window.give(names['surface'], 'description', window.value(empty.group(1)))
@@ -479,20 +498,20 @@ def main_window(app, surface, names, known):
     }
 
 
-def quit_question(app, names, known):
+def quit_question(app, names, known, translate):
     path = app / 'startup_quit.cpp'
-    window = Window(path, names, known)
+    window = Window(path, names, known, translate)
     ask = message(window.body, path.name, known, 'ask')
     return {'title': window.value(ask['title']), 'question': window.value(ask['question'])}
 
 
-def about_window(app, names, known):
-    return Window(app / 'about_window.cpp', names, known).facts()
+def about_window(app, names, known, translate):
+    return Window(app / 'about_window.cpp', names, known, translate).facts()
 
 
-def readme_window(app, names, known):
+def readme_window(app, names, known, translate):
     path = app / 'readme_window.cpp'
-    window = Window(path, names, known)
+    window = Window(path, names, known, translate)
     facts = window.facts()
     compose = re.search(r'QString ReadmeWindow::composeText\(\)\n\{(.*?)\n\}', window.source, re.S)
     if not compose:
@@ -510,7 +529,7 @@ def readme_window(app, names, known):
         name, array, body = match.groups()
         if name in ('lineBreak', 'paragraphBreak'):
             continue
-        lines = [window.value(l) for l in re.findall(r'QStringLiteral\((?:\s*' + STRING + r')+\)', body)]
+        lines = [window.value(l) for l in re.findall(r'(?:QStringLiteral|tr)\((?:\s*' + STRING + r')+\)', body)]
         if not lines:
             fail(path.name, f'no text in the read-me paragraph {name}')
         blocks.append(lines if array else [''.join(lines)])
@@ -523,23 +542,76 @@ def readme_window(app, names, known):
     return {**facts, 'text': '\n\n'.join('\n'.join(lines) for lines in blocks)}
 
 
+# Qt's own captions of the buttons of its message boxes: its context and texts.
+QT_BUTTONS = ('QPlatformTheme', {'ok': 'OK', 'yes': '&Yes', 'no': '&No'})
+
+
+def read_catalogue(path):
+    """The translations of a Qt Linguist file, {(context, source): translation}: the finished
+    ones, as lrelease compiles them (a numerus text by its first form)."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except ElementTree.ParseError as error:
+        raise SourceError(f'{path.name}: {error}')
+    translations = {}
+    for context in root.iter('context'):
+        name = context.findtext('name')
+        for message in context.iter('message'):
+            translation = message.find('translation')
+            if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished'):
+                continue
+            forms = [form.text or '' for form in translation.iter('numerusform')]
+            text = forms[0] if forms else translation.text or ''
+            if text:
+                translations[(name, message.findtext('source'))] = text
+    return translations
+
+
+def read_qt_catalogue(lconvert, path):
+    """Qt's own compiled catalogue, through lconvert."""
+    with tempfile.TemporaryDirectory() as work:
+        written = Path(work) / 'qt.ts'
+        done = subprocess.run([str(lconvert), '-i', str(path), '-of', 'ts', '-o', str(written)],
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            raise SourceError(f'{path.name}: lconvert: {done.stderr.strip()}')
+        return read_catalogue(written)
+
+
+def texts_in(app, surface, names, known, translations, qt_translations):
+    def translate(context, text):
+        return translations.get((context, text), text)
+    context, buttons = QT_BUTTONS
+    return {
+        'main': main_window(app, surface, names, known, translate),
+        'quit': quit_question(app, names, known, translate),
+        'about': about_window(app, names, known, translate),
+        'readme': readme_window(app, names, known, translate),
+        # The texts of the example table, English and translated.
+        'examples': {source: text for (where, source), text in translations.items() if where == 'quivrel::Examples'},
+        'buttons': {role: qt_translations.get((context, text), text) for role, text in buttons.items()},
+    }
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
-    app, surface, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
+    app, surface, catalogues, qt_catalogues, lconvert, output = (Path(a) for a in sys.argv[1:])
     try:
         names = Names(app / 'object_names.h')
         known = Helpers([app, surface])
-        texts = {
-            'main': main_window(app, surface, names, known),
-            'quit': quit_question(app, names, known),
-            'about': about_window(app, names, known),
-            'readme': readme_window(app, names, known),
-        }
+        languages = {'en': texts_in(app, surface, names, known, {}, {})}
+        for catalogue in sorted(catalogues.glob('quivrel_*.ts')):
+            language = catalogue.stem.removeprefix('quivrel_')
+            qt = qt_catalogues / f'qtbase_{language}.qm'
+            if not qt.exists():
+                raise SourceError(f'{qt}: Qt\'s own texts in {language} are missing (qt6-translations-l10n)')
+            languages[language] = texts_in(app, surface, names, known, read_catalogue(catalogue),
+                                           read_qt_catalogue(lconvert, qt))
     except (SourceError, OSError) as error:
         sys.exit(f'extract_texts.py: {error}')
-    module = ('// Written by web/tools/extract_texts.py from the program\'s sources at build time.\n'
-              'export default ' + json.dumps(texts, ensure_ascii=False) + ';\n')
+    module = ('// Written by web/tools/extract_texts.py from the program\'s sources and catalogues at build time.\n'
+              'export default ' + json.dumps(languages, ensure_ascii=False) + ';\n')
     output.write_text(module)
 
 

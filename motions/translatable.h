@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Marks a text of the examples for the translators and leaves it as it is: lupdate finds it (the
+// build names this macro to it as Qt's QT_TRANSLATE_NOOP), and the windows translate the text in
+// `context` where they show it. This library stays free of Qt.
+#define QUIVREL_TRANSLATE_NOOP(context, text) text
