@@ -192,10 +192,8 @@ QString MainWindow::describeSurface() const
         QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
         QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
     };
-    const bool running = std::any_of(m_animationTimers.begin(), m_animationTimers.end(),
-                                     [](const QTimer *timer) { return timer->isActive(); });
     return tr("Example %1: %2; ").arg(m_currentExample + 1).arg(tr(shown[m_currentExample]))
-        + (running ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
+        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
 }
 
 // A screen reader is told of a new frame on the time label and of a new state of the surface when

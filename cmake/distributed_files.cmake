@@ -101,6 +101,12 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/screenshots/diagrams-example2-probe.png.license
   docs/screenshots/diagrams-example2-spacetime.png
   docs/screenshots/diagrams-example2-spacetime.png.license
+  docs/screenshots/fr-about-window.png
+  docs/screenshots/fr-about-window.png.license
+  docs/screenshots/fr-main-window-set-up-explanation.png
+  docs/screenshots/fr-main-window-set-up-explanation.png.license
+  docs/screenshots/fr-main-window-set-up-question.png
+  docs/screenshots/fr-main-window-set-up-question.png.license
   docs/screenshots/page-example1.png
   docs/screenshots/page-example1.png.license
   docs/screenshots/page-example2.png
