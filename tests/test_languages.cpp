@@ -6,8 +6,9 @@
 // of its own (the locale is read once, as the application starts): the child opens the main
 // window, sets up the four examples with Qt's real message boxes, opens the About window, the
 // context menu, the movie dialog and the Diagrams window, and reports their texts, access keys and
-// the room each label's and button's text needs and has in the windows of fixed places. In French every text is French and fits; in any other language the texts are
-// exactly the English of the C locale, Qt's buttons included.
+// the room each label's and button's text needs and has in the windows of fixed places. In French
+// every text is French and fits; in any other language the texts are exactly the English of the C
+// locale, Qt's buttons included.
 #include "about_window.h"
 #include "diagrams_window.h"
 #include "example_table.h"
