@@ -7,7 +7,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace quivrel {
 
@@ -24,6 +27,17 @@ struct Texts {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
 };
 } // namespace
+
+bool asksForHelpOrVersion(int argc, char *argv[])
+{
+    static const std::array<std::string_view, 9> asks{"-h", "-?", "--help", "-help", "--help-all", "-help-all",
+                                                      "-v", "--version", "-version"};
+    for (int i = 1; i < argc; ++i) {
+        if (std::find(asks.begin(), asks.end(), std::string_view(argv[i])) != asks.end())
+            return true;
+    }
+    return false;
+}
 
 QString programVersion()
 {

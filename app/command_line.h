@@ -10,6 +10,10 @@
 
 namespace quivrel {
 
+// Whether the arguments ask for --help, --help-all or --version (also with one dash, -h, -? or -v),
+// which print and end: the program then needs no display.
+bool asksForHelpOrVersion(int argc, char *argv[]);
+
 // The version the build gives the program (its project version).
 QString programVersion();
 

@@ -20,14 +20,18 @@ int main(int argc, char *argv[])
 {
     // The user's language, ready before the toolkit starts: a start that fails says why in it.
     quivrel::loadTranslations();
-    // An export draws without a window, on the offscreen platform whatever the desktop.
-    if (quivrel::isExportCommand(argc, argv)) {
+    // An export draws without a window, on the offscreen platform whatever the desktop; --help and
+    // --version print without one, so they work without a display too.
+    const bool export_ = quivrel::isExportCommand(argc, argv);
+    if (export_ || quivrel::asksForHelpOrVersion(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Its stderr is for its own one line: the toolkit's notes about the session are left out.
+        // Its stderr is for its own lines: the toolkit's notes about the session are left out.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (type == QtCriticalMsg || type == QtFatalMsg)
                 std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
         });
+    }
+    if (export_) {
         QApplication application(argc, argv);
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());

@@ -23,18 +23,23 @@ void TestCommandLine::endsAtOnce_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("output");   // a pattern for stdout
     QTest::addColumn<QString>("errorLine"); // a whole line stderr must hold, or empty for no message
-    QTest::addRow("--version") << QStringList{"--version"} << 0 << version << QString();
+    QTest::addColumn<bool>("display");      // false: no display of any kind in the environment
+    QTest::addRow("--version") << QStringList{"--version"} << 0 << version << QString() << true;
     QTest::addRow("-v after the toolkit's -platform")
-        << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QString();
+        << QStringList{"-platform", "offscreen", "-v"} << 0 << version << QString() << true;
     QTest::addRow("--help") << QStringList{"--help"} << 0
-                            << "(?s)^Usage: \\S*quivrel \\[options\\]\\n.*--help-all.*-v, --version" << QString();
+                            << "(?s)^Usage: \\S*quivrel \\[options\\]\\n.*--help-all.*-v, --version" << QString() << true;
     QTest::addRow("unknown option") << QStringList{"--colour", "red"} << 2 << "^$"
-                                    << "quivrel: Unknown option 'colour'. Try \"quivrel --help\".";
+                                    << "quivrel: Unknown option 'colour'. Try \"quivrel --help\"." << true;
     QTest::addRow("unknown single-dash option") << QStringList{"-fullscreen"} << 2 << "^$"
-                                                << "quivrel: Unknown option 'fullscreen'. Try \"quivrel --help\".";
+                                                << "quivrel: Unknown option 'fullscreen'. Try \"quivrel --help\"." << true;
     QTest::addRow("argument") << QStringList{"notes.txt"} << 2 << "^$"
                               << "quivrel: unexpected argument \"notes.txt\": the program takes no file or name. "
-                                 "Try \"quivrel --help\".";
+                                 "Try \"quivrel --help\"." << true;
+    // They print and end without a window, so they need no display.
+    QTest::addRow("--help without a display") << QStringList{"--help"} << 0 << "(?s)^Usage: \\S*quivrel \\[options\\]\\n"
+                                              << QString() << false;
+    QTest::addRow("-version without a display") << QStringList{"-version"} << 0 << version << QString() << false;
 }
 
 void TestCommandLine::endsAtOnce()
@@ -43,9 +48,15 @@ void TestCommandLine::endsAtOnce()
     QFETCH(int, status);
     QFETCH(QString, output);
     QFETCH(QString, errorLine);
+    QFETCH(bool, display);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(variable));
+    }
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(QUIVREL_EXECUTABLE), arguments);
     // Left alone, the program waits on its title screen: ending by itself means no window stayed.
