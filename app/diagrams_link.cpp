@@ -26,10 +26,8 @@ DiagramsLink::DiagramsLink(MainWindow &window)
     connect(&m_main, &MainWindow::frameShown, this, &DiagramsLink::follow);
     // A step waiting for a tick goes on at once when the motion stops.
     connect(&m_main.motion(), &MotionControl::stateChanged, this, [this] {
-        if (m_stepAfterTick && !m_main.motion().isAnimating()) {
-            m_stepAfterTick = false;
-            QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
-        }
+        if (!m_main.motion().isAnimating())
+            endWaitForTick();
     });
     m_main.surface().installEventFilter(this);
     m_main.installEventFilter(this);
@@ -47,12 +45,12 @@ DiagramsWindow *DiagramsLink::window() const
 
 void DiagramsLink::open()
 {
-    if (m_diagrams && m_openingSteps.empty()) {
+    if (isOpening())
+        return; // on its way
+    if (m_diagrams) {
         show();
         return;
     }
-    if (!m_openingSteps.empty())
-        return; // on its way
     // Making the window, its first drawing and giving it its example (whose space-time picture is
     // then made in the background) take some 30 ms together: each is a step of its own, run just
     // after a tick while the motion runs, so that none holds up the next tick.
@@ -73,10 +71,19 @@ void DiagramsLink::open()
 
 void DiagramsLink::scheduleOpeningStep()
 {
-    if (m_main.motion().isAnimating())
-        m_stepAfterTick = true;
-    else
+    m_stepAfterTick = m_main.motion().isAnimating();
+    if (!m_stepAfterTick)
         QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
+}
+
+// The step that waits for a tick runs at the next turn of the event loop: after a tick, that is
+// after the frame's own repaint, which is already posted.
+void DiagramsLink::endWaitForTick()
+{
+    if (!m_stepAfterTick)
+        return;
+    m_stepAfterTick = false;
+    QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
 }
 
 void DiagramsLink::runOpeningStep()
@@ -103,12 +110,8 @@ void DiagramsLink::show()
 // Cheap for a tick: the example is set only when another was set up.
 void DiagramsLink::follow()
 {
-    if (m_stepAfterTick) {
-        // After the frame's own repaint, which is already posted.
-        m_stepAfterTick = false;
-        QTimer::singleShot(0, this, &DiagramsLink::runOpeningStep);
-    }
-    if (!m_openingSteps.empty())
+    endWaitForTick();
+    if (isOpening())
         return;
     if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
         return;

@@ -40,6 +40,7 @@ private:
     void follow();
     void showRow(int row);
     void scheduleOpeningStep();
+    void endWaitForTick();
     void runOpeningStep();
 
     MainWindow &m_main;
