@@ -273,7 +273,7 @@ void DiagramsWindow::setCurrentFrame(int frame)
     const int period = description().periodFrames;
     const int row = ((frame % period) + period) % period;
     m_spaceTimeView->setCurrentRow(row);
-    if (!m_probeChartBehind)
+    if (m_panes->currentWidget()->isAncestorOf(m_probeView))
         m_probeChart->setCurrentFrame(row);
 }
 
@@ -291,10 +291,11 @@ void DiagramsWindow::setProbe(double X0)
 
 void DiagramsWindow::updateChartInView()
 {
-    if (m_probeChartBehind && m_panes->currentWidget()->isAncestorOf(m_probeView)) {
+    if (m_panes->currentWidget()->isAncestorOf(m_probeView)) {
+        if (m_probeChartBehind)
+            m_probeChart->show(description(), m_probe);
         m_probeChartBehind = false;
-        m_probeChart->show(description(), m_probe);
-        m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow());
+        m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow()); // the marker waits too
     }
     if (m_energyChartBehind && m_panes->currentWidget()->isAncestorOf(m_energyView)) {
         m_energyChartBehind = false;

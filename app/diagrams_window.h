@@ -107,8 +107,9 @@ private:
     void dropPicture();
     void showEnergy();
     void stopEnergy();
-    // The chart of the pane in view brought up to date; the charts of the others wait until their
-    // pane is chosen, since a chart's new series costs milliseconds of a tick's time.
+    // The chart of the pane in view brought up to date; the charts of the others (their series and
+    // the chart recorder's current-time marker) wait until their pane is chosen, since a chart's
+    // new series costs milliseconds of a tick's time.
     void updateChartInView();
     void askAndSave(const QString &what, const QString &stem,
                     DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));

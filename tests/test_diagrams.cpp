@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QFile>
@@ -460,10 +461,17 @@ void TestDiagrams::chartsShowTheLatestWhenTheirPaneIsChosen()
     QSignalSpy energies(&window, &DiagramsWindow::energyShown);
     window.show();
     window.setProbe(0.25); // while the space-time pane is in view
+    window.setCurrentFrame(300);
     window.panes()->setCurrentIndex(1);
     const QList<QPointF> probe = chartLine(window, diagramsNames::probeChart);
     QCOMPARE(probe.size(), qsizetype(window.probe().U.size()));
     QCOMPARE(probe[55].y(), window.probe().U[55]);
+    const auto *view = window.findChild<QChartView *>(QLatin1String(diagramsNames::probeChart));
+    const auto series = view->chart()->series();
+    const auto marker = std::find_if(series.begin(), series.end(),
+                                     [](QAbstractSeries *one) { return qobject_cast<QScatterSeries *>(one); });
+    QVERIFY(marker != series.end());
+    QCOMPARE(static_cast<QScatterSeries *>(*marker)->at(0), QPointF(window.probe().T[300], window.probe().U[300]));
 
     QVERIFY(energies.wait(30000));
     window.panes()->setCurrentIndex(2);
