@@ -42,7 +42,7 @@ SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns, Q
 {
     SpaceTimeData data = makeSpaceTimeGrid(example, columns);
     std::vector<int> blocks = blockStarts(data.rows, spaceTimeBlockRows);
-    // The calling thread takes its share too, so this may run as a task of the same pool.
+    // The calling thread only waits: it must not be a thread of `pool`, which may have only one.
     QtConcurrent::blockingMap(pool ? pool : QThreadPool::globalInstance(), blocks, [&data](int first) {
         fillSpaceTimeRows(data, first, std::min(first + spaceTimeBlockRows, data.rows));
     });

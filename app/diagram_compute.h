@@ -16,7 +16,8 @@ namespace quivrel {
 
 // The diagrams' numbers on every core: the rows of a period are shared out in blocks.
 
-// One period's space-time data, waiting until it is done: on `pool`, or Qt's global pool.
+// One period's space-time data, waiting until it is done: on `pool`, or Qt's global pool; never
+// called from a thread of that pool.
 SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns = diagramColumns,
                                QThreadPool *pool = nullptr);
 // The pool of what is computed beside the animation: it leaves one core to the rest of the program.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtConcurrentRun>
 
@@ -238,8 +239,10 @@ void DiagramsWindow::setExampleInBackground(int index)
 {
     beginExample(index);
     const ExampleDescription *shown = &description();
-    // The energy follows it: the picture is what the window shows first.
-    m_pictureJob = QtConcurrent::run(backgroundPool(), [shown] {
+    // The energy follows it: the picture is what the window shows first. The job waits for the rows
+    // it hands to the background pool, so it runs on another pool: waiting on tasks of its own
+    // pool, it would never end where that pool has a single thread (a machine of two cores).
+    m_pictureJob = QtConcurrent::run(QThreadPool::globalInstance(), [shown] {
         return makeSpaceTimePicture(computeSpaceTime(*shown, diagramColumns, backgroundPool()));
     });
     m_pictureWatcher.setFuture(m_pictureJob);

@@ -22,16 +22,18 @@
 
 #include <QAction>
 #include <QChartView>
-#include <QLineSeries>
-#include <QScatterSeries>
 #include <QDoubleSpinBox>
-#include <QPushButton>
 #include <QFile>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <charconv>
@@ -125,6 +127,7 @@ private slots:
     void windowSurvivesExampleChanges();
 
     void backgroundExamplesShowTheLast();
+    void backgroundWorkEndsOnOneThread();
     void openedFromTheMenuFollowsARunningMotion();
     void openingEndsWhenTheMotionStops();
     void survivesSetUpsStopContinueAndQuit();
@@ -533,6 +536,23 @@ void TestDiagrams::backgroundExamplesShowTheLast()
     QCOMPARE(pictures.size(), 1);
     QCOMPARE(energies.size(), 1);
     QVERIFY(std::fabs(window.energy().initial - std::numbers::pi * std::numbers::pi / 4.0) < 0.03);
+}
+
+// On a machine of two cores the background pool has a single thread: what it is given still ends.
+void TestDiagrams::backgroundWorkEndsOnOneThread()
+{
+    QThreadPool &pool = *backgroundPool();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    const auto restore = qScopeGuard([&pool, threads] { pool.setMaxThreadCount(threads); });
+    DiagramsWindow window(std::nullopt);
+    QSignalSpy pictures(&window, &DiagramsWindow::spaceTimeShown);
+    QSignalSpy energies(&window, &DiagramsWindow::energyShown);
+    window.setExampleInBackground(2);
+    QVERIFY(pictures.wait(30000));
+    QVERIFY(!energies.isEmpty() || energies.wait(30000));
+    QCOMPARE(window.exampleIndex(), 2);
+    QCOMPARE(window.spaceTime().data.rows, 40);
 }
 
 void TestDiagrams::openedFromTheMenuFollowsARunningMotion()
