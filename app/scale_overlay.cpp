@@ -27,8 +27,9 @@ QString timeReadout(const ExampleDescription &example, std::int32_t time)
 {
     const std::int16_t frame = frameAt(time);
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
-    return ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3")
-        .arg(double(frameTimeAt(example, time)), 0, 'f', 2)
+    // Looked up once: the language is chosen before any window opens.
+    static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
+    return readout.arg(double(frameTimeAt(example, time)), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
