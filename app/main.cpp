@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
-#include "export_command.h"
-#include "languages.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "program_icon.h"
-#include "program_start.h"
-#include "startup_quit.h"
+#include "cli/command_line.h"
+#include "cli/export_command.h"
+#include "languages/languages.h"
+#include "windows/main_window.h"
+#include "windows/qt_user_dialogs.h"
+#include "drawing/program_icon.h"
+#include "cli/program_start.h"
+#include "windows/startup_quit.h"
 
 #include <QApplication>
 
@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     // Windows come and go by the program's own sequence; only Quit ends it.
     application.setQuitOnLastWindowClosed(false);
 
-    quivrel::QtMessageBoxes boxes;
+    quivrel::QtUserDialogs boxes;
     quivrel::MainWindow mainWindow(boxes);
     quivrel::DestroyWatch destroyWatch(mainWindow);
     // Ending is immediate: no further handler runs, and the windows go with the process.

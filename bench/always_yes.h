@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include "message_boxes.h"
+#include "dialogs/user_dialogs.h"
 
 // Boxes that show nothing and answer every question Yes: the benchmarks run with nobody there.
-class AlwaysYes : public quivrel::MessageBoxes {
+class AlwaysYes : public quivrel::UserDialogs {
 public:
     void inform(QWidget *, const QString &, const QString &) override {}
     bool ask(QWidget *, const QString &, const QString &) override { return true; }

@@ -12,12 +12,12 @@
 //   screen it fits on; "diagrams" opens the Diagrams window, as Ctrl+D does, a second into the
 //   animation, and it follows every frame)
 #include "always_yes.h"
-#include "diagrams_link.h"
-#include "diagrams_window.h"
-#include "main_window.h"
-#include "object_names.h"
-#include "program_start.h"
-#include "surface_menu.h"
+#include "windows/diagrams_link.h"
+#include "diagrams/diagrams_window.h"
+#include "windows/main_window.h"
+#include "drawing/object_names.h"
+#include "cli/program_start.h"
+#include "windows/surface_menu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

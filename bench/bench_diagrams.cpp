@@ -5,7 +5,7 @@
 // What the diagrams cost: one period's space-time data at the window's resolution (601 points a
 // frame) on every core and on one, the chart recorder's series, and the energy on every core but one.
 // Wall-clock times: the work runs on several threads.
-#include "diagram_compute.h"
+#include "diagrams/diagram_compute.h"
 #include "example_table.h"
 
 #include <benchmark/benchmark.h>

@@ -8,8 +8,8 @@
 #include "always_yes.h"
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "motion_control.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
 
 #include <QApplication>
 #include <QPainter>

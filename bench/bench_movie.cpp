@@ -11,9 +11,9 @@
 // - BM_Export: the whole export of example 3's period (40 frames, the README's movie), drawing,
 //   encoding and writing, as `quivrel export --example 3 --period` makes it.
 #include "example_table.h"
-#include "frame_picture.h"
-#include "movie_encoder.h"
-#include "movie_export.h"
+#include "pictures/frame_picture.h"
+#include "movies/movie_encoder.h"
+#include "movies/movie_export.h"
 #include "synthetic_movie.h"
 
 #include <QApplication>

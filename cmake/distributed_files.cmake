@@ -14,72 +14,83 @@ set(QUIVREL_DISTRIBUTED_FILES
   LICENSES/GPL-3.0-or-later.txt
   README.md
   app/CMakeLists.txt
-  app/about_window.cpp
-  app/about_window.h
-  app/accessible_interfaces.cpp
-  app/accessible_interfaces.h
-  app/command_line.cpp
-  app/command_line.h
-  app/diagram_charts.cpp
-  app/diagram_charts.h
-  app/diagram_compute.cpp
-  app/diagram_compute.h
-  app/diagram_files.cpp
-  app/diagram_files.h
-  app/diagrams_link.cpp
-  app/diagrams_link.h
-  app/diagrams_window.cpp
-  app/diagrams_window.h
-  app/export_command.cpp
-  app/export_command.h
-  app/fixed_dialog.cpp
-  app/fixed_dialog.h
-  app/frame_picture.cpp
-  app/frame_picture.h
-  app/languages.cpp
-  app/languages.h
-  app/line_widget.cpp
-  app/line_widget.h
+  app/cli/CMakeLists.txt
+  app/cli/command_line.cpp
+  app/cli/command_line.h
+  app/cli/export_command.cpp
+  app/cli/export_command.h
+  app/cli/program_start.cpp
+  app/cli/program_start.h
+  app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_charts.cpp
+  app/diagrams/diagram_charts.h
+  app/diagrams/diagram_compute.cpp
+  app/diagrams/diagram_compute.h
+  app/diagrams/diagram_files.cpp
+  app/diagrams/diagram_files.h
+  app/diagrams/diagrams_window.cpp
+  app/diagrams/diagrams_window.h
+  app/diagrams/space_time_picture.cpp
+  app/diagrams/space_time_picture.h
+  app/diagrams/space_time_view.cpp
+  app/diagrams/space_time_view.h
+  app/dialogs/CMakeLists.txt
+  app/dialogs/message_box.cpp
+  app/dialogs/message_box.h
+  app/dialogs/user_dialogs.h
+  app/drawing/CMakeLists.txt
+  app/drawing/line_widget.cpp
+  app/drawing/line_widget.h
+  app/drawing/object_names.h
+  app/drawing/program_icon.cpp
+  app/drawing/program_icon.h
+  app/drawing/scale_overlay.cpp
+  app/drawing/scale_overlay.h
+  app/drawing/surface_content.cpp
+  app/drawing/surface_content.h
+  app/drawing/window_style.cpp
+  app/drawing/window_style.h
+  app/drawing/zoom_layout.cpp
+  app/drawing/zoom_layout.h
+  app/languages/CMakeLists.txt
+  app/languages/languages.cpp
+  app/languages/languages.h
   app/main.cpp
-  app/main_window.cpp
-  app/main_window.h
-  app/message_boxes.cpp
-  app/message_boxes.h
-  app/motion_control.cpp
-  app/motion_control.h
-  app/movie_dialog.cpp
-  app/movie_dialog.h
-  app/movie_encoder.cpp
-  app/movie_encoder.h
-  app/movie_export.cpp
-  app/movie_export.h
-  app/movie_progress.cpp
-  app/movie_progress.h
-  app/object_names.h
-  app/program_icon.cpp
-  app/program_icon.h
-  app/program_start.cpp
-  app/program_start.h
-  app/readme_window.cpp
-  app/readme_window.h
-  app/rounded_frame.cpp
-  app/rounded_frame.h
-  app/scale_overlay.cpp
-  app/scale_overlay.h
-  app/space_time_picture.cpp
-  app/space_time_picture.h
-  app/space_time_view.cpp
-  app/space_time_view.h
-  app/startup_quit.cpp
-  app/startup_quit.h
-  app/surface_content.cpp
-  app/surface_content.h
-  app/surface_menu.cpp
-  app/surface_menu.h
-  app/window_style.cpp
-  app/window_style.h
-  app/zoom_layout.cpp
-  app/zoom_layout.h
+  app/movies/CMakeLists.txt
+  app/movies/movie_encoder.cpp
+  app/movies/movie_encoder.h
+  app/movies/movie_export.cpp
+  app/movies/movie_export.h
+  app/pictures/CMakeLists.txt
+  app/pictures/frame_picture.cpp
+  app/pictures/frame_picture.h
+  app/windows/CMakeLists.txt
+  app/windows/about_window.cpp
+  app/windows/about_window.h
+  app/windows/accessible_interfaces.cpp
+  app/windows/accessible_interfaces.h
+  app/windows/diagrams_link.cpp
+  app/windows/diagrams_link.h
+  app/windows/fixed_dialog.cpp
+  app/windows/fixed_dialog.h
+  app/windows/main_window.cpp
+  app/windows/main_window.h
+  app/windows/motion_control.cpp
+  app/windows/motion_control.h
+  app/windows/movie_dialog.cpp
+  app/windows/movie_dialog.h
+  app/windows/movie_progress.cpp
+  app/windows/movie_progress.h
+  app/windows/qt_user_dialogs.cpp
+  app/windows/qt_user_dialogs.h
+  app/windows/readme_window.cpp
+  app/windows/readme_window.h
+  app/windows/rounded_frame.cpp
+  app/windows/rounded_frame.h
+  app/windows/startup_quit.cpp
+  app/windows/startup_quit.h
+  app/windows/surface_menu.cpp
+  app/windows/surface_menu.h
   bench/CMakeLists.txt
   bench/always_yes.h
   bench/bench_cadence.cpp
@@ -152,6 +163,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   resources/render_icon.cmake
   scripts/install-deps.sh
   scripts/install-web-deps.sh
+  scripts/list-distributed-files.sh
   scripts/make-readme-pictures.sh
   scripts/run.sh
   scripts/test.sh
@@ -174,7 +186,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h
-  tests/scripted_boxes.h
+  tests/scripted_dialogs.h
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A process that ends through endProcess, after losing a few blocks when asked to ("leak").
-#include "program_start.h"
+#include "cli/program_start.h"
 
 #include <cstdlib>
 #include <cstring>

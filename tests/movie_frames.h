@@ -7,8 +7,8 @@
 // Movies read back for the tests: their frames in order, and how a GIF's frame compares with the
 // picture of its time.
 
-#include "frame_picture.h"
-#include "movie_export.h"
+#include "pictures/frame_picture.h"
+#include "movies/movie_export.h"
 
 #include <QDir>
 #include <QFileInfo>

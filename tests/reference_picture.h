@@ -7,7 +7,7 @@
 #include "drawing_surface.h"
 #include "example_description.h"
 #include "example_table.h"
-#include "zoom_layout.h"
+#include "drawing/zoom_layout.h"
 
 #include <QImage>
 

@@ -5,15 +5,15 @@
 // What a screen reader finds: every control of the windows has a name; the time label keeps its
 // name and reads the frame shown; the drawing surface says what is on it; while quitting, the
 // read-me says that the program ends.
-#include "about_window.h"
-#include "diagrams_window.h"
+#include "windows/about_window.h"
+#include "diagrams/diagrams_window.h"
 #include "drawing_surface.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
-#include "readme_window.h"
-#include "scripted_boxes.h"
-#include "startup_quit.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
+#include "windows/readme_window.h"
+#include "scripted_dialogs.h"
+#include "windows/startup_quit.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -67,7 +67,7 @@ void TestAccessibility::everyControlHasAName_data()
 void TestAccessibility::everyControlHasAName()
 {
     QFETCH(QString, window);
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     AboutWindow about;
     ReadmeWindow readme;
@@ -88,7 +88,7 @@ void TestAccessibility::everyControlHasAName()
 
 void TestAccessibility::timeLabelFollowsTheFrame()
 {
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     auto *temps = main.findChild<QLabel *>(names::timeLabel);
     QAccessibleInterface *label = QAccessible::queryAccessibleInterface(temps);
@@ -127,7 +127,7 @@ void TestAccessibility::surfaceSaysWhatIsOnIt()
     QFETCH(int, index);
     QFETCH(bool, run);
     QFETCH(QString, description);
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(&main.surface());
     QCOMPARE(surface->text(QAccessible::Description), QStringLiteral("Empty until an example is set up"));
@@ -147,7 +147,7 @@ void TestAccessibility::surfaceSaysWhatIsOnIt()
 // Each label on the surface has a name of its own, beginning with its text.
 void TestAccessibility::surfaceLabelsAreNamedApart()
 {
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     QStringList seen;
     for (const QLabel *label : main.surface().findChildren<QLabel *>()) {
@@ -175,7 +175,7 @@ void TestAccessibility::readmeSaysWhatOkDoes()
     QFETCH(bool, quitting);
     QFETCH(QString, window);
     QFETCH(QString, ok);
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     StartupQuit sequence(main, boxes, [] {});
     sequence.start();

@@ -6,13 +6,13 @@
 // scale, driven through real key events on the real window.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scale_overlay.h"
-#include "scripted_boxes.h"
-#include "surface_menu.h"
+#include "drawing/scale_overlay.h"
+#include "scripted_dialogs.h"
+#include "windows/surface_menu.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,13 +45,13 @@ private:
     void press(const QString &keys);
     QPushButton *button(const char *name) const { return main->findChild<QPushButton *>(name); }
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
 void TestClassroom::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));

@@ -4,21 +4,21 @@
 
 // The diagrams through their real fronts: the energy of each example, the files as the command
 // line and the Save buttons write them, and the Diagrams window following the animation.
-#include "diagram_charts.h"
-#include "diagram_compute.h"
-#include "diagram_files.h"
-#include "diagrams_link.h"
-#include "diagrams_window.h"
+#include "diagrams/diagram_charts.h"
+#include "diagrams/diagram_compute.h"
+#include "diagrams/diagram_files.h"
+#include "windows/diagrams_link.h"
+#include "diagrams/diagrams_window.h"
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "frame_picture.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
-#include "scripted_boxes.h"
-#include "space_time_view.h"
-#include "startup_quit.h"
-#include "surface_menu.h"
+#include "pictures/frame_picture.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
+#include "scripted_dialogs.h"
+#include "diagrams/space_time_view.h"
+#include "windows/startup_quit.h"
+#include "windows/surface_menu.h"
 
 #include <QAction>
 #include <QChartView>
@@ -138,7 +138,7 @@ private slots:
 namespace {
 // The program's main window with its quit sequence, scripted answers, the end recorded.
 struct Program {
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main{boxes};
     int endings = 0;
     StartupQuit sequence{main, boxes, [this] { ++endings; }};

@@ -4,12 +4,12 @@
 
 // `quivrel export`: the real program run as a script would, its status, its one line on stderr
 // and the file it leaves (or does not).
-#include "diagram_compute.h"
-#include "diagram_files.h"
-#include "diagrams_window.h"
+#include "diagrams/diagram_compute.h"
+#include "diagrams/diagram_files.h"
+#include "diagrams/diagrams_window.h"
 #include "example_table.h"
-#include "frame_picture.h"
-#include "movie_export.h"
+#include "pictures/frame_picture.h"
+#include "movies/movie_export.h"
 #include "movie_frames.h"
 
 #include <QDir>

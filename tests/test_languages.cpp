@@ -9,14 +9,14 @@
 // the room each label's and button's text needs and has in the windows of fixed places. In French
 // every text is French and fits; in any other language the texts are exactly the English of the C
 // locale, Qt's buttons included.
-#include "about_window.h"
-#include "diagrams_window.h"
+#include "windows/about_window.h"
+#include "diagrams/diagrams_window.h"
 #include "example_table.h"
-#include "languages.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "movie_dialog.h"
-#include "surface_menu.h"
+#include "languages/languages.h"
+#include "windows/main_window.h"
+#include "windows/qt_user_dialogs.h"
+#include "windows/movie_dialog.h"
+#include "windows/surface_menu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -152,7 +152,7 @@ bool readBox(Shown &shown, const QString &box, QMessageBox::StandardButton answe
 int showTexts()
 {
     Shown shown;
-    QtMessageBoxes boxes;
+    QtUserDialogs boxes;
     MainWindow window(boxes);
     window.show();
     readWindow(shown, QStringLiteral("main"), window, true);

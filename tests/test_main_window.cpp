@@ -5,11 +5,11 @@
 // The main window as it opens: every component, its geometry, caption, font, colour and state;
 // the tab order, the timers, the cancel button and the focus hand-over between Stop and Continue.
 #include "drawing_surface.h"
-#include "line_widget.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
-#include "scripted_boxes.h"
+#include "drawing/line_widget.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
+#include "scripted_dialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,13 +93,13 @@ private slots:
     void accessKeysPressTheButtons();
 
 private:
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
 }
 

@@ -6,11 +6,11 @@
 // with the set-up's question answered from a script.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_boxes.h"
+#include "scripted_dialogs.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -44,13 +44,13 @@ private:
     QString state() const;
     void run(const QString &steps);
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
 void TestMotionPanel::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -204,7 +204,7 @@ void TestMotionPanel::latePressesCannotOverlapASetUp()
     boxes->openFor = 0;
 
     const auto shown = std::count_if(boxes->shown.begin(), boxes->shown.end(),
-                                     [](const ScriptedBoxes::Box &box) { return !box.question; });
+                                     [](const ScriptedDialogs::Box &box) { return !box.question; });
     QCOMPARE(int(shown), explanations);
     QCOMPARE(state(), QStringLiteral("examples=off stop=on continue=off timer=%1 focus=bPause").arg(example));
     QTest::qWait(100); // a few frames more

@@ -4,7 +4,7 @@
 
 // The movie encoders: what they write reads back frame for frame, Debian's own tools see the
 // frame count, delay and loop, and a movie that does not end well leaves nothing behind.
-#include "movie_encoder.h"
+#include "movies/movie_encoder.h"
 #include "synthetic_movie.h"
 
 #include <QDir>

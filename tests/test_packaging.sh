@@ -54,7 +54,7 @@ in_french() { # in_french DESKTOP METAINFO: the menu entry's and the store's tex
 check "the menu entry and the metainfo speak French too" \
   in_french "$work/prefix/share/applications/$id.desktop" "$work/prefix/share/metainfo/$id.metainfo.xml"
 check "SOURCES.ZIP holds the sources" \
-  sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' | grep -q 'quivrel/app/main_window.cpp'"
+  sh -c "unzip -l '$work/prefix/share/doc/quivrel/SOURCES.ZIP' | grep -q 'quivrel/app/windows/main_window.cpp'"
 
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/quivrel_*.deb)

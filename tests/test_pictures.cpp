@@ -6,15 +6,15 @@
 // zoom; saved and copied through the surface's menu with real key events.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "frame_picture.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "movie_dialog.h"
+#include "pictures/frame_picture.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "windows/movie_dialog.h"
 #include "movie_frames.h"
-#include "movie_progress.h"
-#include "object_names.h"
-#include "scripted_boxes.h"
-#include "surface_menu.h"
+#include "windows/movie_progress.h"
+#include "drawing/object_names.h"
+#include "scripted_dialogs.h"
+#include "windows/surface_menu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,13 +52,13 @@ private slots:
 private:
     void setUp(int index);
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
 void TestPictures::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));

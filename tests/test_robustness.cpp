@@ -8,11 +8,11 @@
 // for a new one; a failure is shrunk to the shortest sequence that still shows it.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_boxes.h"
+#include "scripted_dialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -145,7 +145,7 @@ private:
 // Plays the actions on a fresh window; the first disagreement, with the step it happened at.
 std::optional<QString> TestRobustness::run(const QList<Action> &actions)
 {
-    ScriptedBoxes boxes;
+    ScriptedDialogs boxes;
     MainWindow main(boxes);
     main.show();
     if (!QTest::qWaitForWindowActive(&main))

@@ -6,11 +6,11 @@
 // the first ticks, Stop and Continue, and the counter's overflow. One table serves all four.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "motion_control.h"
-#include "object_names.h"
+#include "windows/main_window.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_boxes.h"
+#include "scripted_dialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,13 +67,13 @@ private slots:
 private:
     QLabel *label(const char *name) const { return main->findChild<QLabel *>(name); }
     void startExample(int index);
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
 void TestSetUp::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
 }
 

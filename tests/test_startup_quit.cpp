@@ -4,12 +4,12 @@
 
 // The succession of the three windows: the title screen, About and read-me, Quit. The 10-second
 // timers are run at a millisecond so no test waits for them; ending the program is recorded.
-#include "about_window.h"
-#include "main_window.h"
-#include "object_names.h"
-#include "readme_window.h"
-#include "scripted_boxes.h"
-#include "startup_quit.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
+#include "drawing/object_names.h"
+#include "windows/readme_window.h"
+#include "scripted_dialogs.h"
+#include "windows/startup_quit.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -48,7 +48,7 @@ private:
     void run(const QString &events);
     static void fire(QTimer *timer);
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
     StartupQuit *sequence = nullptr;
     int endings = 0;
@@ -57,7 +57,7 @@ private:
 
 void TestStartupQuit::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     endings = 0;
     sequence = new StartupQuit(*main, *boxes, [this] {

@@ -6,11 +6,11 @@
 // platform by its configuration file), through real key events on the real window.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "main_window.h"
-#include "object_names.h"
+#include "windows/main_window.h"
+#include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_boxes.h"
-#include "zoom_layout.h"
+#include "scripted_dialogs.h"
+#include "drawing/zoom_layout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,7 +49,7 @@ private:
     // `offset`, its font scaled too.
     void checkLayout(double zoom, QPoint offset);
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
 };
 
@@ -60,7 +60,7 @@ void TestZoom::initTestCase()
 
 void TestZoom::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
@@ -88,7 +88,7 @@ void TestZoom::setUp(int index, bool answer)
 
 void TestZoom::checkLayout(double zoom, QPoint offset)
 {
-    ScriptedBoxes otherBoxes;
+    ScriptedDialogs otherBoxes;
     MainWindow plain(otherBoxes);
     const QList<QWidget *> widgets = plain.findChildren<QWidget *>();
     int checked = 0;

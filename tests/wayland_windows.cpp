@@ -5,14 +5,14 @@
 // The program's windows on a Wayland compositor, each set maximised and full screen through its
 // window's state, as the button of Qt's title bar does. Run by test_wayland on its own weston,
 // whose screen is black and has no panel; the screen is read back with weston-screenshooter.
-#include "about_window.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "program_start.h"
-#include "readme_window.h"
-#include "scripted_boxes.h"
-#include "startup_quit.h"
-#include "zoom_layout.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
+#include "windows/qt_user_dialogs.h"
+#include "cli/program_start.h"
+#include "windows/readme_window.h"
+#include "scripted_dialogs.h"
+#include "windows/startup_quit.h"
+#include "drawing/zoom_layout.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -41,7 +41,7 @@ ZoomLayout::Placement placementOf(const QWidget *window)
 }
 
 // The window as a fresh one has it at x1, never shown.
-std::unique_ptr<QWidget> plainWindow(const QString &name, MessageBoxes &boxes)
+std::unique_ptr<QWidget> plainWindow(const QString &name, UserDialogs &boxes)
 {
     if (name == QLatin1String("main"))
         return std::make_unique<MainWindow>(boxes);
@@ -129,7 +129,7 @@ private:
     // the window's placement says.
     void checkLayout(const QWidget *shown, const QWidget &plain) const;
 
-    ScriptedBoxes *boxes = nullptr;
+    ScriptedDialogs *boxes = nullptr;
     MainWindow *main = nullptr;
     StartupQuit *sequence = nullptr;
 };
@@ -142,7 +142,7 @@ void WaylandWindows::initTestCase()
 
 void WaylandWindows::init()
 {
-    boxes = new ScriptedBoxes;
+    boxes = new ScriptedDialogs;
     main = new MainWindow(*boxes);
     sequence = new StartupQuit(*main, *boxes, [] {});
     sequence->start();
@@ -313,7 +313,7 @@ void WaylandWindows::quitQuestionTitleWhole()
         box->windowHandle()->setWindowStates(Qt::WindowMaximized);
         QTRY_COMPARE(box->frameGeometry().size(), box->screen()->geometry().size());
     });
-    QtMessageBoxes realBoxes;
+    QtUserDialogs realBoxes;
     QVERIFY(!realBoxes.ask(main, QStringLiteral("Quivrel"), QStringLiteral("We quit the program?")));
     QVERIFY2(askedTitle == wholeTitle, "the title is cut");
 }

@@ -728,7 +728,7 @@ Le mouvement est périodique.
     </message>
 </context>
 <context>
-    <name>quivrel::MessageBoxes</name>
+    <name>quivrel::UserDialogs</name>
     <message>
         <source>Save picture</source>
         <translation>Enregistrer l&apos;image</translation>

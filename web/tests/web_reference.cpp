@@ -10,16 +10,16 @@
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
 // It runs the real windows on the offscreen platform.
-#include "about_window.h"
+#include "windows/about_window.h"
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "languages.h"
-#include "main_window.h"
-#include "message_boxes.h"
-#include "motion_control.h"
-#include "object_names.h"
-#include "readme_window.h"
-#include "startup_quit.h"
+#include "languages/languages.h"
+#include "windows/main_window.h"
+#include "dialogs/message_boxes.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
+#include "windows/readme_window.h"
+#include "windows/startup_quit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

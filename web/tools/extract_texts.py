@@ -10,7 +10,7 @@ so that the page never holds a copy made by hand.
 
 Usage: extract_texts.py APP_DIR SURFACE_DIR TRANSLATIONS_DIR QT_TRANSLATIONS_DIR LCONVERT OUTPUT
 
-What it reads: the objectNames (through app/object_names.h), captions, access keys, fonts,
+What it reads: the objectNames (through app/drawing/object_names.h), captions, access keys, fonts,
 accessible names and descriptions and geometry of the controls of the main window, the About
 window and the read-me window, the strokes of the legend, the titles and questions of the message
 boxes, the read-me text and the prefix of the time label. The examples' own texts are not here:
@@ -137,7 +137,7 @@ def calls(text, function):
 
 
 class Names:
-    """The objectNames of app/object_names.h, by role."""
+    """The objectNames of app/drawing/object_names.h, by role."""
 
     def __init__(self, path):
         self.where = path.name
@@ -421,8 +421,8 @@ def message(source, where, helpers, function):
 
 
 def main_window(app, surface, names, known, translate):
-    window = Window(app / 'main_window.cpp', names, known, translate,
-                    [(app / 'surface_content.cpp', 'addSurfaceLabels')])
+    window = Window(app / 'windows' / 'main_window.cpp', names, known, translate,
+                    [(app / 'drawing' / 'surface_content.cpp', 'addSurfaceLabels')])
     body = window.body
 
     strokes = {}
@@ -499,18 +499,18 @@ def main_window(app, surface, names, known, translate):
 
 
 def quit_question(app, names, known, translate):
-    path = app / 'startup_quit.cpp'
+    path = app / 'windows' / 'startup_quit.cpp'
     window = Window(path, names, known, translate)
     ask = message(window.body, path.name, known, 'ask')
     return {'title': window.value(ask['title']), 'question': window.value(ask['question'])}
 
 
 def about_window(app, names, known, translate):
-    return Window(app / 'about_window.cpp', names, known, translate).facts()
+    return Window(app / 'windows' / 'about_window.cpp', names, known, translate).facts()
 
 
 def readme_window(app, names, known, translate):
-    path = app / 'readme_window.cpp'
+    path = app / 'windows' / 'readme_window.cpp'
     window = Window(path, names, known, translate)
     facts = window.facts()
     compose = re.search(r'QString ReadmeWindow::composeText\(\)\n\{(.*?)\n\}', window.source, re.S)
@@ -598,8 +598,8 @@ def main():
         sys.exit(__doc__)
     app, surface, catalogues, qt_catalogues, lconvert, output = (Path(a) for a in sys.argv[1:])
     try:
-        names = Names(app / 'object_names.h')
-        known = Helpers([app, surface])
+        names = Names(app / 'drawing' / 'object_names.h')
+        known = Helpers([*sorted(p for p in app.iterdir() if p.is_dir()), surface])
         languages = {'en': texts_in(app, surface, names, known, {}, {})}
         for catalogue in sorted(catalogues.glob('quivrel_*.ts')):
             language = catalogue.stem.removeprefix('quivrel_')

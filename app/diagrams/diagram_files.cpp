@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "diagrams/diagram_files.h"
+
+#include "diagrams/diagram_charts.h"
+#include "diagrams/diagram_compute.h"
+#include "diagrams/space_time_picture.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+
+namespace quivrel {
+
+namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::DiagramFiles)
+};
+
+using Painting = std::function<void(QPainter &, const QRectF &)>;
+
+// The resolution of a default image, so that text has the same size in the PNG and the SVG.
+constexpr int dotsPerInch = 96;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+bool paintPng(QIODevice &device, QSize size, const Painting &paint)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paint(painter, QRectF(QPointF(0, 0), size));
+    }
+    return image.save(&device, "PNG");
+}
+
+bool paintSvg(QIODevice &device, QSize size, const QString &title, const Painting &paint)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(dotsPerInch);
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("Quivrel"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paint(painter, QRectF(QPointF(0, 0), size));
+    return painter.end();
+}
+
+// Why path is not to be written, or nothing when it may be.
+std::optional<DiagramWrite> refusal(const QString &path, bool force, QString *error)
+{
+    if (!diagramFormatOf(path)) {
+        setError(error, Texts::tr("%1: the name must end in .png, .svg or .csv").arg(path));
+        return DiagramWrite::BadInput;
+    }
+    if (!force && QFileInfo::exists(path)) {
+        setError(error, Texts::tr("%1 exists already").arg(path));
+        return DiagramWrite::Exists;
+    }
+    return std::nullopt;
+}
+
+// Checks the name and the force rule, then writes the file whole through QSaveFile.
+DiagramWrite writeDiagram(const QString &path, bool force, QString *error, QSize size, const QString &title,
+                          const Painting &paint, const std::function<QByteArray()> &csv)
+{
+    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+        return *refused;
+    const DiagramFormat format = *diagramFormatOf(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
+        return DiagramWrite::Failed;
+    }
+    bool done = false;
+    switch (format) {
+    case DiagramFormat::Png:
+        done = paintPng(file, size, paint);
+        break;
+    case DiagramFormat::Svg:
+        done = paintSvg(file, size, title, paint);
+        break;
+    case DiagramFormat::Csv: {
+        const QByteArray bytes = csv();
+        done = file.write(bytes) == bytes.size();
+        break;
+    }
+    }
+    if (!done || !file.commit()) {
+        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
+        file.cancelWriting();
+        return DiagramWrite::Failed;
+    }
+    return DiagramWrite::Written;
+}
+
+template<typename Number>
+void appendNumber(QByteArray &out, Number value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr - text);
+}
+
+QString xText(float X)
+{
+    QByteArray text;
+    appendNumber(text, X);
+    return QString::fromLatin1(text);
+}
+} // namespace
+
+std::optional<DiagramFormat> diagramFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return DiagramFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return DiagramFormat::Svg;
+    if (suffix == QLatin1String("csv"))
+        return DiagramFormat::Csv;
+    return std::nullopt;
+}
+
+bool isProbeAbscissa(double X0)
+{
+    return X0 >= -0.5 && X0 <= 0.5;
+}
+
+QByteArray spaceTimeCsv(const SpaceTimeData &data)
+{
+    QByteArray out;
+    out.reserve(qsizetype(data.U.size()) * 20);
+    out.append("frame,t");
+    for (float X : data.X) {
+        out.append(',');
+        appendNumber(out, X);
+    }
+    out.append('\n');
+    for (int row = 0; row < data.rows; ++row) {
+        appendNumber(out, row);
+        out.append(',');
+        appendNumber(out, data.T[row]);
+        for (int j = 0; j < data.columns; ++j) {
+            out.append(',');
+            appendNumber(out, data.at(row, j));
+        }
+        out.append('\n');
+    }
+    return out;
+}
+
+QByteArray probeCsv(const ProbeSeries &probe)
+{
+    const QByteArray X = xText(probe.X0).toLatin1();
+    QByteArray out = "frame,t,U at X=" + X + ",obstacle at X=" + X + '\n';
+    for (std::size_t k = 0; k < probe.T.size(); ++k) {
+        appendNumber(out, double(k) / probe.samplesPerFrame);
+        out.append(',');
+        appendNumber(out, probe.T[k]);
+        out.append(',');
+        appendNumber(out, probe.U[k]);
+        out.append(',');
+        if (!std::isnan(probe.obstacle))
+            appendNumber(out, probe.obstacle);
+        out.append('\n');
+    }
+    return out;
+}
+
+QByteArray energyCsv(const EnergySeries &energy)
+{
+    QByteArray out = "frame,t,E,E with twice the steps\n";
+    for (std::size_t n = 0; n < energy.T.size(); ++n) {
+        appendNumber(out, int(n));
+        out.append(',');
+        appendNumber(out, energy.T[n]);
+        out.append(',');
+        appendNumber(out, energy.E[n]);
+        out.append(',');
+        appendNumber(out, energy.coarseE[n]);
+        out.append('\n');
+    }
+    return out;
+}
+
+DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
+                            bool characteristics)
+{
+    return writeDiagram(
+        path, force, error, QSize(spaceTimeWidth, spaceTimeHeight),
+        Texts::tr("Space-time diagram of example %1").arg(picture.data.example->number),
+        [&](QPainter &painter, const QRectF &bounds) { paintSpaceTime(painter, bounds, picture, characteristics); },
+        [&] { return spaceTimeCsv(picture.data); });
+}
+
+DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
+                        QString *error)
+{
+    return writeDiagram(
+        path, force, error, QSize(chartWidth, chartHeight),
+        Texts::tr("Chart recorder of example %1 at X0 = %2").arg(example.number).arg(xText(probe.X0)),
+        [&](QPainter &painter, const QRectF &bounds) {
+            ProbeChart chart;
+            chart.show(example, probe);
+            renderChart(chart, painter, bounds);
+        },
+        [&] { return probeCsv(probe); });
+}
+
+DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
+                         QString *error)
+{
+    return writeDiagram(
+        path, force, error, QSize(chartWidth, chartHeight), Texts::tr("Energy of example %1").arg(example.number),
+        [&](QPainter &painter, const QRectF &bounds) {
+            EnergyChart chart;
+            chart.show(example, energy);
+            renderChart(chart, painter, bounds);
+        },
+        [&] { return energyCsv(energy); });
+}
+
+DiagramWrite writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
+                            bool characteristics)
+{
+    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+        return *refused; // before the numbers are computed
+    return writeSpaceTime(makeSpaceTimePicture(computeSpaceTime(example)), path, force, error, characteristics);
+}
+
+DiagramWrite writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error)
+{
+    if (!std::isfinite(X0) || !isProbeAbscissa(X0)) {
+        setError(error, Texts::tr("X0 = %1 lies outside -0.5 \u2026 0.5").arg(X0));
+        return DiagramWrite::BadInput;
+    }
+    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+        return *refused;
+    return writeProbe(example, probeSeries(example, X0, probeSamplesPerFrame(example)), path, force, error);
+}
+
+DiagramWrite writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error)
+{
+    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+        return *refused;
+    return writeEnergy(example, computeEnergy(example), path, force, error);
+}
+
+} // namespace quivrel

@@ -1,0 +1,306 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "diagrams/space_time_picture.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quivrel {
+
+namespace {
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::SpaceTimePicture)
+};
+
+constexpr double padding = 6.0;
+constexpr double tickLength = 4.0;
+constexpr double colourBarWidth = 14.0;
+constexpr double bandOverhang = 6.0; // the current-frame line reaches this far past the plot
+
+constexpr QRgb negativeEnd = qRgb(33, 102, 172);
+constexpr QRgb middle = qRgb(247, 247, 247);
+constexpr QRgb positiveEnd = qRgb(178, 24, 43);
+
+// Plain numbers rather than QColor: a period's picture has some 800 000 of them.
+QRgb blend(QRgb a, QRgb b, double share)
+{
+    // Rounded to the nearest: the numbers are never negative.
+    auto mix = [share](int x, int y) { return int(x + (y - x) * share + 0.5); };
+    return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
+
+QRgb divergingRgb(double value)
+{
+    const double v = std::clamp(value, -1.0, 1.0);
+    return v < 0 ? blend(middle, negativeEnd, -v) : blend(middle, positiveEnd, v);
+}
+
+// 1, 2 or 5 times a power of ten, near span / wanted.
+double niceStep(double span, int wanted)
+{
+    const double raw = span / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= raw)
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+QString number(double value)
+{
+    return QString::number(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 4);
+}
+
+// Widths of the labels on both sides of the plot.
+struct Margins {
+    double left;
+    double right;
+    double top;
+    double bottom;
+};
+
+Margins marginsFor(const QFontMetricsF &metrics)
+{
+    const double line = metrics.height();
+    const double timeLabels = metrics.horizontalAdvance(QStringLiteral("00.00"));
+    const double frameLabels = metrics.horizontalAdvance(QStringLiteral("00000"));
+    const double barLabels = metrics.horizontalAdvance(QStringLiteral("-0.000"));
+    return {padding + timeLabels + tickLength + bandOverhang,
+            bandOverhang + tickLength + frameLabels + 2 * padding + colourBarWidth + tickLength + barLabels + padding,
+            padding + line + padding + 1.5 * line + padding, tickLength + line + padding + line + padding};
+}
+
+// Position of a grid column's centre and of a fractional row's centre in the plot.
+struct PlotMapping {
+    QRectF plot;
+    int columns;
+    int rows;
+    const ExampleDescription &example;
+
+    double x(double X) const { return plot.left() + ((X + 0.5) * (columns - 1) + 0.5) * plot.width() / columns; }
+    double yOfRow(double row) const { return plot.top() + (row + 0.5) * plot.height() / rows; }
+    double yOfTime(double T) const { return yOfRow(T * example.timeDivisor - example.timeOffset); }
+    double columnLeft(int column) const { return plot.left() + column * plot.width() / columns; }
+};
+
+void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &metrics)
+{
+    const QRectF &plot = map.plot;
+    const double line = metrics.height();
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+
+    // X along the bottom.
+    for (double X = -0.5; X <= 0.5 + 1e-9; X += 0.25) {
+        const double x = map.x(X);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tickLength));
+        const QString text = number(X);
+        painter.drawText(QRectF(x - 40, plot.bottom() + tickLength, 80, line), Qt::AlignHCenter | Qt::AlignTop, text);
+    }
+    painter.drawText(QRectF(plot.right() + metrics.horizontalAdvance(QStringLiteral("0.5")) / 2 + padding,
+                            plot.bottom() + tickLength, 40, line),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("X"));
+
+    // t on the left, frame numbers on the right: the same rows, two scales.
+    const double firstT = map.example.timeOffset / double(map.example.timeDivisor);
+    const double lastT = (map.rows - 1 + map.example.timeOffset) / double(map.example.timeDivisor);
+    const double tStep = niceStep(lastT - firstT, 8);
+    const double tickLeft = plot.left() - bandOverhang;
+    for (double T = std::ceil(firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
+        const double y = map.yOfTime(T);
+        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(tickLeft, y));
+        painter.drawText(QRectF(0, y - line / 2, tickLeft - tickLength - 2, line), Qt::AlignRight | Qt::AlignVCenter,
+                         number(T));
+    }
+    const double titleTop = plot.top() - 1.5 * line - 2;
+    painter.drawText(QRectF(0, titleTop, tickLeft - tickLength - 2, line), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("t"));
+
+    const double frameStep = std::max(1.0, niceStep(map.rows, 8));
+    const double tickRight = plot.right() + bandOverhang;
+    for (double frame = 0; frame < map.rows; frame += frameStep) {
+        const double y = map.yOfRow(frame);
+        painter.drawLine(QPointF(tickRight, y), QPointF(tickRight + tickLength, y));
+        painter.drawText(QRectF(tickRight + tickLength + 2, y - line / 2, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(int(frame)));
+    }
+    painter.drawText(QRectF(tickRight + tickLength + 2, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     Texts::tr("frame"));
+}
+
+void paintColourBar(QPainter &painter, const QRectF &plot, double left, double scale, const QFontMetricsF &metrics)
+{
+    const QRectF bar(left, plot.top(), colourBarWidth, plot.height());
+    QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+    for (int k = 0; k <= 20; ++k)
+        gradient.setColorAt(k / 20.0, divergingColour(1.0 - k / 10.0));
+    painter.fillRect(bar, gradient);
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(bar);
+    const double line = metrics.height();
+    const double step = niceStep(2.0 * scale, 6);
+    for (double U = -std::floor(scale / step) * step; U <= scale + 1e-9; U += step) {
+        const double y = bar.top() + (scale - U) / (2.0 * scale) * bar.height();
+        painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + tickLength, y));
+        painter.drawText(QRectF(bar.right() + tickLength + 2, y - line / 2, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         number(U));
+    }
+    painter.drawText(QRectF(bar.left() - 20, plot.top() - 1.5 * line - 2, colourBarWidth + 40, line),
+                     Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("U"));
+}
+
+void paintContact(QPainter &painter, const PlotMapping &map, const std::vector<ContactRun> &runs)
+{
+    // At least three pixels across and two down, so that a single touching point stays visible
+    // when the picture is smaller than the grid; without antialiasing, so that the rows of a
+    // contact region join without seams.
+    const double rowHeight = std::max(2.0, map.plot.height() / map.rows);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(contactColour);
+    for (const ContactRun &run : runs) {
+        const double left = map.columnLeft(run.first);
+        const double right = map.columnLeft(run.last + 1);
+        const double width = std::max(3.0, right - left);
+        const double centre = (left + right) / 2.0;
+        const double y = map.yOfRow(run.row);
+        painter.drawRect(QRectF(centre - width / 2.0, y - rowHeight / 2.0, width, rowHeight));
+    }
+    painter.restore();
+}
+
+void paintCharacteristics(QPainter &painter, const PlotMapping &map, const std::vector<SpaceTimePoint> &ends)
+{
+    painter.save();
+    painter.setClipRect(map.plot);
+    painter.setPen(QPen(characteristicColour, 1.0));
+    for (const SpaceTimePoint &end : ends) {
+        for (double direction : {1.0, -1.0}) {
+            // X - direction t = const: t runs with X for direction 1, against it for -1.
+            const double atLeft = end.T + direction * (-0.5 - end.X);
+            const double atRight = end.T + direction * (0.5 - end.X);
+            painter.drawLine(QPointF(map.x(-0.5), map.yOfTime(atLeft)), QPointF(map.x(0.5), map.yOfTime(atRight)));
+        }
+    }
+    painter.restore();
+}
+
+void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &metrics, bool characteristics)
+{
+    const double line = metrics.height();
+    double x = bounds.left() + padding;
+    const double y = bounds.bottom() - padding - line;
+    auto entry = [&](const QColor &colour, bool swatch, const QString &text) {
+        if (swatch) {
+            painter.fillRect(QRectF(x, y + line * 0.25, 12, line * 0.5), colour);
+        } else {
+            painter.setPen(QPen(colour, 1.5));
+            painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 12, y + line / 2));
+        }
+        x += 16;
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x, y, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += metrics.horizontalAdvance(text) + 2 * padding;
+    };
+    entry(contactColour, true, Texts::tr("contact set"));
+    if (characteristics)
+        entry(characteristicColour, false, Texts::tr("characteristics X \u00b1 t = const"));
+}
+} // namespace
+
+QColor divergingColour(double value)
+{
+    return QColor::fromRgb(divergingRgb(value));
+}
+
+SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data)
+{
+    SpaceTimePicture picture;
+    double largest = 0.0;
+    for (double U : data.U)
+        largest = std::max(largest, std::fabs(U));
+    picture.scale = largest > 0.0 ? largest : 1.0;
+    picture.colours = QImage(data.columns, data.rows, QImage::Format_RGB32);
+    for (int row = 0; row < data.rows; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(picture.colours.scanLine(row));
+        for (int j = 0; j < data.columns; ++j)
+            line[j] = divergingRgb(data.at(row, j) / picture.scale);
+    }
+    picture.runs = contactRuns(data);
+    picture.ends = contactEnds(data);
+    picture.data = std::move(data);
+    return picture;
+}
+
+QRectF spaceTimePlot(const QRectF &bounds, const QFontMetricsF &metrics)
+{
+    const Margins margins = marginsFor(metrics);
+    return bounds.adjusted(margins.left, margins.top, -margins.right, -margins.bottom);
+}
+
+int spaceTimeRowAt(const QRectF &plot, int rows, double y)
+{
+    if (y < plot.top() || y >= plot.bottom() || rows <= 0)
+        return -1;
+    return std::clamp(int((y - plot.top()) / plot.height() * rows), 0, rows - 1);
+}
+
+void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePicture &picture, bool characteristics)
+{
+    const SpaceTimeData &data = picture.data;
+    const QFontMetricsF metrics(painter.font());
+    const QRectF plot = spaceTimePlot(bounds, metrics);
+    if (plot.width() < 10 || plot.height() < 10 || data.rows == 0)
+        return;
+    const PlotMapping map{plot, data.columns, data.rows, *data.example};
+
+    painter.save();
+    painter.fillRect(bounds, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
+                            metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2")
+                         .arg(data.example->number)
+                         .arg(data.rows - 1));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(plot, picture.colours);
+    paintContact(painter, map, picture.runs);
+    if (characteristics)
+        paintCharacteristics(painter, map, picture.ends);
+    paintAxes(painter, map, metrics);
+    const double barLeft = plot.right() + bandOverhang + tickLength + metrics.horizontalAdvance(QStringLiteral("00000"))
+        + 2 * padding;
+    paintColourBar(painter, plot, barLeft, picture.scale, metrics);
+    paintLegend(painter, bounds, metrics, characteristics);
+    painter.restore();
+}
+
+QRectF currentFrameBand(const QRectF &plot, int rows, int row)
+{
+    const double y = plot.top() + (row + 0.5) * plot.height() / rows;
+    return QRectF(plot.left() - bandOverhang, y - 2.0, plot.width() + 2 * bandOverhang, 4.0);
+}
+
+void paintCurrentFrame(QPainter &painter, const QRectF &plot, int rows, int row)
+{
+    const QRectF band = currentFrameBand(plot, rows, row);
+    painter.save();
+    painter.setPen(QPen(currentFrameColour, 1.5));
+    painter.drawLine(QPointF(band.left(), band.center().y()), QPointF(band.right(), band.center().y()));
+    painter.restore();
+}
+
+} // namespace quivrel

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "pictures/frame_picture.h"
+#include "movies/movie_encoder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace quivrel {
+
+// The frames of a movie: `count` frames of an example from `start`, `step` apart (times in
+// twentieths of a frame, as the window counts them), at `scale` times the window's size. A slowed
+// movie has as many frames as the slowed window draws: 50 a second, a fraction of a frame apart.
+struct MovieFrames {
+    int example = 0;          // 0..3
+    std::int32_t start = 0;
+    int count = 1;
+    int step = 20;            // 20, 10, 5 or 2: speed 1, 1/2, 1/4 or 1/10
+    double scale = 1.0;
+
+    std::int32_t timeOf(int index) const { return start + std::int32_t(index) * step; }
+};
+
+// One whole period, ready to loop: the frame after the last is frame 0 again.
+MovieFrames periodMovie(int example, int step, double scale);
+// Frames `first` to `last`, both included.
+MovieFrames rangeMovie(int example, int first, int last, int step, double scale);
+
+// The steps of the speeds offered, and the speed named by "1", "1/2", "0.5", "1/4", "0.25",
+// "1/10" or "0.1" (any other is none).
+std::optional<int> speedStepNamed(QStringView text);
+// "1/4" for the step 5.
+QString speedText(int step);
+
+// What the window's dialog asks for a movie.
+struct MovieChoice {
+    MovieFrames frames;
+    MovieFormat format = MovieFormat::Gif;
+    QString path;             // the file, or the folder of a PNG series
+    bool replace = false;     // the user agreed to replace what is at the path
+};
+
+// "quivrel-example3-period.gif", "quivrel-example2-frames100-200.webp", "quivrel-example1-frames"
+QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieFormat format);
+
+// Draws a movie's frames and hands them to its encoder, a slice at a time, so that the window can
+// export while it animates and a terminal can show how far it has got. Nothing is at the path
+// until finish() succeeds; cancel() (or the export's end before finish()) leaves nothing.
+//
+// Each frame is the picture of its time, pixel for pixel, in a WebP and a PNG series. A GIF holds
+// 256 colours, and the labels' smoothed text alone has some 400 shades: there every colour of the
+// curves and the most frequent shades stay exact, and the rarest shades of the text take the
+// nearest colour kept.
+class MovieExport {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::MovieExport)
+
+public:
+    MovieExport();
+    ~MovieExport();
+
+    bool begin(const MovieFrames &frames, MovieFormat format, const QString &path, bool force, QString *error);
+    // Draws and encodes frames for about `budget` (at least one), or until every frame is done.
+    bool addFrames(std::chrono::milliseconds budget, QString *error);
+    bool finish(QString *error);
+    void cancel();
+
+    bool isUnderWay() const { return m_encoder && m_encoder->isUnderWay(); }
+    int framesDone() const { return m_done; }
+    int frameCount() const { return m_frames.count; }
+    bool allFramesDone() const { return m_done == m_frames.count; }
+    // The time still needed at the pace so far, in whole seconds rounded up; -1 before a frame.
+    int secondsLeft() const;
+
+private:
+    class GifColours;
+
+    MovieFrames m_frames;
+    std::unique_ptr<MovieEncoder> m_encoder;
+    std::unique_ptr<GifColours> m_gifColours; // for a GIF only
+    std::unique_ptr<FrameSequence> m_sequence;
+    QElapsedTimer m_clock;
+    int m_done = 0;
+};
+
+// "120 of 400 frames, about 3 s left"
+QString movieProgressText(const MovieExport &movie);
+
+} // namespace quivrel

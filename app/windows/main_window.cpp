@@ -1,0 +1,447 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windows/main_window.h"
+
+#include "windows/accessible_interfaces.h"
+#include "drawing_surface.h"
+#include "example_table.h"
+#include "languages/languages.h"
+#include "dialogs/user_dialogs.h"
+#include "windows/motion_control.h"
+#include "drawing/object_names.h"
+#include "drawing/surface_content.h"
+#include "windows/surface_menu.h"
+#include "drawing/window_style.h"
+#include "drawing/zoom_layout.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quivrel {
+
+namespace {
+QPushButton *makeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setFont(font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTimer *makeTimer(QObject *parent, const char *name, int interval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    timer->setTimerType(Qt::PreciseTimer);
+    return timer;
+}
+
+} // namespace
+
+MainWindow::MainWindow(UserDialogs &boxes, QWidget *parent)
+    : QWidget(parent)
+    , m_dialogs(boxes)
+{
+    installAccessibleInterfaces();
+    setUpFixedWindow(this, names::mainWindow, tr("Vibrating strings with dedivivov"),
+                     fromTwips(360, 630, 9030, 6495), lightYellow);
+
+    buildTopRow();
+    buildSurface();
+    buildBottomStrip();
+    buildTimers();
+
+    m_motion = new MotionControl({m_exampleButtons, m_stopButton, m_continueButton, m_animationTimers}, this);
+    connect(m_motion, &MotionControl::exampleChosen, this, &MainWindow::setUpExample);
+    connect(m_motion, &MotionControl::frameDue, this, &MainWindow::stepMotion);
+    m_zoomLayout = std::make_unique<ZoomLayout>(*this);
+    m_contextMenu = new SurfaceMenu(*this);
+
+    describeForAssistiveTechnology();
+
+    setTabOrder(m_exampleButtons[0], m_exampleButtons[1]);
+    setTabOrder(m_exampleButtons[1], m_exampleButtons[2]);
+    setTabOrder(m_exampleButtons[2], m_exampleButtons[3]);
+    setTabOrder(m_exampleButtons[3], m_stopButton);
+    setTabOrder(m_stopButton, m_quitButton);
+    setTabOrder(m_quitButton, m_aboutButton);
+    setTabOrder(m_aboutButton, m_continueButton);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTopRow()
+{
+    const QFont arialBold = uiFont(8.25, true);
+    const QRect exampleGeometry[] = {fromTwips(120, 135, 975, 375), fromTwips(1200, 120, 975, 375),
+                                     fromTwips(2280, 120, 975, 375), fromTwips(3360, 120, 975, 375)};
+    for (int k = 0; k < exampleCount; ++k)
+        m_exampleButtons[k] = makeButton(this, names::exampleButtons[k], exampleGeometry[k],
+                                         tr("Example &%1").arg(k + 1), arialBold);
+    m_stopButton =
+        makeButton(this, names::stopButton, fromTwips(5760, 120, 975, 375), tr(" &Stop"), arialBold);
+    m_continueButton = makeButton(this, names::continueButton, fromTwips(6840, 120, 855, 375),
+                                  tr("&Continue"), arialBold);
+    m_quitButton =
+        makeButton(this, names::quitButton, fromTwips(8055, 120, 855, 375), tr("&Quit"), arialBold);
+    m_stopButton->setEnabled(false);
+    m_continueButton->setEnabled(false);
+}
+
+void MainWindow::buildSurface()
+{
+    m_surface = new DrawingSurface(this);
+    m_surface->setObjectName(QLatin1String(names::surface));
+    // One pixel wider than the window: its last column is cut off by the window's edge.
+    m_surface->setGeometry(fromTwips(0, 630, 9045, 4575));
+    m_surface->prepareSurface();
+
+    m_obstacleLabels = addSurfaceLabels(m_surface);
+}
+
+void MainWindow::buildBottomStrip()
+{
+    const QFont sansBold = uiFont(8.25, true);
+    const QFont sans = uiFont(8.25, false);
+    m_captionLeft = makeFixedLabel(this, names::captionLeft, fromTwips(0, 5220, 3375, 1275), QString(), sansBold,
+                              QColor(0, 64, 0), Qt::AlignHCenter);
+    m_captionRight = makeFixedLabel(this, names::captionRight, fromTwips(3480, 5220, 4275, 1275), QString(), sans,
+                               Qt::black, Qt::AlignHCenter);
+    m_timeLabel = makeFixedLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold,
+                                 Qt::black, Qt::AlignLeft);
+    for (QLabel *label : {m_captionLeft, m_captionRight})
+        label->setWordWrap(true);
+    m_aboutButton =
+        makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), tr("&About..."), sansBold);
+}
+
+void MainWindow::buildTimers()
+{
+    m_startupTimer = makeTimer(this, names::startupTimer, 10000);
+    m_quitTimer = makeTimer(this, names::quitTimer, 10000);
+    for (int k = 0; k < exampleCount; ++k)
+        m_animationTimers[k] = makeTimer(this, names::animationTimers[k], 1000 / ticksPerSecond);
+}
+
+// Names and descriptions that a screen reader gives the controls. Buttons and labels with text
+// are named by their text; these are the ones without, the ones whose text says too little, and
+// what each control does.
+void MainWindow::describeForAssistiveTechnology()
+{
+    static const char *const subjects[] = {
+        QT_TR_NOOP("a string falling onto a point obstacle"),
+        QT_TR_NOOP("a string rebounding on a straight line"),
+        QT_TR_NOOP("a string rebounding on a sine curve"),
+        QT_TR_NOOP("a string wrapping onto a curved obstacle"),
+    };
+    for (int k = 0; k < exampleCount; ++k)
+        m_exampleButtons[k]->setAccessibleDescription(
+            tr("Sets up example %1: %2").arg(k + 1).arg(tr(subjects[k])));
+    m_stopButton->setAccessibleName(tr("Stop"));
+    m_stopButton->setAccessibleDescription(tr("Freezes the motion; Escape does the same"));
+    m_continueButton->setAccessibleDescription(tr("Resumes the stopped motion from the next frame"));
+    m_quitButton->setAccessibleDescription(tr("Ends the program after a last look at the read-me text"));
+    m_aboutButton->setAccessibleDescription(tr("Shows the title and credits"));
+    m_surface->setAccessibleName(tr("Drawing of the string"));
+    m_surface->setAccessibleDescription(describeSurface());
+    const struct {
+        const char *name;
+        const char *text;
+    } surfaceNames[] = {{names::initialStroke, QT_TR_NOOP("Blue dotted stroke")},
+                        {names::motionStroke, QT_TR_NOOP("Black stroke")},
+                        {names::obstacleStroke, QT_TR_NOOP("Thick red stroke")},
+                        {names::obstacleLegend, QT_TR_NOOP("Obstacle, in the legend")},
+                        {names::obstacleLabels[0], QT_TR_NOOP("Obstacle, at the point of example 1")},
+                        {names::obstacleLabels[1], QT_TR_NOOP("Obstacle, at the curve of examples 3 and 4")},
+                        {names::obstacleLabels[2], QT_TR_NOOP("Obstacle, at the line of example 2")}};
+    for (const auto &named : surfaceNames)
+        m_surface->findChild<QWidget *>(QLatin1String(named.name))->setAccessibleName(tr(named.text));
+    // The captions and the time label start empty: they are named by their role until they have
+    // text. The time label keeps its name; its interface reads the frame shown when asked.
+    m_captionLeft->setAccessibleName(tr("Caption"));
+    m_captionRight->setAccessibleName(tr("Explanation"));
+    m_captionLeft->setAccessibleDescription(tr("Caption of the example shown"));
+    m_captionRight->setAccessibleDescription(tr("Explanation of the example shown"));
+    m_timeLabel->setAccessibleName(tr("Frame number"));
+    connect(m_motion, &MotionControl::stateChanged, this, &MainWindow::tellState);
+}
+
+// What is on the surface and whether it moves, e.g. "Example 2: string rebounding on the line
+// U = −0.4; stopped at frame 700".
+QString MainWindow::describeSurface() const
+{
+    if (m_currentExample < 0)
+        return tr("Empty until an example is set up");
+    static const char *const shown[] = {
+        QT_TR_NOOP("string falling onto a point-mass obstacle, at first at U = 1/3"),
+        QT_TR_NOOP("string rebounding on the line U = −0.4"),
+        QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
+        QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
+    };
+    return tr("Example %1: %2; ").arg(m_currentExample + 1).arg(tr(shown[m_currentExample]))
+        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
+}
+
+// A screen reader is told of a new frame on the time label and of a new state of the surface when
+// the motion is set up, stops, starts or is stepped by hand; while it runs, once a second at most.
+void MainWindow::tellState()
+{
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
+    tellFrame();
+}
+
+void MainWindow::tellFrame()
+{
+    m_ticksSinceFrameTold = 0;
+    QAccessibleEvent event(m_timeLabel, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MainWindow::setUpExample(int index)
+{
+    const ExampleDescription &example = exampleTable()[index];
+    m_motion->beginSetUp();
+    m_setUpDrawn = false;
+    m_surface->prepareSurface();
+
+    const QString caption2 = exampleText(example.caption2);
+    m_captionLeft->setText(exampleText(example.caption1));
+    m_captionRight->setText(caption2);
+    // Labels have no Text interface in Qt 6.4: a screen reader reads their text as their name.
+    m_captionLeft->setAccessibleName(m_captionLeft->text());
+    m_captionRight->setAccessibleName(caption2);
+    m_dialogs.inform(this, tr("Obstacle %1").arg(example.number),
+                   exampleText(example.messageIntro) + QStringLiteral("\n\n") + caption2);
+
+    m_obstacleParameter = example.parameter;
+    m_currentExample = index;
+    setFrameCounter(example.sampleFrame);
+    showTime(m_timeLabel, m_frameCounter);
+    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
+    drawSetUp(example);
+    emit frameShown();
+
+    showObstacleLabel(m_obstacleLabels, example);
+    tellState();
+
+    if (!m_dialogs.ask(this, QStringLiteral("Quivrel"), exampleText(example.question))) {
+        m_motion->decline();
+        return;
+    }
+    setFrameCounter(-1);
+    m_motion->start(index);
+}
+
+void MainWindow::stepMotion(int index)
+{
+    const ExampleDescription &example = exampleTable()[index];
+    drawTime(example, advanceTime(example, m_time, m_speedStep));
+    if (++m_ticksSinceFrameTold >= ticksPerSecond)
+        tellFrame();
+}
+
+bool MainWindow::canStep() const
+{
+    return m_currentExample >= 0 && m_motion->canStep();
+}
+
+void MainWindow::stepFrames(int frames)
+{
+    if (!canStep() || frames == 0)
+        return;
+    const ExampleDescription &example = exampleTable()[m_currentExample];
+    // From a time between two frames, the next frame forward or back is the nearest whole one.
+    const std::int32_t below = frameAt(m_time) * std::int32_t(subframes);
+    const bool whole = below == m_time;
+    std::int32_t time = 0;
+    if (frames > 0) {
+        time = advanceTime(example, below, frames * subframes);
+    } else {
+        const std::int32_t from = whole ? below : below + subframes;
+        time = std::max<std::int32_t>(0, from + frames * subframes);
+        if (time == m_time)
+            return; // at frame 0 already
+    }
+    drawTime(example, time);
+    tellState();
+}
+
+void MainWindow::showFrame(int frame)
+{
+    if (!canStep())
+        return;
+    const int last = std::numeric_limits<std::int16_t>::max();
+    drawTime(exampleTable()[m_currentExample], std::int32_t(std::clamp(frame, 0, last)) * subframes);
+}
+
+void MainWindow::drawSetUp(const ExampleDescription &example)
+{
+    drawExample(*m_surface, example, m_obstacleParameter, m_shapeY);
+    m_setUpDrawn = true;
+}
+
+bool MainWindow::zoomFits(double zoom) const
+{
+    if (zoom == 1.0)
+        return true;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return false;
+    // The window's frame as the window system draws it, where there is one.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize needed = m_zoomLayout->sizeAt(zoom) + frame;
+    const QSize available = screen->availableGeometry().size();
+    return needed.width() <= available.width() && needed.height() <= available.height();
+}
+
+void MainWindow::setZoom(double zoom)
+{
+    if (zoom == m_zoom || !zoomFits(zoom))
+        return;
+    m_zoom = zoom;
+    if (m_fullScreen || inImposedState(this))
+        return; // taken up on leaving full screen, or the state
+    setOwnSize(this, m_zoomLayout->sizeAt(zoom));
+    layOut(zoom, QPoint());
+}
+
+void MainWindow::zoomIn()
+{
+    for (double step : zoomSteps) {
+        if (step > m_zoom && zoomFits(step)) {
+            setZoom(step);
+            return;
+        }
+    }
+}
+
+void MainWindow::zoomOut()
+{
+    for (auto step = zoomSteps.rbegin(); step != zoomSteps.rend(); ++step) {
+        if (*step < m_zoom) {
+            setZoom(*step);
+            return;
+        }
+    }
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    if (on == m_fullScreen)
+        return;
+    m_fullScreen = on;
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        if (!m_fullScreenHint) {
+            m_fullScreenHint = new QLabel(tr("Press F11 to leave full screen"), this);
+            m_fullScreenHint->setObjectName(QStringLiteral("fullScreenHint"));
+            m_fullScreenHint->setAlignment(Qt::AlignCenter);
+            setBackground(m_fullScreenHint, QColor(255, 255, 255));
+            m_fullScreenHint->setFrameShape(QFrame::Box);
+            m_zoomLayout->exclude(m_fullScreenHint);
+        }
+        fitLayoutToSize();
+        m_fullScreenHint->show();
+        m_fullScreenHint->raise();
+        QTimer::singleShot(4000, m_fullScreenHint, &QWidget::hide);
+    } else {
+        if (m_fullScreenHint)
+            m_fullScreenHint->hide();
+        showNormal();
+        // A compositor ends the state in its own time: the window takes its own size then.
+        if (compositorSizesWindows())
+            return;
+        setFixedSize(m_zoomLayout->sizeAt(m_zoom));
+        layOut(m_zoom, QPoint());
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen && !inImposedState(this))
+        setOwnSize(this, m_zoomLayout->sizeAt(m_zoom));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // A size the window system imposes (full screen, or a compositor's own) takes the largest
+    // zoom that fits, centred.
+    if (!m_zoomLayout)
+        return;
+    if (!m_fullScreen && size() == m_zoomLayout->sizeAt(m_zoom))
+        layOut(m_zoom, QPoint());
+    else
+        fitLayoutToSize();
+}
+
+void MainWindow::fitLayoutToSize()
+{
+    const ZoomLayout::Placement placement = m_zoomLayout->fit(size());
+    layOut(placement.zoom, placement.offset);
+    if (m_fullScreenHint) {
+        const QSize hint = m_fullScreenHint->sizeHint() + QSize(24, 12);
+        m_fullScreenHint->setGeometry((width() - hint.width()) / 2, 8, hint.width(), hint.height());
+    }
+}
+
+// Every widget at `zoom`, and the picture drawn again at the surface's new resolution.
+void MainWindow::layOut(double zoom, QPoint offset)
+{
+    if (zoom == m_layoutZoom && offset == m_layoutOffset && m_surface->zoom() == zoom)
+        return;
+    m_layoutZoom = zoom;
+    m_layoutOffset = offset;
+    m_surface->setZoom(zoom);
+    m_zoomLayout->apply(zoom, offset);
+    m_surface->prepareSurface();
+    if (m_currentExample >= 0 && m_setUpDrawn)
+        drawSetUp(exampleTable()[m_currentExample]);
+    emit zoomChanged();
+}
+
+void MainWindow::setFrameCounter(std::int16_t value)
+{
+    m_frameCounter = value;
+    m_time = std::int32_t(value) * subframes;
+}
+
+// Takes the last frame away and draws the string at `time`.
+void MainWindow::drawTime(const ExampleDescription &example, std::int32_t time)
+{
+    m_time = time;
+    m_frameCounter = frameAt(time);
+    showTime(m_timeLabel, m_frameCounter);
+    m_surface->eraseFrame(m_shapeY, example.baseline);
+    computeFrame(example, m_obstacleParameter, frameTimeAt(example, time), m_shapeY);
+    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    emit frameShown();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The program's own way out is Quit: the close command asks the same question.
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace quivrel

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "example_description.h"
+#include "example_table.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace quivrel {
+
+class DrawingSurface;
+class UserDialogs;
+class MotionControl;
+class SurfaceMenu;
+class ZoomLayout;
+
+// The working window: the example buttons, Stop, Continue and Quit along the top, the drawing
+// surface with its legend, the captions, the time label and the About button. It holds the state
+// that the examples share.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(UserDialogs &boxes, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // A click on example button `index` (0..3): draws the set-up, asks, and starts the motion.
+    void setUpExample(int index);
+    // One tick of the animation timer of example `index`: the motion moves on by the speed's part
+    // of a frame.
+    void stepMotion(int index);
+    // By hand, while canStep(): `frames` whole frames forward (> 0) or back (< 0), never before
+    // frame 0; drawn as a tick draws.
+    void stepFrames(int frames);
+    bool canStep() const;
+    // By hand, while canStep(): frame `frame` (0..32767), drawn as a step draws it.
+    void showFrame(int frame);
+
+    // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
+    enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
+    void setSpeed(Speed speed) { m_speedStep = int(speed); }
+    Speed speed() const { return Speed(m_speedStep); }
+
+    // The example on the surface, -1 before any set-up.
+    int currentExample() const { return m_currentExample; }
+    // The time shown, in twentieths of a frame.
+    std::int32_t motionTime() const { return m_time; }
+
+    MotionControl &motion() { return *m_motion; }
+    UserDialogs &dialogs() { return m_dialogs; }
+    SurfaceMenu &contextMenu() { return *m_contextMenu; }
+    DrawingSurface &surface() { return *m_surface; }
+    QTimer *startupTimer() const { return m_startupTimer; }
+    QTimer *quitTimer() const { return m_quitTimer; }
+    QPushButton *quitButton() const { return m_quitButton; }
+    QPushButton *aboutButton() const { return m_aboutButton; }
+
+    const ShapeY &shapeY() const { return m_shapeY; }
+    std::int16_t frameCounter() const { return m_frameCounter; }
+    void setFrameCounter(std::int16_t value);
+
+    // The zooms offered; one is offered only while the window would fit the screen at it.
+    static constexpr std::array<double, 5> zoomSteps{1.0, 1.5, 2.0, 2.5, 3.0};
+    bool zoomFits(double zoom) const;
+    double zoom() const { return m_zoom; }
+    // The whole window laid out at `zoom` (if it fits), the picture drawn again at the new
+    // resolution from the laws.
+    void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    // The screen filled with the window's background, the layout at the largest zoom that fits,
+    // centred. Leaving it returns to the zoom before.
+    void setFullScreen(bool on);
+    bool isFullScreenLayout() const { return m_fullScreen; }
+    // The zoom the layout is drawn at now, and where it begins (not at 0, 0 in full screen).
+    double layoutZoom() const { return m_layoutZoom; }
+    QPoint layoutOffset() const { return m_layoutOffset; }
+
+signals:
+    // A new frame is on the surface (a tick, a step or a set-up).
+    void frameShown();
+    // The layout was drawn at another zoom.
+    void zoomChanged();
+
+    // The window system asked to close the window.
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Out of a state the compositor imposed (maximised, full screen), the window's own size again.
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildTopRow();
+    void buildSurface();
+    void buildBottomStrip();
+    void buildTimers();
+    void describeForAssistiveTechnology();
+    QString describeSurface() const;
+    void tellState();
+    void tellFrame();
+    void drawTime(const ExampleDescription &example, std::int32_t time);
+    void drawSetUp(const ExampleDescription &example);
+    void layOut(double zoom, QPoint offset);
+    void fitLayoutToSize();
+
+    UserDialogs &m_dialogs;
+    std::array<QPushButton *, 4> m_exampleButtons{};
+    QPushButton *m_stopButton = nullptr;
+    QPushButton *m_continueButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    DrawingSurface *m_surface = nullptr;
+    std::array<QLabel *, 3> m_obstacleLabels{};
+    QLabel *m_captionLeft = nullptr;  // bold, under the drawing
+    QLabel *m_captionRight = nullptr; // plain, beside it
+    QLabel *m_timeLabel = nullptr;
+    QTimer *m_startupTimer = nullptr;
+    QTimer *m_quitTimer = nullptr;
+    std::array<QTimer *, 4> m_animationTimers{};
+    MotionControl *m_motion = nullptr;
+    SurfaceMenu *m_contextMenu = nullptr;
+
+    ShapeY m_shapeY{};
+    std::int16_t m_frameCounter = 0;
+    std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
+    int m_speedStep = subframes;    // twentieths of a frame a tick
+    int m_currentExample = -1;
+    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
+    std::unique_ptr<ZoomLayout> m_zoomLayout;
+    double m_zoom = 1.0;            // chosen by the user
+    double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
+    QPoint m_layoutOffset;
+    bool m_fullScreen = false;
+    QLabel *m_fullScreenHint = nullptr;
+    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
+    static constexpr int ticksPerSecond = 50;
+    int m_ticksSinceFrameTold = 0;
+};
+
+} // namespace quivrel

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "movies/movie_export.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace quivrel {
+
+// What "Export movie…" proposes: the example on the surface, the frame shown, the window's speed
+// (its step) and zoom.
+struct MovieProposal {
+    int example = 0;
+    int frame = 0;
+    int step = 20;
+    double zoom = 1.0;
+};
+
+// The choices of a movie: one period or a range of frames, the scale, the speed, the format and
+// where it goes. Accepting asks before replacing what is at the path.
+class MovieDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MovieDialog(const MovieProposal &proposal, QWidget *parent = nullptr);
+
+    MovieChoice choice() const;
+
+    void accept() override;
+
+private:
+    void browse();
+    // The path's ending follows the format, and the name the frames while the user has not named it.
+    void proposePath();
+    void updateSummary();
+    MovieFormat format() const;
+    bool wholePeriod() const;
+
+    int m_example;
+    QRadioButton *m_period = nullptr;
+    QRadioButton *m_range = nullptr;
+    QSpinBox *m_first = nullptr;
+    QSpinBox *m_last = nullptr;
+    QComboBox *m_scale = nullptr;
+    QComboBox *m_speed = nullptr;
+    QComboBox *m_format = nullptr;
+    QLineEdit *m_path = nullptr;
+    QLabel *m_summary = nullptr;
+    QString m_proposedPath; // the path proposed last: the user has not named one while it stands
+    bool m_replace = false;
+};
+
+} // namespace quivrel
