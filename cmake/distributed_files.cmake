@@ -175,6 +175,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/sampling/periodic_profile.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
+  surface/scene/scene.cpp
+  surface/scene/scene.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/checks.sh

@@ -32,8 +32,8 @@ struct Texts {
 // Where the surface lies in the window at x1: its size at any scale is taken from there, so that
 // a picture and the window at that zoom round alike.
 constexpr QRect surfaceInWindow(0, 42, 603, 305);
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
+constexpr double userWidth = Scene::userWidth;
+constexpr double userHeight = Scene::userHeight;
 
 } // namespace
 
@@ -53,8 +53,8 @@ public:
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, request.time), m_frame);
-        drawExample(m_surface, m_example, m_example.parameter, m_frame);
+        m_surface.setUp(request.example, m_example.parameter);
+        m_surface.showTime(request.time);
         if (request.scaleOverlay) {
             auto *overlay = new ScaleOverlay(&m_surface);
             overlay->showTime(&m_example, request.time);
@@ -62,22 +62,19 @@ public:
     }
 
     DrawingSurface &surface() { return m_surface; }
-    const ShapeY &frame() const { return m_frame; }
+    const ShapeY &frame() const { return m_surface.scene().shape(); }
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
     // pixels that may have changed.
     DeviceRect drawTime(std::int32_t time)
     {
-        DeviceRect changed = m_surface.eraseFrame(m_frame, m_example.baseline);
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, time), m_frame);
-        changed.unite(m_surface.plotFrame(m_frame, m_example.baseline, DrawingSurface::motionColour));
-        return changed;
+        m_surface.showTime(time);
+        return m_surface.scene().changed();
     }
 
 private:
     const ExampleDescription &m_example;
     DrawingSurface m_surface;
-    ShapeY m_frame{};
 };
 
 namespace {

@@ -184,7 +184,8 @@ void MainWindow::describeForAssistiveTechnology()
 // U = −0.4; stopped at frame 700".
 QString MainWindow::describeSurface() const
 {
-    if (m_currentExample < 0)
+    const int currentExample = this->currentExample();
+    if (currentExample < 0)
         return tr("Empty until an example is set up");
     static const char *const shown[] = {
         QT_TR_NOOP("string falling onto a point-mass obstacle, at first at U = 1/3"),
@@ -192,8 +193,8 @@ QString MainWindow::describeSurface() const
         QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
         QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
     };
-    return tr("Example %1: %2; ").arg(m_currentExample + 1).arg(tr(shown[m_currentExample]))
-        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
+    return tr("Example %1: %2; ").arg(currentExample + 1).arg(tr(shown[currentExample]))
+        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()));
 }
 
 // A screen reader is told of a new frame on the time label and of a new state of the surface when
@@ -217,8 +218,7 @@ void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
     m_motion->beginSetUp();
-    m_setUpDrawn = false;
-    m_surface->prepareSurface();
+    m_surface->clear();
 
     const QString caption2 = exampleText(example.caption2);
     m_captionLeft->setText(exampleText(example.caption1));
@@ -229,12 +229,8 @@ void MainWindow::setUpExample(int index)
     m_dialogs.inform(this, tr("Obstacle %1").arg(example.number),
                    exampleText(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
-    m_obstacleParameter = example.parameter;
-    m_currentExample = index;
-    setFrameCounter(example.sampleFrame);
-    showTime(m_timeLabel, m_frameCounter);
-    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
-    drawSetUp(example);
+    m_surface->setUp(index, example.parameter);
+    showTime(m_timeLabel, frameCounter());
     emit frameShown();
 
     showObstacleLabel(m_obstacleLabels, example);
@@ -250,35 +246,23 @@ void MainWindow::setUpExample(int index)
 
 void MainWindow::stepMotion(int index)
 {
-    const ExampleDescription &example = exampleTable()[index];
-    drawTime(example, advanceTime(example, m_time, m_speedStep));
+    Q_UNUSED(index) // only the example shown has a running timer
+    m_surface->tick();
+    frameDrawn();
     if (++m_ticksSinceFrameTold >= ticksPerSecond)
         tellFrame();
 }
 
 bool MainWindow::canStep() const
 {
-    return m_currentExample >= 0 && m_motion->canStep();
+    return currentExample() >= 0 && m_motion->canStep();
 }
 
 void MainWindow::stepFrames(int frames)
 {
-    if (!canStep() || frames == 0)
+    if (!canStep() || !m_surface->stepFrames(frames))
         return;
-    const ExampleDescription &example = exampleTable()[m_currentExample];
-    // From a time between two frames, the next frame forward or back is the nearest whole one.
-    const std::int32_t below = frameAt(m_time) * std::int32_t(subframes);
-    const bool whole = below == m_time;
-    std::int32_t time = 0;
-    if (frames > 0) {
-        time = advanceTime(example, below, frames * subframes);
-    } else {
-        const std::int32_t from = whole ? below : below + subframes;
-        time = std::max<std::int32_t>(0, from + frames * subframes);
-        if (time == m_time)
-            return; // at frame 0 already
-    }
-    drawTime(example, time);
+    frameDrawn();
     tellState();
 }
 
@@ -286,14 +270,8 @@ void MainWindow::showFrame(int frame)
 {
     if (!canStep())
         return;
-    const int last = std::numeric_limits<std::int16_t>::max();
-    drawTime(exampleTable()[m_currentExample], std::int32_t(std::clamp(frame, 0, last)) * subframes);
-}
-
-void MainWindow::drawSetUp(const ExampleDescription &example)
-{
-    drawExample(*m_surface, example, m_obstacleParameter, m_shapeY);
-    m_setUpDrawn = true;
+    m_surface->showFrame(frame);
+    frameDrawn();
 }
 
 bool MainWindow::zoomFits(double zoom) const
@@ -413,27 +391,49 @@ void MainWindow::layOut(double zoom, QPoint offset)
     m_layoutOffset = offset;
     m_surface->setZoom(zoom);
     m_zoomLayout->apply(zoom, offset);
-    m_surface->prepareSurface();
-    if (m_currentExample >= 0 && m_setUpDrawn)
-        drawSetUp(exampleTable()[m_currentExample]);
+    m_surface->prepareSurface(); // the set-up again, if one is shown
     emit zoomChanged();
+}
+
+int MainWindow::currentExample() const
+{
+    return m_surface->scene().example();
+}
+
+std::int32_t MainWindow::motionTime() const
+{
+    return m_surface->scene().time();
+}
+
+void MainWindow::setSpeed(Speed speed)
+{
+    m_surface->setSpeed(int(speed));
+}
+
+MainWindow::Speed MainWindow::speed() const
+{
+    return Speed(m_surface->scene().speed());
+}
+
+const ShapeY &MainWindow::shapeY() const
+{
+    return m_surface->scene().shape();
+}
+
+std::int16_t MainWindow::frameCounter() const
+{
+    return m_surface->scene().frame();
 }
 
 void MainWindow::setFrameCounter(std::int16_t value)
 {
-    m_frameCounter = value;
-    m_time = std::int32_t(value) * subframes;
+    m_surface->setTime(std::int32_t(value) * subframes);
 }
 
-// Takes the last frame away and draws the string at `time`.
-void MainWindow::drawTime(const ExampleDescription &example, std::int32_t time)
+// The time label and whoever follows the frames, after the surface drew a new one.
+void MainWindow::frameDrawn()
 {
-    m_time = time;
-    m_frameCounter = frameAt(time);
-    showTime(m_timeLabel, m_frameCounter);
-    m_surface->eraseFrame(m_shapeY, example.baseline);
-    computeFrame(example, m_obstacleParameter, frameTimeAt(example, time), m_shapeY);
-    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    showTime(m_timeLabel, frameCounter());
     emit frameShown();
 }
 

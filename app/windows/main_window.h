@@ -48,13 +48,13 @@ public:
 
     // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
-    void setSpeed(Speed speed) { m_speedStep = int(speed); }
-    Speed speed() const { return Speed(m_speedStep); }
+    void setSpeed(Speed speed);
+    Speed speed() const;
 
     // The example on the surface, -1 before any set-up.
-    int currentExample() const { return m_currentExample; }
+    int currentExample() const;
     // The time shown, in twentieths of a frame.
-    std::int32_t motionTime() const { return m_time; }
+    std::int32_t motionTime() const;
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -65,8 +65,8 @@ public:
     QPushButton *quitButton() const { return m_quitButton; }
     QPushButton *aboutButton() const { return m_aboutButton; }
 
-    const ShapeY &shapeY() const { return m_shapeY; }
-    std::int16_t frameCounter() const { return m_frameCounter; }
+    const ShapeY &shapeY() const;
+    std::int16_t frameCounter() const;
     void setFrameCounter(std::int16_t value);
 
     // The zooms offered; one is offered only while the window would fit the screen at it.
@@ -110,8 +110,7 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, std::int32_t time);
-    void drawSetUp(const ExampleDescription &example);
+    void frameDrawn();
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
 
@@ -132,19 +131,12 @@ private:
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
-    ShapeY m_shapeY{};
-    std::int16_t m_frameCounter = 0;
-    std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
-    int m_speedStep = subframes;    // twentieths of a frame a tick
-    int m_currentExample = -1;
-    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
     double m_zoom = 1.0;            // chosen by the user
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
     QLabel *m_fullScreenHint = nullptr;
-    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;
     int m_ticksSinceFrameTold = 0;
 };
