@@ -204,6 +204,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_motion_panel.cpp
   tests/test_movie_encoder.cpp
   tests/test_packaging.sh
+  tests/test_page_core.cpp
   tests/test_pictures.cpp
   tests/test_program_end.cpp
   tests/test_rasteriser.cpp
@@ -223,9 +224,11 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
+  web/core/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h
   web/core/page_interface.cpp
+  web/core/page_interface.h
   web/page/clock.js
   web/page/dialogs.js
   web/page/index.html
@@ -240,5 +243,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/core.test.mjs
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
-  web/tools/extract_texts.py
+  web/texts/CMakeLists.txt
+  web/texts/page_texts.cpp
 )

@@ -49,6 +49,7 @@ public:
     bool stepFrames(int frames);
     void showFrame(int frame);
     void setTime(std::int32_t time) { m_scene.setTime(time); }
+    void start() { m_scene.start(); }
     void setSpeed(int step) { m_scene.setSpeed(step); }
 
     void setInitialPen();

@@ -240,7 +240,7 @@ void MainWindow::setUpExample(int index)
         m_motion->decline();
         return;
     }
-    setFrameCounter(-1);
+    m_surface->start();
     m_motion->start(index);
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "example_table.h"
 #include "rasteriser.h"
 #include "sampling.h"
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace quivrel {
-
-struct ExampleDescription;
 
 // What the drawing surface shows, drawn into a buffer of 32-bit pixels at any scale: the set-up of
 // an example (obstacle, dotted initial position, the frame shown), then each new frame in place of
@@ -68,6 +67,8 @@ public:
     // The time counted from, without drawing: the frame shown stays (frame -1: the motion begins,
     // its first tick draws frame 0).
     void setTime(std::int32_t time) { m_time = time; }
+    // The motion begins: the frame shown stays, and the first tick draws frame 0.
+    void start() { m_time = -subframes; }
     // The screen ordinates of the frame shown.
     const ShapeY &shape() const { return m_shape; }
 
@@ -111,7 +112,7 @@ private:
     double m_parameter = 0.0;
     bool m_setUpDrawn = false;
     std::int32_t m_time = 0;
-    int m_speed = 20;
+    int m_speed = subframes;
     ShapeY m_shape{};
     std::array<DevicePoint, pointCount + 1> m_shapePoints{}; // the baseline's end, then the points
     std::vector<DevicePoint> m_polylinePoints;
