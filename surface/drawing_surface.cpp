@@ -81,15 +81,6 @@ void DrawingSurface::showFrame(int frame)
     repaint(m_scene.changed());
 }
 
-void DrawingSurface::setInitialPen()
-{
-    setPen(DrawMode::Copy, DrawStyle::Dotted);
-}
-
-void DrawingSurface::setMotionPen()
-{
-    setPen(DrawMode::Invert, DrawStyle::Solid);
-}
 
 void DrawingSurface::setPen(DrawMode mode, DrawStyle style)
 {

@@ -52,8 +52,8 @@ public:
     void start() { m_scene.start(); }
     void setSpeed(int step) { m_scene.setSpeed(step); }
 
-    void setInitialPen();
-    void setMotionPen();
+    void setInitialPen() { m_scene.setInitialPen(); }
+    void setMotionPen() { m_scene.setMotionPen(); }
     void setPen(DrawMode mode, DrawStyle style);
 
     // The polyline from (0, baseline) through the 101 points (6 i, shapeY[i]). Returns the pixels of

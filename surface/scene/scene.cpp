@@ -67,12 +67,12 @@ void Scene::drawSetUp()
     const std::vector<UserPoint> obstacle = example.obstacle(m_parameter);
     m_changed.unite(drawPolyline(obstacle.data(), int(obstacle.size()), obstacleColour));
 
-    setPen(Mode::Copy, Style::Dotted);
+    setInitialPen();
     ShapeY initial;
     computeInitialPosition(example, m_parameter, initial);
     m_changed.unite(drawShape(initial, example.baseline, initialColour));
 
-    setPen(Mode::Invert, Style::Solid);
+    setMotionPen();
     m_changed.unite(drawShape(m_shape, example.baseline, motionColour));
 }
 

@@ -92,6 +92,9 @@ public:
     // Drawing by hand, for what is not a set-up or a frame. Pens: the copy pen, solid or dotted,
     // and the invert pen.
     void setPen(Mode mode, Style style) { m_raster.setPen(mode, style); }
+    // The initial position's pen: copy, dotted. The motion's: invert, solid.
+    void setInitialPen() { setPen(Mode::Copy, Style::Dotted); }
+    void setMotionPen() { setPen(Mode::Invert, Style::Solid); }
     Mode mode() const { return m_raster.mode(); }
     // The polyline from (0, baseline) through the 101 points (6 i, shapeY[i]) in the current pen.
     DeviceRect drawShape(const ShapeY &shapeY, double baseline, std::uint32_t colour);
