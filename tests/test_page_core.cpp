@@ -80,6 +80,8 @@ void TestPageCore::framesAreTheSurfacesBytes()
 
     const Move moves[] = {
         {"the picture white", [] { quivrel_clear(); }, [](MainWindow &) {}},
+        // The last row's motion, cleared away: nothing to take away or draw until a set-up.
+        {"a tick and a step on the white picture", [] { quivrel_tick(1); quivrel_step_frames(1); }, [](MainWindow &) {}},
         {"the set-up", [index] { quivrel_set_up(index); quivrel_start(); },
          [this, index](MainWindow &window) {
              boxes->answers = {true};

@@ -83,6 +83,10 @@ std::int16_t Scene::frame() const
 
 void Scene::showTime(std::int32_t time)
 {
+    // Without its set-up on the picture there is no frame to take away.
+    m_changed = {};
+    if (!m_setUpDrawn)
+        return;
     const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
     m_time = time;
     m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
@@ -93,7 +97,7 @@ void Scene::showTime(std::int32_t time)
 void Scene::tick(int ticks)
 {
     m_changed = {};
-    if (m_example < 0 || ticks <= 0)
+    if (!m_setUpDrawn || ticks <= 0)
         return;
     showTime(advanceTime(exampleTable()[std::size_t(m_example)], m_time, std::int32_t(ticks) * m_speed));
 }
@@ -101,7 +105,7 @@ void Scene::tick(int ticks)
 bool Scene::stepFrames(int frames)
 {
     m_changed = {};
-    if (m_example < 0 || frames == 0)
+    if (!m_setUpDrawn || frames == 0)
         return false;
     const std::int32_t below = frame() * std::int32_t(subframes);
     std::int32_t time = 0;

@@ -76,7 +76,7 @@ public:
     void setSpeed(int step) { m_speed = step; }
     int speed() const { return m_speed; }
 
-    // Takes the frame shown away and draws the string at `time`.
+    // Takes the frame shown away and draws the string at `time`. These draw only over a set-up.
     void showTime(std::int32_t time);
     // `ticks` ticks of the animation: the motion on by the speed's part of a frame each, drawn once.
     void tick(int ticks = 1);
