@@ -64,6 +64,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
+  app/pictures/output_file.cpp
+  app/pictures/output_file.h
   app/windows/CMakeLists.txt
   app/windows/about_window.cpp
   app/windows/about_window.h

@@ -455,10 +455,10 @@ void TestExportCommand::diagramCommandLines()
     QString error;
     const bool spaceTime = arguments.contains(QStringLiteral("--spacetime"));
     const bool probe = arguments.contains(QStringLiteral("--probe"));
-    const DiagramWrite written = spaceTime ? window.saveSpaceTime(saved, false, &error)
+    const WriteResult written = spaceTime ? window.saveSpaceTime(saved, false, &error)
                                  : probe   ? window.saveProbe(saved, false, &error)
                                            : window.saveEnergy(saved, false, &error);
-    QVERIFY2(written == DiagramWrite::Written, qPrintable(error));
+    QVERIFY2(written == WriteResult::Written, qPrintable(error));
     QFile reference(saved);
     QVERIFY(file.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), reference.readAll());

@@ -231,7 +231,8 @@ void TestMovieEncoder::nothingLeftBehind_data()
             << format << Ending::WrongFrameSize << QStringLiteral("Frame 3 is 60x30 pixels, not 120x60 like the movie");
         QTest::addRow("%s, path taken meanwhile", qPrintable(name))
             << format << Ending::PathTakenMeanwhile
-            << (series ? QStringLiteral("%1 already holds frames") : QStringLiteral("%1 already exists"));
+            << (series ? QStringLiteral("%1 already holds frames")
+                       : QStringLiteral("%1 already exists (--force replaces it)"));
     }
     QTest::addRow("gif, too many colours") << MovieFormat::Gif << Ending::TooManyColours
                                            << QStringLiteral("Frame 3 has more colours than the 256 of a GIF");
@@ -347,7 +348,7 @@ void TestMovieEncoder::existingMovieKeptUnlessForced()
     QCOMPARE(entriesOf(dir.path()), QStringList{movieName(format)});
     if (!force)
         QCOMPARE(error, QStringLiteral("%1 %2").arg(path, series ? QStringLiteral("already holds frames")
-                                                                : QStringLiteral("already exists")));
+                                                                : QStringLiteral("already exists (--force replaces it)")));
     const auto contents = [](const QString &file) {
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
