@@ -183,12 +183,16 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
+  tests/full_disk.cpp
+  tests/full_disk.h
+  tests/full_disk_shim.cpp
   tests/lsan.supp
   tests/movie_frames.h
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_dialogs.h
+  tests/series_child.cpp
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp
