@@ -171,7 +171,7 @@ class GifMovie final : public SingleFileMovie {
 
     QString gifError(int code) const
     {
-        if (code == E_GIF_ERR_WRITE_FAILED)
+        if (code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL)
             return cannotWrite();
         return Texts::tr("Cannot encode %1 as GIF: %2")
             .arg(settings().path, QString::fromUtf8(GifErrorString(code)));
