@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -477,11 +478,13 @@ void TestExportCommand::onlyRegularFiles_data()
     QTest::addColumn<QString>("message"); // after "quivrel export: PATH"
     const QString device = QStringLiteral(" is not a regular file\n");
     const QString link = QStringLiteral(" is a symbolic link: name the file itself\n");
+    // The system's devices only without --force, which could never replace them; with it, a
+    // device of the test's own, where it may make one.
+    QTest::addRow("/dev/full") << "/dev/full" << "" << false << device;
+    QTest::addRow("/dev/null") << "/dev/null" << "" << false << device;
     for (bool force : {false, true}) {
         const char *forced = force ? ", --force" : "";
-        // The devices are only written to, never replaced: /dev/full takes no byte.
-        QTest::addRow("/dev/full%s", forced) << "/dev/full" << "" << force << device;
-        QTest::addRow("/dev/null%s", forced) << "/dev/null" << "" << force << device;
+        QTest::addRow("device made here%s", forced) << "a.png" << "device" << force << device;
         QTest::addRow("named pipe%s", forced) << "a.png" << "fifo" << force << device;
         QTest::addRow("socket%s", forced) << "a.png" << "socket" << force << device;
         QTest::addRow("dangling link%s", forced) << "a.png" << "dangling" << force << link;
@@ -504,6 +507,9 @@ void TestExportCommand::onlyRegularFiles()
     const QString pointed = folder.filePath(QStringLiteral("elsewhere/b.png")); // a folder that is not there
     if (made == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(encoded.constData(), 0644), 0);
+    // A second /dev/full (character device 1, 7), in the test's folder.
+    if (made == QLatin1String("device") && ::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("no device can be made here (not root)");
     if (made == QLatin1String("socket")) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
