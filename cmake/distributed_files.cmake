@@ -145,6 +145,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/periodic_profile.h
   motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
@@ -172,7 +173,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/drawing_surface.h
   surface/rasteriser/rasteriser.cpp
   surface/rasteriser/rasteriser.h
-  surface/sampling/periodic_profile.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt

@@ -59,7 +59,7 @@ int branch(int number, int i, float T)
     const float X = pointAbscissa(i);
     switch (number) {
     case 2:
-        return std::fabs(xPlusF2(X + T) + xPlusF2(X - T)) < 0.6 ? 1 : 2;
+        return std::fabs(example2G(X + T) + example2G(X - T)) < 0.6 ? 1 : 2;
     case 3:
         return example3Rebounds(X, T, -0.165) ? 1 : 2;
     case 4:

@@ -163,12 +163,13 @@ void TestMotionPanel::setUpStateWhileAsking()
 void TestMotionPanel::declineKeepsTheTags()
 {
     run("2y stop");
-    const std::array<int, 4> tagged{0, 1, 0, 0};
+    using enum TimerTag;
+    const std::array<TimerTag, exampleCount> tagged{Other, StartedLast, Other, Other};
     QCOMPARE(main->motion().activeTag(), tagged);
     run("3n");
     QCOMPARE(main->motion().activeTag(), tagged);
     run("4y");
-    QCOMPARE(main->motion().activeTag(), (std::array<int, 4>{0, 0, 0, 1}));
+    QCOMPARE(main->motion().activeTag(), (std::array<TimerTag, exampleCount>{Other, Other, Other, StartedLast}));
 }
 
 void TestMotionPanel::latePressesCannotOverlapASetUp_data()

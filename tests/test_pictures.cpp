@@ -102,7 +102,7 @@ void TestPictures::pictureEqualsTheWindow()
     if (scale)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage made = renderPicture({example, main->motionTime(), zoom, scale});
+    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale});
     QCOMPARE(made.size(), shown.size());
     QCOMPARE(made, shown);
 }
@@ -147,11 +147,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, false}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, false}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, false}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false}));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
 }
@@ -180,7 +180,7 @@ void TestPictures::svgHoldsTheLawsPoints()
     QFETCH(int, example);
     QFETCH(int, frame);
     const ExampleDescription &e = exampleTable()[example];
-    QXmlStreamReader svg(pictureSvg({example, frame * subframes, 1.0, false}));
+    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false}));
     QList<QList<QPointF>> polylines;
     QStringList texts;
     while (!svg.atEnd()) {
@@ -309,7 +309,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     main->stepFrames(3);
     QCOMPARE(int(main->frameCounter()), stopped + 3);
     QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, main->motionTime(), 1.0, false}));
+             renderPicture({0, main->subframeShown(), 1.0, false}));
     QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
     QVERIFY(progress && progress->value() > 0);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
@@ -344,7 +344,7 @@ void TestPictures::movieDialogProposesAndChooses()
     const MovieChoice choice = dialog.choice();
     QCOMPARE(choice.format, MovieFormat::PngSeries);
     QCOMPARE(choice.path, QStringLiteral("/tmp/lecture"));
-    QCOMPARE(choice.frames.start, 700 * subframes);
+    QCOMPARE(choice.frames.start, 700 * subframesPerFrame);
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);

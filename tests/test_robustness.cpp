@@ -261,7 +261,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             return fail(QStringLiteral("Stop does not hold the focus"));
         if (resumable && focus != button(names::continueButton))
             return fail(QStringLiteral("Continue does not hold the focus"));
-        if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != 1)
+        if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != TimerTag::StartedLast)
             return fail(QStringLiteral("the stopped example is not tagged"));
         if (model.example >= 0) {
             // Before the first tick of a motion the label still shows the sample frame.

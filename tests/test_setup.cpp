@@ -180,8 +180,9 @@ void TestSetUp::setUp()
 
     // Yes starts the example's own timer, from frame -1, tagged for Continue.
     QCOMPARE(int(main->frameCounter()), -1);
-    std::array<int, 4> tags{0, 0, 0, 0};
-    tags[index] = 1;
+    std::array<TimerTag, exampleCount> tags{};
+    tags.fill(TimerTag::Other);
+    tags[index] = TimerTag::StartedLast;
     QCOMPARE(main->motion().activeTag(), tags);
     for (int k = 0; k < 4; ++k)
         QCOMPARE(main->findChild<QTimer *>(names::animationTimers[k])->isActive(), k == index);

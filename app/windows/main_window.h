@@ -54,7 +54,7 @@ public:
     // The example on the surface, -1 before any set-up.
     int currentExample() const { return m_currentExample; }
     // The time shown, in twentieths of a frame.
-    std::int32_t motionTime() const { return m_time; }
+    Subframe subframeShown() const { return m_subframe; }
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -110,7 +110,7 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, std::int32_t time);
+    void drawTime(const ExampleDescription &example, Subframe time);
     void drawSetUp(const ExampleDescription &example);
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
@@ -134,8 +134,8 @@ private:
 
     ShapeY m_shapeY{};
     std::int16_t m_frameCounter = 0;
-    std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
-    int m_speedStep = subframes;    // twentieths of a frame a tick
+    Subframe m_subframe = 0;        // the moment drawn
+    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
     int m_currentExample = -1;
     bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
