@@ -218,6 +218,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  tests/window_fixture.cpp
+  tests/window_fixture.h
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt

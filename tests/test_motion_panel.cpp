@@ -6,11 +6,10 @@
 // with the set-up's question answered from a script.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "windows/main_window.h"
+#include "window_fixture.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_dialogs.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -26,11 +25,9 @@ QString onOff(bool on)
 }
 } // namespace
 
-class TestMotionPanel : public QObject {
+class TestMotionPanel : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void transitions_data();
     void transitions();
     void setUpStateWhileAsking_data();
@@ -44,23 +41,7 @@ private:
     QString state() const;
     void run(const QString &steps);
 
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestMotionPanel::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestMotionPanel::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 // The panel as a user sees it: which buttons can be pressed, which timer runs, where the focus is.
 QString TestMotionPanel::state() const

@@ -6,14 +6,13 @@
 // zoom; saved and copied through the surface's menu with real key events.
 #include "drawing_surface.h"
 #include "example_table.h"
+#include "window_fixture.h"
 #include "pictures/frame_picture.h"
-#include "windows/main_window.h"
 #include "windows/motion_control.h"
 #include "windows/movie_dialog.h"
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
-#include "scripted_dialogs.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
@@ -31,11 +30,9 @@
 
 using namespace quivrel;
 
-class TestPictures : public QObject {
+class TestPictures : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void pictureEqualsTheWindow_data();
     void pictureEqualsTheWindow();
     void saveFromTheMenu_data();
@@ -52,23 +49,7 @@ private slots:
 private:
     void setUp(int index);
 
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestPictures::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestPictures::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 // Set up with the question answered No, then two frames on.
 void TestPictures::setUp(int index)
