@@ -247,7 +247,7 @@ void TestLaws::obstacleOutlines()
 {
     // A post and a line of two vertices each; the curves from the left end through the points
     // (point 0 left out in example 4).
-    for (int number = 1; number <= 4; ++number) {
+    for (int number = 1; number <= exampleCount; ++number) {
         const std::vector<UserPoint> points = example(number).obstacle(example(number).parameter);
         QCOMPARE(int(points.size()), number <= 2 ? 2 : 102 - (number == 4));
     }

@@ -51,7 +51,7 @@ QString TestMotionPanel::state() const
         examples << onOff(main->findChild<QPushButton *>(name)->isEnabled());
     examples.removeDuplicates();
     QStringList running;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < exampleCount; ++k) {
         if (main->findChild<QTimer *>(names::animationTimers[k])->isActive())
             running << QString::number(k + 1);
     }

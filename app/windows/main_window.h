@@ -116,7 +116,7 @@ private:
     void fitLayoutToSize();
 
     UserDialogs &m_dialogs;
-    std::array<QPushButton *, 4> m_exampleButtons{};
+    std::array<QPushButton *, exampleCount> m_exampleButtons{};
     QPushButton *m_stopButton = nullptr;
     QPushButton *m_continueButton = nullptr;
     QPushButton *m_quitButton = nullptr;
@@ -128,7 +128,7 @@ private:
     QLabel *m_timeLabel = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
-    std::array<QTimer *, 4> m_animationTimers{};
+    std::array<QTimer *, exampleCount> m_animationTimers{};
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
