@@ -383,6 +383,22 @@ Au cours du mouvement, la corde s&apos;enroule sur la partie convexe de l&apos;o
 Le mouvement est périodique.
 </translation>
     </message>
+    <message>
+        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
+        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
+    </message>
+    <message>
+        <source>string rebounding on the line U = −0.4</source>
+        <translation>corde rebondissant sur la droite U = −0.4</translation>
+    </message>
+    <message>
+        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
+        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
+    </message>
+    <message>
+        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
+        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::ExportCommand</name>
@@ -652,22 +668,6 @@ Le mouvement est périodique.
     <message>
         <source>Empty until an example is set up</source>
         <translation>Vide tant qu&apos;aucun exemple n&apos;est choisi</translation>
-    </message>
-    <message>
-        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
-        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
-    </message>
-    <message>
-        <source>string rebounding on the line U = −0.4</source>
-        <translation>corde rebondissant sur la droite U = −0.4</translation>
-    </message>
-    <message>
-        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
-        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
-    </message>
-    <message>
-        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
-        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
     </message>
     <message>
         <source>Example %1: %2; </source>
