@@ -57,10 +57,19 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/languages/languages.h
   app/main.cpp
   app/movies/CMakeLists.txt
+  app/movies/gif_movie.cpp
+  app/movies/gif_movie.h
+  app/movies/indexed_palette.cpp
+  app/movies/indexed_palette.h
   app/movies/movie_encoder.cpp
   app/movies/movie_encoder.h
   app/movies/movie_export.cpp
   app/movies/movie_export.h
+  app/movies/png_series.cpp
+  app/movies/png_series.h
+  app/movies/single_file_movie.h
+  app/movies/webp_movie.cpp
+  app/movies/webp_movie.h
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
