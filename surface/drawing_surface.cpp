@@ -49,28 +49,28 @@ void DrawingSurface::setUp(int example, double parameter)
 {
     setRasterTarget();
     m_scene.setUp(example, parameter);
-    repaint(m_scene.changed());
+    repaintChanged(m_scene.changed());
 }
 
-void DrawingSurface::showTime(std::int32_t time)
+void DrawingSurface::showSubframe(Subframe subframe)
 {
     setRasterTarget();
-    m_scene.showTime(time);
-    repaint(m_scene.changed());
+    m_scene.showSubframe(subframe);
+    repaintChanged(m_scene.changed());
 }
 
 void DrawingSurface::tick()
 {
     setRasterTarget();
     m_scene.tick();
-    repaint(m_scene.changed());
+    repaintChanged(m_scene.changed());
 }
 
 bool DrawingSurface::stepFrames(int frames)
 {
     setRasterTarget();
     const bool drawn = m_scene.stepFrames(frames);
-    repaint(m_scene.changed());
+    repaintChanged(m_scene.changed());
     return drawn;
 }
 
@@ -78,7 +78,7 @@ void DrawingSurface::showFrame(int frame)
 {
     setRasterTarget();
     m_scene.showFrame(frame);
-    repaint(m_scene.changed());
+    repaintChanged(m_scene.changed());
 }
 
 
@@ -93,7 +93,7 @@ DeviceRect DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb
         prepareSurface();
     setRasterTarget();
     const DeviceRect changed = m_scene.drawShape(shapeY, baseline, colour);
-    repaint(changed);
+    repaintChanged(changed);
     return changed;
 }
 
@@ -109,7 +109,7 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
     if (m_picture.isNull())
         prepareSurface();
     setRasterTarget();
-    repaint(m_scene.drawPolyline(points, count, colour));
+    repaintChanged(m_scene.drawPolyline(points, count, colour));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -132,7 +132,7 @@ void DrawingSurface::setRasterTarget()
     m_scene.retarget(reinterpret_cast<std::uint32_t *>(m_picture.bits()), m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
 }
 
-void DrawingSurface::repaint(const DeviceRect &changed)
+void DrawingSurface::repaintChanged(const DeviceRect &changed)
 {
     if (changed.isEmpty())
         return;

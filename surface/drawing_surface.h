@@ -44,11 +44,11 @@ public:
     const Scene &scene() const { return m_scene; }
     void clear();
     void setUp(int example, double parameter);
-    void showTime(std::int32_t time);
+    void showSubframe(Subframe subframe);
     void tick();
     bool stepFrames(int frames);
     void showFrame(int frame);
-    void setTime(std::int32_t time) { m_scene.setTime(time); }
+    void setSubframe(Subframe subframe) { m_scene.setSubframe(subframe); }
     void start() { m_scene.start(); }
     void setSpeed(int step) { m_scene.setSpeed(step); }
 
@@ -72,7 +72,7 @@ protected:
 
 private:
     void setRasterTarget();
-    void repaint(const DeviceRect &changed);
+    void repaintChanged(const DeviceRect &changed);
 
     QImage m_picture;
     Scene m_scene;

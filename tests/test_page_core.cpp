@@ -8,7 +8,7 @@
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "page_interface.h"
-#include "scripted_dialogs.h"
+#include "window_fixture.h"
 #include "windows/main_window.h"
 #include "windows/motion_control.h"
 
@@ -16,7 +16,6 @@
 
 #include <cstring>
 #include <functional>
-#include <memory>
 
 using namespace quivrel;
 
@@ -29,32 +28,12 @@ struct Move {
 };
 } // namespace
 
-class TestPageCore : public QObject {
+class TestPageCore : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void framesAreTheSurfacesBytes_data();
     void framesAreTheSurfacesBytes();
-
-private:
-    std::unique_ptr<ScriptedDialogs> boxes;
-    std::unique_ptr<MainWindow> main;
 };
-
-void TestPageCore::init()
-{
-    boxes = std::make_unique<ScriptedDialogs>();
-    main = std::make_unique<MainWindow>(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
-}
-
-void TestPageCore::cleanup()
-{
-    main.reset();
-    boxes.reset();
-}
 
 void TestPageCore::framesAreTheSurfacesBytes_data()
 {
@@ -120,7 +99,7 @@ void TestPageCore::framesAreTheSurfacesBytes()
                 QFAIL(qPrintable(QStringLiteral("%1: line %2 differs").arg(QLatin1String(move.what)).arg(y)));
         }
         if (main->currentExample() >= 0)
-            QCOMPARE(quivrel_time(), main->motionTime());
+            QCOMPARE(quivrel_subframe(), main->subframeShown());
     }
 }
 

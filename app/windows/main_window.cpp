@@ -187,13 +187,8 @@ QString MainWindow::describeSurface() const
     const int currentExample = this->currentExample();
     if (currentExample < 0)
         return tr("Empty until an example is set up");
-    static const char *const shown[] = {
-        QT_TR_NOOP("string falling onto a point-mass obstacle, at first at U = 1/3"),
-        QT_TR_NOOP("string rebounding on the line U = −0.4"),
-        QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
-        QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
-    };
-    return tr("Example %1: %2; ").arg(currentExample + 1).arg(tr(shown[currentExample]))
+    const ExampleDescription &example = exampleTable()[currentExample];
+    return tr("Example %1: %2; ").arg(example.number).arg(exampleText(example.onSurface))
         + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()));
 }
 
@@ -400,9 +395,9 @@ int MainWindow::currentExample() const
     return m_surface->scene().example();
 }
 
-std::int32_t MainWindow::motionTime() const
+Subframe MainWindow::subframeShown() const
 {
-    return m_surface->scene().time();
+    return m_surface->scene().subframe();
 }
 
 void MainWindow::setSpeed(Speed speed)
@@ -427,7 +422,7 @@ std::int16_t MainWindow::frameCounter() const
 
 void MainWindow::setFrameCounter(std::int16_t value)
 {
-    m_surface->setTime(std::int32_t(value) * subframes);
+    m_surface->setSubframe(Subframe(value) * subframesPerFrame);
 }
 
 // The time label and whoever follows the frames, after the surface drew a new one.

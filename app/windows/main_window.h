@@ -54,7 +54,7 @@ public:
     // The example on the surface, -1 before any set-up.
     int currentExample() const;
     // The time shown, in twentieths of a frame.
-    std::int32_t motionTime() const;
+    Subframe subframeShown() const;
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -115,7 +115,7 @@ private:
     void fitLayoutToSize();
 
     UserDialogs &m_dialogs;
-    std::array<QPushButton *, 4> m_exampleButtons{};
+    std::array<QPushButton *, exampleCount> m_exampleButtons{};
     QPushButton *m_stopButton = nullptr;
     QPushButton *m_continueButton = nullptr;
     QPushButton *m_quitButton = nullptr;
@@ -127,7 +127,7 @@ private:
     QLabel *m_timeLabel = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
-    std::array<QTimer *, 4> m_animationTimers{};
+    std::array<QTimer *, exampleCount> m_animationTimers{};
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 

@@ -15,7 +15,7 @@ namespace quivrel {
 inline constexpr int pointCount = 101;          // points i = 0..100 of the string
 using ShapeY = std::array<double, pointCount>;  // screen ordinates of one frame
 
-// A vertex in user units: (0, 0) at the top left of the drawing, (600, 300) at the bottom right.
+// A vertex in user units (the drawing's, userWidth x userHeight: scene.h).
 struct UserPoint {
     double x;
     double y;

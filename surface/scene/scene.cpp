@@ -53,7 +53,7 @@ void Scene::setUp(int example, double parameter)
     const ExampleDescription &description = exampleTable()[std::size_t(example)];
     m_example = example;
     m_parameter = parameter;
-    m_time = std::int32_t(description.sampleFrame) * subframes;
+    m_subframe = Subframe(description.sampleFrame) * subframesPerFrame;
     computeFrame(description, parameter, frameTime(description, description.sampleFrame), m_shape);
     m_changed = {};
     drawSetUp();
@@ -78,19 +78,19 @@ void Scene::drawSetUp()
 
 std::int16_t Scene::frame() const
 {
-    return frameAt(m_time);
+    return frameAt(m_subframe);
 }
 
-void Scene::showTime(std::int32_t time)
+void Scene::showSubframe(Subframe subframe)
 {
     // Without its set-up on the picture there is no frame to take away.
     m_changed = {};
     if (!m_setUpDrawn)
         return;
     const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
-    m_time = time;
+    m_subframe = subframe;
     m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
-    computeFrame(example, m_parameter, frameTimeAt(example, time), m_shape);
+    computeFrame(example, m_parameter, frameTime(example, framesAt(subframe)), m_shape);
     m_changed.unite(drawShape(m_shape, example.baseline, motionColour)); // ...and the new one comes
 }
 
@@ -99,7 +99,7 @@ void Scene::tick(int ticks)
     m_changed = {};
     if (!m_setUpDrawn || ticks <= 0)
         return;
-    showTime(advanceTime(exampleTable()[std::size_t(m_example)], m_time, std::int32_t(ticks) * m_speed));
+    showSubframe(advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed));
 }
 
 bool Scene::stepFrames(int frames)
@@ -107,24 +107,24 @@ bool Scene::stepFrames(int frames)
     m_changed = {};
     if (!m_setUpDrawn || frames == 0)
         return false;
-    const std::int32_t below = frame() * std::int32_t(subframes);
-    std::int32_t time = 0;
+    const Subframe below = frame() * Subframe(subframesPerFrame);
+    Subframe subframe = 0;
     if (frames > 0) {
-        time = advanceTime(exampleTable()[std::size_t(m_example)], below, frames * subframes);
+        subframe = advanceTime(exampleTable()[std::size_t(m_example)], below, frames * subframesPerFrame);
     } else {
-        const std::int32_t from = below == m_time ? below : below + subframes;
-        time = std::max<std::int32_t>(0, from + frames * subframes);
-        if (time == m_time)
+        const Subframe from = below == m_subframe ? below : below + subframesPerFrame;
+        subframe = std::max<Subframe>(0, from + frames * subframesPerFrame);
+        if (subframe == m_subframe)
             return false; // at frame 0 already
     }
-    showTime(time);
+    showSubframe(subframe);
     return true;
 }
 
 void Scene::showFrame(int frame)
 {
     const int last = std::numeric_limits<std::int16_t>::max();
-    showTime(std::int32_t(std::clamp(frame, 0, last)) * subframes);
+    showSubframe(Subframe(std::clamp(frame, 0, last)) * subframesPerFrame);
 }
 
 DeviceRect Scene::drawShape(const ShapeY &shapeY, double baseline, std::uint32_t colour)
@@ -149,8 +149,8 @@ ScaleTicks scaleTicks(const ExampleDescription *example, double width, double he
 {
     ScaleTicks ticks;
     ticks.penWidth = std::max(1.0, std::round(zoom));
-    const double sx = width / Scene::userWidth;
-    const double sy = height / Scene::userHeight;
+    const double sx = width / userWidth;
+    const double sy = height / userHeight;
     const double longTick = 4 * zoom;
     const double shortTick = 2 * zoom;
 

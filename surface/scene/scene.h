@@ -17,15 +17,16 @@ namespace quivrel {
 
 // What the drawing surface shows, drawn into a buffer of 32-bit pixels at any scale: the set-up of
 // an example (obstacle, dotted initial position, the frame shown), then each new frame in place of
-// the last under the invert pen, at a time counted in twentieths of a frame. The window, the
+// the last under the invert pen, at a moment counted in twentieths of a frame (Subframe). The window, the
 // pictures, the movies and the browser page all draw through one of these, so their curves are
 // the same pixels.
+// The drawing's size in user units: (0, 0) at the top left, (userWidth, userHeight) at the bottom
+// right, whatever the size it is shown at.
+inline constexpr double userWidth = 600.0;
+inline constexpr double userHeight = 300.0;
+
 class Scene {
 public:
-    // User units: (0, 0) at the top left of the drawing, (600, 300) at the bottom right.
-    static constexpr double userWidth = 600.0;
-    static constexpr double userHeight = 300.0;
-
     // The pens' colours, 0xRRGGBB.
     static constexpr std::uint32_t initialColour = 0x000080;  // dark blue
     static constexpr std::uint32_t obstacleColour = 0xff0000; // red
@@ -41,9 +42,9 @@ public:
     enum class PixelOrder { Argb, Rgba };
     explicit Scene(PixelOrder order = PixelOrder::Argb);
 
-    // The picture is `width` x `height` pixels (a line every `stride` pixels) for the 600 x 300
-    // user units, its pen `penWidth` pixels wide: cleared to the back colour, with the set-up drawn
-    // again if one was on the picture before.
+    // The picture is `width` x `height` pixels (a line every `stride` pixels) for the user units,
+    // its pen `penWidth` pixels wide: cleared to the back colour, with the set-up drawn again if
+    // one was on the picture before.
     void prepare(std::uint32_t *pixels, int width, int height, std::ptrdiff_t stride, int penWidth);
     // The same picture at another address (its pixels moved): nothing is drawn.
     void retarget(std::uint32_t *pixels, std::ptrdiff_t stride);
@@ -61,14 +62,13 @@ public:
     double parameter() const { return m_parameter; }
     bool setUpDrawn() const { return m_setUpDrawn; }
 
-    // The time of the frame shown, in twentieths of a frame, and its frame number.
-    std::int32_t time() const { return m_time; }
+    // The moment of the frame shown, and its frame number.
+    Subframe subframe() const { return m_subframe; }
     std::int16_t frame() const;
-    // The time counted from, without drawing: the frame shown stays (frame -1: the motion begins,
-    // its first tick draws frame 0).
-    void setTime(std::int32_t time) { m_time = time; }
+    // The moment counted from, without drawing: the frame shown stays.
+    void setSubframe(Subframe subframe) { m_subframe = subframe; }
     // The motion begins: the frame shown stays, and the first tick draws frame 0.
-    void start() { m_time = -subframes; }
+    void start() { m_subframe = -subframesPerFrame; }
     // The screen ordinates of the frame shown.
     const ShapeY &shape() const { return m_shape; }
 
@@ -76,8 +76,8 @@ public:
     void setSpeed(int step) { m_speed = step; }
     int speed() const { return m_speed; }
 
-    // Takes the frame shown away and draws the string at `time`. These draw only over a set-up.
-    void showTime(std::int32_t time);
+    // Takes the frame shown away and draws the string at `subframe`. These draw only over a set-up.
+    void showSubframe(Subframe subframe);
     // `ticks` ticks of the animation: the motion on by the speed's part of a frame each, drawn once.
     void tick(int ticks = 1);
     // `frames` whole frames forward (> 0) or back (< 0), never before frame 0; from a time between
@@ -114,8 +114,8 @@ private:
     int m_example = -1;
     double m_parameter = 0.0;
     bool m_setUpDrawn = false;
-    std::int32_t m_time = 0;
-    int m_speed = subframes;
+    Subframe m_subframe = 0;
+    int m_speed = subframesPerFrame;
     ShapeY m_shape{};
     std::array<DevicePoint, pointCount + 1> m_shapePoints{}; // the baseline's end, then the points
     std::vector<DevicePoint> m_polylinePoints;

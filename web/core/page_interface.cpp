@@ -67,10 +67,10 @@ EXPORTED void quivrel_start() { core.scene().start(); }
 EXPORTED void quivrel_tick(int ticks) { core.scene().tick(ticks); }
 EXPORTED int quivrel_step_frames(int frames) { return core.scene().stepFrames(frames); }
 EXPORTED void quivrel_show_frame(int frame) { core.scene().showFrame(frame); }
-EXPORTED void quivrel_show_time(int time) { core.scene().showTime(time); }
+EXPORTED void quivrel_show_subframe(int subframe) { core.scene().showSubframe(subframe); }
 EXPORTED void quivrel_set_speed(int step) { core.scene().setSpeed(step); }
 EXPORTED int quivrel_speed() { return core.scene().speed(); }
-EXPORTED int quivrel_time() { return core.scene().time(); }
+EXPORTED int quivrel_subframe() { return core.scene().subframe(); }
 EXPORTED int quivrel_frame() { return core.scene().frame(); }
 
 // Left, top, right and bottom of the pixels the last drawing call changed; empty when right <= left.

@@ -23,10 +23,10 @@ void quivrel_start();
 void quivrel_tick(int ticks);
 int quivrel_step_frames(int frames);
 void quivrel_show_frame(int frame);
-void quivrel_show_time(int time);
+void quivrel_show_subframe(int subframe);
 void quivrel_set_speed(int step);
 int quivrel_speed();
-int quivrel_time();
+int quivrel_subframe();
 int quivrel_frame();
 const int *quivrel_changed();
 }
