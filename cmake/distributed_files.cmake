@@ -261,5 +261,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
   web/texts/CMakeLists.txt
+  web/texts/kept_boxes.h
   web/texts/page_texts.cpp
 )

@@ -8,10 +8,11 @@
 //   quivrel_page_texts OUTPUT.js
 // Each language is read by a run of this program in that language (its catalogues are chosen at
 // start, once): quivrel_page_texts --language LANGUAGE prints that language's texts as JSON.
+#include "kept_boxes.h"
+
 #include "drawing/line_widget.h"
 #include "drawing/object_names.h"
 #include "languages/languages.h"
-#include "dialogs/user_dialogs.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
 #include "windows/readme_window.h"
@@ -95,23 +96,6 @@ QJsonObject rolesOf(const Role (&roles)[count])
     return map;
 }
 
-// Keeps what the boxes said, and answers No.
-class KeptBoxes : public UserDialogs {
-public:
-    void inform(QWidget *, const QString &title, const QString &text) override
-    {
-        informed = QJsonObject{{"title", title}, {"text", text}};
-    }
-    bool ask(QWidget *, const QString &title, const QString &question) override
-    {
-        asked = QJsonObject{{"title", title}, {"text", question}};
-        return false;
-    }
-
-    QJsonObject informed;
-    QJsonObject asked;
-};
-
 QJsonArray place(const QRect &geometry)
 {
     return QJsonArray{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
@@ -177,7 +161,7 @@ QJsonObject windowOf(const QWidget &window, const Role (&roles)[count])
 // The texts of the language this run is in.
 QJsonObject texts()
 {
-    KeptBoxes boxes;
+    KeptBoxes boxes(false);
     MainWindow window(boxes);
     AboutWindow about;
     ReadmeWindow readme;
