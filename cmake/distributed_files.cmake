@@ -187,6 +187,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_dialogs.h
+  tests/small_screen.json
+  tests/small_screen.json.license
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp
