@@ -15,8 +15,8 @@ void OwnSizeKeeper::stateChanged(QWidget *window, QSize ownSize)
     m_awaited = false;
     if (inImposedState(window))
         return;
-    // The change reaches the window before the compositor's configure where it was asked for
-    // through the widget; the resize that follows the configure comes in every case.
+    // The change may reach the window before the compositor's configure (a state the program
+    // or Qt's title bar asked for); the resize that follows the configure comes in every case.
     if (compositorSizesWindows()) {
         m_awaited = true;
         return;

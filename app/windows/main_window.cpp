@@ -316,7 +316,7 @@ void MainWindow::setZoom(double zoom)
         return;
     m_zoom = zoom;
     if (m_fullScreen || inImposedState(this) || m_ownSize.awaitsCompositor())
-        return; // taken up on leaving full screen, or the state
+        return; // taken up on leaving full screen or the state, at the compositor's configure
     setOwnSize(this, m_zoomLayout->sizeAt(zoom));
     layOut(zoom, QPoint());
 }
