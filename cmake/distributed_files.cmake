@@ -42,6 +42,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/line_widget.cpp
   app/drawing/line_widget.h
   app/drawing/object_names.h
+  app/drawing/own_size_keeper.cpp
+  app/drawing/own_size_keeper.h
   app/drawing/program_icon.cpp
   app/drawing/program_icon.h
   app/drawing/scale_overlay.cpp
@@ -204,6 +206,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/reference_picture.h
   tests/scripted_dialogs.h
   tests/series_child.cpp
+  tests/small_screen.json
+  tests/small_screen.json.license
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "example_description.h"
 #include "example_table.h"
 
@@ -136,6 +137,7 @@ private:
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
     static constexpr int ticksPerSecond = 50;
     int m_ticksSinceFrameTold = 0;
