@@ -70,16 +70,51 @@ function linkSources(element, tabIndex = 0) {
   element.replaceChildren(text.slice(0, at), link, text.slice(at + link.textContent.length));
 }
 
-// The whole page at the largest scale at which the main window fits the viewport.
+// Below this width (CSS pixels) the panel's controls flow under one another, at sizes a finger
+// and an eye can use, and the drawing takes the screen's width.
+const narrowWidth = 600;
+
+// The whole page at the largest scale at which the main window fits the viewport; on a narrow
+// screen, the drawing as wide as the screen.
 function fitToViewport() {
   const [, , width, height] = texts.main.geometry;
-  const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+  const narrow = window.innerWidth < narrowWidth;
+  const surfaceWidth = texts.main.controls[roles.main.surface].geometry[2];
+  const scale = narrow ? window.innerWidth / surfaceWidth : Math.min(window.innerWidth / width, window.innerHeight / height);
+  document.documentElement.classList.toggle('narrow', narrow);
   document.documentElement.style.setProperty('--scale', String(scale));
+  for (const dialog of document.querySelectorAll('dialog[open]')) fitDialog(dialog);
+}
+
+// A window or box over the main window as large as the page's scale makes it, smaller where it
+// would not fit the viewport, so that its title bar and its buttons are always in sight.
+function fitDialog(dialog) {
+  dialog.style.removeProperty('--scale');
+  const scale = Number(getComputedStyle(document.documentElement).getPropertyValue('--scale'));
+  const { width, height } = dialog.getBoundingClientRect();
+  const fit = Math.min(1, (window.innerWidth - 4) / width, (window.innerHeight - 4) / height);
+  if (fit < 1) dialog.style.setProperty('--scale', String(scale * fit));
+}
+
+// A line in place of the page: it cannot start, or it has ended.
+function showNotice(text) {
+  const notice = document.createElement('p');
+  notice.className = 'notice';
+  notice.setAttribute('role', 'status');
+  notice.textContent = text;
+  document.body.replaceChildren(notice);
 }
 
 async function start() {
   document.documentElement.lang = language;
-  const core = await globalThis.createQuivrelCore();
+  let core;
+  try {
+    if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
+    core = await globalThis.createQuivrelCore();
+  } catch (error) {
+    showNotice(texts.page.noWebAssembly);
+    throw error;
+  }
   const windows = {
     main: document.querySelector('[data-role="main"]'),
     about: document.querySelector('[data-role="about"]'),
@@ -108,7 +143,7 @@ async function start() {
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
 
-  const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons);
+  const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons, fitDialog);
   const surface = inMain('surface');
   const canvas = surface.querySelector('canvas');
   canvas.setAttribute('role', 'img');
@@ -118,8 +153,23 @@ async function start() {
   surface.removeAttribute('aria-description');
   const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
+  // The time label's text node alone changes with each frame; the label's box is fixed and
+  // contained, so that the browser lays out nothing else.
   const timeLabel = inMain('timeLabel');
-  const showTime = (frame) => { timeLabel.textContent = texts.main.timePrefix + frame; };
+  const timeText = document.createTextNode('');
+  timeLabel.replaceChildren(timeText);
+  const showTime = (frame) => { timeText.data = texts.main.timePrefix + frame; };
+
+  // What a screen reader is told of the surface: the example shown and the frame, or that it runs
+  // (which does not change with the frames).
+  let exampleShown = -1;
+  let running = false;
+  const tellSurface = () => {
+    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+      : running ? texts.main.surfaceRunning[exampleShown]
+        : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+    if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
+  };
 
   // The one animation: every display refresh draws the frame that the elapsed time has reached.
   const clock = new MotionClock();
@@ -137,10 +187,14 @@ async function start() {
       cancelAnimationFrame(animation);
       clock.start(performance.now());
       animation = requestAnimationFrame(tick);
+      running = true;
+      tellSurface();
     },
     stop() {
       cancelAnimationFrame(animation);
       animation = 0;
+      running = false;
+      tellSurface();
     },
   };
 
@@ -158,7 +212,9 @@ async function start() {
     await boxes.inform(setUp.explanation.title, setUp.explanation.text);
 
     picture.setUp(index);
+    exampleShown = index;
     showTime(core._quivrel_frame());
+    tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
@@ -179,6 +235,7 @@ async function start() {
   const okOf = (dialog) => dialog.querySelector('[data-role="okButton"]');
   const showWindow = (dialog) => {
     if (!dialog.open) dialog.show();
+    fitDialog(dialog);
     okOf(dialog).focus();
   };
   const hideWindow = (dialog) => {
@@ -186,9 +243,10 @@ async function start() {
     dialog.close();
     if (hadFocus && !windows.main.hidden) lastFocus.focus();
   };
+  // A page cannot close its tab: a line says what happened and how to start again.
   const endProgram = () => {
     motion.stop();
-    document.body.replaceChildren();
+    showNotice(texts.page.ended);
     window.close();
   };
   const showReadme = () => showWindow(windows.readme);
@@ -214,6 +272,10 @@ async function start() {
   inMain('quitButton').addEventListener('click', async () => {
     if (quitting || !await boxes.ask(texts.quit.title, texts.quit.question)) return;
     quitting = true;
+    // The read-me looks as always; a screen reader is told that the program ends.
+    windows.readme.setAttribute('aria-description', texts.readme.ending);
+    okOf(windows.readme).setAttribute('aria-description', texts.readme.ending);
+    document.querySelector('.announce').textContent = texts.readme.ending;
     showReadme();
     quitTimer = setTimeout(endProgram, startupMilliseconds);
     windows.main.hidden = true;

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +38,18 @@
 using namespace quivrel;
 
 namespace {
+// What only the page says: a browser can lack what the page needs, and a page cannot end itself.
+class PageTexts {
+    Q_DECLARE_TR_FUNCTIONS(PageTexts)
+public:
+    static QJsonObject all()
+    {
+        return QJsonObject{
+            {"noWebAssembly", tr("This page needs WebAssembly, which this browser does not run. Quivrel cannot start.")},
+            {"ended", tr("Quivrel has ended. Reload the page to start it again.")}};
+    }
+};
+
 // The page names the controls by role; the windows by objectName. The map between them.
 struct Role {
     const char *role;
@@ -191,12 +204,43 @@ QJsonObject texts()
     main["setUps"] = setUps;
     main["timePrefix"] = timePrefix;
 
+    // What a screen reader is told of the surface while each example runs, and once it is stopped,
+    // with "{frame}" for the frame's number.
+    const QWidget *surface = window.findChild<QWidget *>(QLatin1String(names::surface));
+    auto *stop = window.findChild<QPushButton *>(QLatin1String(names::stopButton));
+    QJsonArray running;
+    QJsonArray stopped;
+    boxes.yes = true;
+    for (int index = 0; index < exampleCount; ++index) {
+        window.setUpExample(index);
+        running.append(surface->accessibleDescription());
+        stop->click();
+        const QString frame = QString::number(window.frameCounter());
+        QString description = surface->accessibleDescription();
+        const qsizetype at = description.lastIndexOf(frame);
+        if (at < 0 || description == running.last().toString())
+            qFatal("quivrel_page_texts: the stopped surface is told %s", qPrintable(description));
+        stopped.append(description.replace(at, frame.size(), QStringLiteral("{frame}")));
+    }
+    boxes.yes = false;
+    main["surfaceRunning"] = running;
+    main["surfaceStopped"] = stopped;
+
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
     QJsonObject readmeFacts = windowOf(readme, readmeRoles);
     // The text as the read-me's editor holds it, one line break between its lines.
     const auto *view = readme.findChild<QPlainTextEdit *>(QLatin1String(names::readmeText));
     readmeFacts["text"] = view->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // What a screen reader is told of the read-me once Quit is confirmed.
+    boxes.yes = true;
+    window.quitButton()->click();
+    for (const QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == QLatin1String(names::readmeWindow) && !shown->accessibleDescription().isEmpty())
+            readmeFacts["ending"] = shown->accessibleDescription();
+    }
+    if (!readmeFacts.contains("ending"))
+        qFatal("quivrel_page_texts: a confirmed Quit tells nothing of the read-me");
     // Qt's own captions of its boxes' buttons, from Qt's catalogue of the language.
     const QMessageBox box(QMessageBox::Question, QString(), QString(),
                           QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
@@ -204,6 +248,7 @@ QJsonObject texts()
                        {"quit", QJsonObject{{"title", boxes.asked["title"]}, {"question", boxes.asked["text"]}}},
                        {"about", windowOf(about, aboutRoles)},
                        {"readme", readmeFacts},
+                       {"page", PageTexts::all()},
                        {"buttons", QJsonObject{{"ok", box.button(QMessageBox::Ok)->text()},
                                                {"yes", box.button(QMessageBox::Yes)->text()},
                                                {"no", box.button(QMessageBox::No)->text()}}}};
