@@ -91,7 +91,9 @@ function fitToViewport() {
 function fitDialog(dialog) {
   dialog.style.removeProperty('--scale');
   const scale = Number(getComputedStyle(document.documentElement).getPropertyValue('--scale'));
-  const { width, height } = dialog.getBoundingClientRect();
+  // Its whole size, beyond what the viewport shows of it.
+  const width = dialog.scrollWidth + 2;
+  const height = dialog.scrollHeight + 2;
   const fit = Math.min(1, (window.innerWidth - 4) / width, (window.innerHeight - 4) / height);
   if (fit < 1) dialog.style.setProperty('--scale', String(scale * fit));
 }

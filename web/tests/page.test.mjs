@@ -205,6 +205,9 @@ desktop.examples.forEach((example, index) => {
     assert.deepEqual([shown.legende, shown.legende2, shown.time, shown.obstacleLabel],
       [example.legende, example.legende2, example.temps, example.obstacleLabel]);
     await expectDesktopPicture(number, undefined, 'the set-up');
+    const sample = Number(example.temps.replace(/^\D+/, ''));
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(sample)])).stopped,
+      'the surface told after the set-up');
     await screenshot(`example${number}`);
   });
 });
@@ -216,10 +219,19 @@ desktop.examples.forEach((example, index) => {
     await setUp(page, number, true);
     await expectPanel(running, 'running');
     await fewFramesShown(page, sample);
+    // Alt with a disabled example's digit does nothing, and the browser does not get it.
+    await page.evaluate(`window.addEventListener('keydown', (event) => { window.keptFromBrowser = event.defaultPrevented; })`);
+    await page.press(String(number), { alt: true });
+    assert.equal(await page.evaluate('window.keptFromBrowser'), true, 'Alt+digit is kept from the browser');
+    await expectPanel(running, 'still running');
+    const told = JSON.parse(run(['surface', String(number), '1']));
+    assert.equal((await page.accessible('canvas')).description, told.running, 'the surface told while it runs');
     await page.press('Escape');
     await expectPanel(stopped, 'stopped by Escape');
     const first = await frameShown();
     await expectDesktopPicture(number, first, `frame ${first}`);
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(first)])).stopped,
+      `the surface told once stopped at frame ${first}`);
 
     await page.press('C', { alt: true });
     await expectPanel(running, 'continued');
@@ -383,13 +395,69 @@ test('About, then the read-me, with the program\'s texts; Quit asks first', asyn
   assert.equal(await page.evaluate(`document.querySelector('[data-window="Quivrel"]').hidden`), false, 'No: the program goes on');
 });
 
-test('Quit answered Yes shows the read-me alone, and its Ok ends the page; no script failed', async () => {
+// Every open window and box lies inside the viewport, its title bar and its buttons in sight.
+async function expectWindowsInside(width, height, where) {
+  const outside = await page.evaluate(`[...document.querySelectorAll('dialog[open]')].flatMap((dialog) =>
+    [dialog, dialog.querySelector('.title-bar'), ...dialog.querySelectorAll('button')].map((element) => {
+      const box = element.getBoundingClientRect();
+      return box.left >= 0 && box.top >= 0 && box.right <= ${width} && box.bottom <= ${height} ? null
+        : (dialog.dataset.window ?? 'message') + ' ' + (element.textContent.slice(0, 20)) + ' at ' + [box.left, box.top, box.right, box.bottom].map(Math.round);
+    }).filter(Boolean))`);
+  assert.equal(await page.evaluate(`document.querySelectorAll('dialog[open]').length > 0`), true, `${where}: a window is open`);
+  assert.deepEqual(outside, [], `${where}: inside ${width} x ${height}`);
+}
+
+for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
+  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it`, async () => {
+    await page.resize(width, height);
+    await page.press('A', { alt: true });
+    await expectWindowsInside(width, height, 'About');
+    await page.press('O', { alt: true });
+    await expectWindowsInside(width, height, 'the read-me');
+    await page.press('Enter');
+    await page.press('Q', { alt: true });
+    await expectWindowsInside(width, height, 'the question to quit');
+    await page.press('N', { alt: true });
+    await page.until(`!document.querySelector('dialog.message').open`);
+    await page.press('1', { alt: true });
+    await expectWindowsInside(width, height, 'an explanation');
+    await page.press('Enter');
+    await page.press('N', { alt: true });
+    await page.until(`!document.querySelector('dialog.message').open`);
+    writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.resize(602, 433);
+  });
+}
+
+test('on a phone the controls are large enough for a finger and an eye, and the drawing is the screen\'s width', async () => {
+  await page.resize(390, 844);
+  await page.until(`document.querySelector('canvas').width === 390`, 'the drawing at the screen\'s width');
+  const small = await page.evaluate(`[...document.querySelectorAll('[data-window="Quivrel"] > button, .caption, [data-object="temps"]')].flatMap((element) => {
+    const box = element.getBoundingClientRect();
+    const size = parseFloat(getComputedStyle(element).fontSize);
+    return [size < 12 ? element.dataset.object + ' text ' + size : null,
+      element.tagName === 'BUTTON' && (box.width < 44 || box.height < 44) ? element.dataset.object + ' ' + box.width + ' x ' + box.height : null,
+      box.right > 390 ? element.dataset.object + ' beyond the screen' : null].filter(Boolean);
+  })`);
+  assert.deepEqual(small, []);
+  assert.equal(await page.evaluate(`document.querySelector('canvas').getBoundingClientRect().width`), 390);
+  assert.ok(await countPixels(page, (r, g) => r === 255 && g === 0) > 50, 'the obstacle is drawn at that width');
+  writeFileSync(join(shots, 'phone.png'), await page.screenshot());
+  await page.resize(602, 433);
+});
+
+test('Quit answered Yes shows the read-me alone and tells that the program ends; its Ok ends the page with a line that says so; no script failed', async () => {
   await page.press('Q', { alt: true });
   await page.press('Y', { alt: true });
   assert.deepEqual(await page.evaluate(`[document.querySelector('[data-window="Quivrel"]').hidden,
     document.querySelector('[data-window="lisezmoi"]').open, document.activeElement.dataset.object]`), [true, true, 'Commande1']);
+  assert.equal(await page.evaluate(`document.querySelector('[aria-live]').textContent`), desktop.ending, 'the countdown is told at once');
+  assert.equal((await page.accessible('[data-window="lisezmoi"] [data-object="Commande1"]')).description, desktop.ending);
   await page.press('Enter');
-  await page.until('document.body.children.length === 0', 'the page has ended');
+  await page.until(`document.querySelector('[data-window="Quivrel"]') === null`, 'the page has ended');
+  const line = await page.evaluate(`document.body.innerText`);
+  assert.match(line, /Quivrel/, 'a line says that the program has ended');
+  assert.match(line, /\./);
   assert.deepEqual(scriptErrors, []);
 });
 
