@@ -262,6 +262,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/chromium.mjs
   web/tests/clock.test.mjs
   web/tests/core.test.mjs
+  web/tests/measure_page.mjs
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
   web/texts/CMakeLists.txt

@@ -12,6 +12,7 @@ import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
+import { momentOf, speedKeys } from './moment.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
 
@@ -228,6 +229,39 @@ async function start() {
   }
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
+  // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
+  function showMoment({ index, frame, speed }) {
+    const setUp = texts.main.setUps[index];
+    captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
+    picture.setUp(index);
+    exampleShown = index;
+    obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    core._quivrel_set_speed(speed);
+    core._quivrel_show_frame(frame);
+    picture.show();
+    showTime(core._quivrel_frame());
+    panel.endMotion();
+  }
+
+  // Stepping and slow motion, in the main window while nothing else holds the keyboard. The
+  // arrows and Page Up/Down step only while the motion can be stepped: an example shown, still.
+  const steps = { ArrowRight: 1, ArrowLeft: -1, PageDown: 10, PageUp: -10 };
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    if (windows.main.hidden || document.querySelector('dialog.message').open || document.activeElement?.closest('dialog')) return;
+    if (Object.hasOwn(steps, event.key)) {
+      if (exampleShown < 0 || running || panel.settingUp) return;
+      event.preventDefault();
+      if (!core._quivrel_step_frames(steps[event.key])) return;
+      picture.show();
+      showTime(core._quivrel_frame());
+      tellSurface();
+    } else if (Object.hasOwn(speedKeys, event.key)) {
+      event.preventDefault();
+      core._quivrel_set_speed(speedKeys[event.key]);
+    }
+  });
+
   // The title screen, the About button, Quit and the read-me, as the program sequences them.
   let startupTimer = 0;
   let quitTimer = 0;
@@ -295,6 +329,12 @@ async function start() {
     });
 
   windows.main.hidden = false;
+  // A link to a moment shows it at once, without the title screen.
+  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)));
+  if (moment) {
+    showMoment(moment);
+    return;
+  }
   showWindow(windows.about);
   startupTimer = setTimeout(() => {
     startupTimer = 0;

@@ -104,6 +104,10 @@ const keys = {
   Escape: ['Escape', 'Escape', 27],
   Tab: ['Tab', 'Tab', 9],
   Space: [' ', 'Space', 32, ' '],
+  ArrowRight: ['ArrowRight', 'ArrowRight', 39],
+  ArrowLeft: ['ArrowLeft', 'ArrowLeft', 37],
+  PageDown: ['PageDown', 'PageDown', 34],
+  PageUp: ['PageUp', 'PageUp', 33],
 };
 
 export class Page {

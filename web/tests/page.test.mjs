@@ -244,6 +244,76 @@ desktop.examples.forEach((example, index) => {
   });
 });
 
+// The frames a running motion shows each second, measured in the page over one second.
+// The frame number comes back to 0 after each period of `period` frames.
+const framesPerSecond = (target, period) => target.evaluate(`new Promise((done) => {
+  const label = document.querySelector('[data-object="temps"]');
+  const read = () => [performance.now(), Number(label.textContent.replace(/^\\D+/, ''))];
+  const first = read();
+  setTimeout(() => {
+    const last = read();
+    done([((last[1] - first[1]) % ${period} + ${period}) % ${period} * 1000 / (last[0] - first[0]), first, last]);
+  }, 1000);
+})`);
+const periods = JSON.parse(run(['frames'])).examples.map((example) => example.periodFrames);
+
+test('the arrows and Page Up/Down step a still motion, each frame the desktop\'s', async () => {
+  await setUp(page, 2, false);
+  const sample = await frameShown();
+  for (const [key, frames] of [['ArrowRight', 1], ['PageDown', 10], ['ArrowLeft', -1], ['PageUp', -10], ['ArrowRight', 1]]) {
+    const expected = (await frameShown()) + frames;
+    await page.press(key);
+    assert.equal(await frameShown(), expected, `${key} from frame ${expected - frames}`);
+    await expectDesktopPicture(2, expected, `${key} to frame ${expected}`);
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', '2', String(expected)])).stopped, `told at frame ${expected}`);
+  }
+  assert.equal(await frameShown(), sample + 1);
+});
+
+test('the speed keys slow the motion down, and a slowed motion stepped shows the desktop\'s frame', async () => {
+  await setUp(page, 1, true);
+  await fewFramesShown(page, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
+  await page.press('Escape');
+  for (const [key, perSecond] of [['4', 12.5], ['0', 5], ['2', 25], ['1', 50]]) {
+    await page.press(key);
+    await page.press('C', { alt: true });
+    const [measured, from, to] = await framesPerSecond(page, periods[0]);
+    assert.ok(Math.abs(measured - perSecond) <= 3, `speed key ${key}: ${measured.toFixed(1)} frames a second, not ${perSecond} (${from} to ${to})`);
+    await page.press('Escape');
+    await page.press('ArrowRight');
+    const frame = await frameShown();
+    await expectDesktopPicture(1, frame, `speed key ${key}, then a step to frame ${frame}`);
+  }
+});
+
+// A link to a moment opens the page at that example and frame, stopped, without any box; any
+// value the page does not know leaves the page as at start.
+for (const [hash, number, frame] of [
+  ['#example=3&frame=70&speed=1/4', 3, 70], ['#example=2', 2, undefined], ['#frame=123&example=4', 4, 123],
+  ['#example=5&frame=70', null], ['#example=3&frame=-1', null], ['#example=3&frame=40000', null],
+  ['#example=3&speed=3', null], ['#example=one', null], ['#', null]]) {
+  test(`the link ${hash} shows ${number ? `example ${number} at frame ${frame ?? 'of its set-up'}` : 'the page as at start'}`, async () => {
+    const linked = await browser.newPage(602, 433);
+    await linked.open(pathToFileURL(join(dist, 'index.html')).href + hash);
+    await linked.until(`document.querySelector('canvas').width === ${naturalSize[0]} && document.querySelector('[data-object="temps"]')`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const open = await linked.evaluate(`[...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.dataset.window ?? 'message')`);
+    if (number === null) {
+      assert.deepEqual(open, ['About'], 'the title screen');
+      assert.equal(await drawnPixels(linked), 0, 'nothing drawn');
+      return;
+    }
+    assert.deepEqual(open, [], 'no box');
+    const example = desktop.examples[number - 1];
+    const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
+    assert.equal(await frameShown(linked), expected);
+    assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
+      [example.legende, example.legende2]);
+    await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked });
+    assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
+  });
+}
+
 test('access keys typed fast start one set-up only', async () => {
   for (const key of ['1', '2', '3', '4', 'S', 'C', '1', '2']) await page.press(key, { alt: true });
   assert.deepEqual((await state()).message, desktop.examples[0].explanation);
