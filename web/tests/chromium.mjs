@@ -84,7 +84,7 @@ export class Browser {
   async newPage(width, height, deviceScaleFactor = 1) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     await page.send('Page.enable');
     await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     await page.resize(width, height, deviceScaleFactor);
@@ -111,9 +111,15 @@ const keys = {
 };
 
 export class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
+  }
+
+  // Closes the page's tab; a page left behind it would stay in the background, without frames.
+  close() {
+    return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
   send(method, params = {}) {

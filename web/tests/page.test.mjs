@@ -288,29 +288,38 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
 
 // A link to a moment opens the page at that example and frame, stopped, without any box; any
 // value the page does not know leaves the page as at start.
+async function expectLink(linked, hash, number, frame) {
+  await linked.open(pathToFileURL(join(dist, 'index.html')).href + hash);
+  await linked.until(`document.querySelector('canvas').width === ${naturalSize[0]} && document.querySelector('[data-object="temps"]')`);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const open = await linked.evaluate(`[...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.dataset.window ?? 'message')`);
+  if (number === null) {
+    assert.deepEqual(open, ['About'], 'the title screen');
+    assert.equal(await drawnPixels(linked), 0, 'nothing drawn');
+    return;
+  }
+  assert.deepEqual(open, [], 'no box');
+  const example = desktop.examples[number - 1];
+  const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
+  assert.equal(await frameShown(linked), expected);
+  assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
+    [example.legende, example.legende2]);
+  await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked });
+  assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
+}
+
 for (const [hash, number, frame] of [
   ['#example=3&frame=70&speed=1/4', 3, 70], ['#example=2', 2, undefined], ['#frame=123&example=4', 4, 123],
   ['#example=5&frame=70', null], ['#example=3&frame=-1', null], ['#example=3&frame=40000', null],
   ['#example=3&speed=3', null], ['#example=one', null], ['#', null]]) {
   test(`the link ${hash} shows ${number ? `example ${number} at frame ${frame ?? 'of its set-up'}` : 'the page as at start'}`, async () => {
     const linked = await browser.newPage(602, 433);
-    await linked.open(pathToFileURL(join(dist, 'index.html')).href + hash);
-    await linked.until(`document.querySelector('canvas').width === ${naturalSize[0]} && document.querySelector('[data-object="temps"]')`);
-    await new Promise((resolve) => setTimeout(resolve, 100));
-    const open = await linked.evaluate(`[...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.dataset.window ?? 'message')`);
-    if (number === null) {
-      assert.deepEqual(open, ['About'], 'the title screen');
-      assert.equal(await drawnPixels(linked), 0, 'nothing drawn');
-      return;
+    try {
+      await expectLink(linked, hash, number, frame);
+    } finally {
+      await linked.close();
+      await page.send('Page.bringToFront');
     }
-    assert.deepEqual(open, [], 'no box');
-    const example = desktop.examples[number - 1];
-    const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
-    assert.equal(await frameShown(linked), expected);
-    assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
-      [example.legende, example.legende2]);
-    await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked });
-    assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
   });
 }
 
