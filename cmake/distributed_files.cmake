@@ -119,6 +119,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/quivrel-page-phone.png
+  docs/quivrel-page-phone.png.license
   docs/screenshots/diagrams-example2-energy.png
   docs/screenshots/diagrams-example2-energy.png.license
   docs/screenshots/diagrams-example2-probe.png
@@ -255,6 +257,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/index.html
   web/page/keys.js
   web/page/main.js
+  web/page/moment.js
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css
