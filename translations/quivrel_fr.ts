@@ -11,6 +11,10 @@
         <source>Quivrel has ended. Reload the page to start it again.</source>
         <translation>Quivrel est terminé. Rechargez la page pour le relancer.</translation>
     </message>
+    <message>
+        <source>Copy &amp;link</source>
+        <translation>Copier le lie&amp;n</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -12,7 +12,8 @@ import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
-import { momentOf, speedKeys } from './moment.js';
+import { linkOf, momentOf } from './moment.js';
+import { SurfaceMenu } from './menu.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
 
@@ -243,23 +244,90 @@ async function start() {
     panel.endMotion();
   }
 
-  // Stepping and slow motion, in the main window while nothing else holds the keyboard. The
-  // arrows and Page Up/Down step only while the motion can be stepped: an example shown, still.
-  const steps = { ArrowRight: 1, ArrowLeft: -1, PageDown: 10, PageUp: -10 };
+  // The window's classroom commands that the page has, by the keys the window gives them.
+  const canStep = () => exampleShown >= 0 && !running && !panel.settingUp;
+  const shown = () => exampleShown >= 0;
+  const step = (frames) => {
+    if (!canStep() || !core._quivrel_step_frames(frames)) return;
+    picture.show();
+    showTime(core._quivrel_frame());
+    tellSurface();
+  };
+  const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
+  const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
+  const commands = {
+    Right: { run: () => step(1), enabled: canStep },
+    Left: { run: () => step(-1), enabled: canStep },
+    PgDown: { run: () => step(10), enabled: canStep },
+    PgUp: { run: () => step(-10), enabled: canStep },
+    1: { run: () => core._quivrel_set_speed(20), enabled: () => true },
+    2: { run: () => core._quivrel_set_speed(10), enabled: () => true },
+    4: { run: () => core._quivrel_set_speed(5), enabled: () => true },
+    0: { run: () => core._quivrel_set_speed(2), enabled: () => true },
+    F11: {
+      run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
+      enabled: () => document.fullscreenEnabled,
+    },
+    'Ctrl+S': {
+      run: async () => {
+        const name = pictureName();
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(await pictureShown());
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      },
+      enabled: shown,
+    },
+    'Ctrl+C': {
+      run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown() })]).catch(() => {}),
+      enabled: () => shown() && typeof ClipboardItem === 'function',
+    },
+  };
+  const copyLink = {
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    enabled: shown,
+  };
+  const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
+  entries.push({ text: texts.page.copyLink, shown: '', ...copyLink });
+  const menu = new SurfaceMenu(document.querySelector('.surface-menu'), texts.main.menuName, entries);
+  const menuButton = document.querySelector('.menu-button');
+  menuButton.setAttribute('aria-label', texts.main.menuName);
+  const mainHasKeyboard = () => !windows.main.hidden && !document.querySelector('dialog.message').open && !document.activeElement?.closest('dialog');
+  const openMenuAtSurface = () => {
+    const box = surface.getBoundingClientRect();
+    menu.open(box.left + box.width / 2, box.top + box.height / 2);
+  };
+  menuButton.addEventListener('click', () => {
+    const box = menuButton.getBoundingClientRect();
+    menu.open(box.left, box.bottom);
+  });
+  // Right-click on the drawing, the Menu key and Shift+F10 (the browser's context menu event).
+  document.addEventListener('contextmenu', (event) => {
+    if (!mainHasKeyboard()) return;
+    const byPointer = event.button === 2 && surface.contains(event.target);
+    if (!byPointer && event.target !== document.body && !windows.main.contains(event.target)) return;
+    event.preventDefault();
+    if (byPointer) menu.open(event.clientX, event.clientY);
+    else openMenuAtSurface();
+  });
+  const keyNames = { ArrowRight: 'Right', ArrowLeft: 'Left', PageDown: 'PgDown', PageUp: 'PgUp' };
   document.addEventListener('keydown', (event) => {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-    if (windows.main.hidden || document.querySelector('dialog.message').open || document.activeElement?.closest('dialog')) return;
-    if (Object.hasOwn(steps, event.key)) {
-      if (exampleShown < 0 || running || panel.settingUp) return;
+    if (menu.isOpen || !mainHasKeyboard()) return;
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.altKey && !event.ctrlKey)) {
       event.preventDefault();
-      if (!core._quivrel_step_frames(steps[event.key])) return;
-      picture.show();
-      showTime(core._quivrel_frame());
-      tellSurface();
-    } else if (Object.hasOwn(speedKeys, event.key)) {
-      event.preventDefault();
-      core._quivrel_set_speed(speedKeys[event.key]);
+      openMenuAtSurface();
+      return;
     }
+    if (event.altKey || event.metaKey || event.shiftKey) return;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const command = commands[name];
+    // Ctrl+C copies the text selected, if any, as a browser does.
+    if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;
+    // The arrows step only while the motion can be stepped.
+    if (!command.enabled()) return;
+    event.preventDefault();
+    command.run();
   });
 
   // The title screen, the About button, Quit and the read-me, as the program sequences them.
@@ -267,7 +335,9 @@ async function start() {
   let quitTimer = 0;
   let quitting = false;
   let lastFocus = exampleButtons[0];
-  windows.main.addEventListener('focusin', (event) => { lastFocus = event.target; });
+  windows.main.addEventListener('focusin', (event) => {
+    if (!event.target.closest('.surface-menu')) lastFocus = event.target;
+  });
   const okOf = (dialog) => dialog.querySelector('[data-role="okButton"]');
   const showWindow = (dialog) => {
     if (!dialog.open) dialog.show();

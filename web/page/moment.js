@@ -22,3 +22,9 @@ export function momentOf(hash, sampleFrames) {
   return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed] };
 }
 
+
+// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick.
+export function linkOf(index, frame, speed) {
+  const name = Object.keys(speeds).find((key) => speeds[key] === speed) ?? '1';
+  return `#example=${index + 1}&frame=${frame}&speed=${name}`;
+}

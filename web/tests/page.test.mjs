@@ -22,6 +22,7 @@ const shots = process.env.QUIVREL_WEB_SHOTS;
 const run = (words, env = {}) => execFileSync(reference, words,
   { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26, env: { ...process.env, ...env } });
 const desktop = JSON.parse(run(['texts']));
+const menuLink = 'Copy link';
 const naturalSize = desktop.windows.Quivrel.controls.dessin.geometry.slice(2);
 rmSync(shots, { recursive: true, force: true });
 mkdirSync(shots, { recursive: true });
@@ -284,6 +285,61 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
     const frame = await frameShown();
     await expectDesktopPicture(1, frame, `speed key ${key}, then a step to frame ${frame}`);
   }
+});
+
+// The keys of the window's menu that the page has; Copy link is the page's own.
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C'];
+const menuItems = (target = page) => target.evaluate(`(() => {
+  const menu = document.querySelector('[role="menu"]');
+  return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"]')].map((item) => item.firstChild.textContent);
+})()`);
+
+test('the drawing\'s menu lists the window\'s commands with their keys; it opens by Shift+F10, the Menu key, a right-click and its button', async () => {
+  await setUp(page, 3, false);
+  const expected = [...pageCommands.map((key) => parseCaption(desktop.menu[key]).text), menuLink];
+  const box = await page.evaluate(`(() => { const box = document.querySelector('canvas').getBoundingClientRect(); return [box.left + 100, box.top + 100]; })()`);
+  const openers = {
+    'Shift+F10': () => page.press('F10', { shift: true }),
+    'the Menu key': () => page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'ContextMenu', code: 'ContextMenu', windowsVirtualKeyCode: 93 }),
+    'a right-click': async () => {
+      for (const type of ['mousePressed', 'mouseReleased'])
+        await page.send('Input.dispatchMouseEvent', { type, x: box[0], y: box[1], button: 'right', clickCount: 1 });
+    },
+    'its button': () => page.evaluate(`document.querySelector('.menu-button').click()`),
+  };
+  for (const [how, open] of Object.entries(openers)) {
+    await open();
+    await page.until(`!document.querySelector('[role="menu"]').hidden`, `the menu opened by ${how}`);
+    assert.deepEqual(await menuItems(), expected, `opened by ${how}`);
+    await page.press('Escape');
+    assert.equal(await menuItems(), null, `closed by Escape after ${how}`);
+  }
+  // Its first command, the next frame, by Enter; the third, ten frames on, by its access key.
+  const frame = await frameShown();
+  await page.press('F10', { shift: true });
+  await page.press('Enter');
+  assert.equal(await frameShown(), frame + 1);
+  await page.press('F10', { shift: true });
+  await page.press(parseCaption(desktop.menu.PgDown).key);
+  assert.equal(await frameShown(), frame + 11);
+  await expectDesktopPicture(3, frame + 11, 'stepped through the menu');
+});
+
+test('Save picture writes the frame shown as a PNG of the drawing\'s size, named as the window names it', async () => {
+  const folder = join(shots, 'saved');
+  mkdirSync(folder, { recursive: true });
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const frame = await frameShown();
+  const name = `quivrel-example3-frame${frame}.png`;
+  await page.press('S', { ctrl: true });
+  let bytes = null;
+  for (let tries = 0; tries < 200 && !bytes; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    try { bytes = readFileSync(join(folder, name)); } catch { /* not yet */ }
+  }
+  assert.ok(bytes, `${name} is saved`);
+  assert.equal(bytes.toString('latin1', 1, 4), 'PNG');
+  assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], naturalSize);
 });
 
 // A link to a moment opens the page at that example and frame, stopped, without any box; any

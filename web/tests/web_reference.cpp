@@ -22,8 +22,11 @@
 #include "drawing/object_names.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "windows/surface_menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -158,6 +161,11 @@ int texts()
         }
         examples.append(example);
     }
+    QJsonObject menu;
+    for (const QAction *action : window.contextMenu().menu()->actions()) {
+        if (!action->isSeparator() && !action->menu())
+            menu[action->shortcut().toString(QKeySequence::PortableText)] = action->text();
+    }
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
     boxes.yes = true;
@@ -172,7 +180,7 @@ int texts()
                               {"yes", box.button(QMessageBox::Yes)->text()},
                               {"no", box.button(QMessageBox::No)->text()}};
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
-           {"ending", ending}, {"buttons", buttons}});
+           {"ending", ending}, {"menu", menu}, {"buttons", buttons}});
     return 0;
 }
 } // namespace

@@ -17,8 +17,11 @@
 #include "windows/main_window.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "windows/surface_menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +49,8 @@ public:
     {
         return QJsonObject{
             {"noWebAssembly", tr("This page needs WebAssembly, which this browser does not run. Quivrel cannot start.")},
-            {"ended", tr("Quivrel has ended. Reload the page to start it again.")}};
+            {"ended", tr("Quivrel has ended. Reload the page to start it again.")},
+            {"copyLink", tr("Copy &link")}};
     }
 };
 
@@ -202,6 +206,17 @@ QJsonObject texts()
         timePrefix = time.chopped(frame.size());
     }
     main["setUps"] = setUps;
+    // The drawing's menu: each command with its key, as the window's keys name them.
+    QJsonArray menu;
+    for (const QAction *action : window.contextMenu().menu()->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        menu.append(QJsonObject{{"text", action->text()},
+                                {"key", action->shortcut().toString(QKeySequence::PortableText)},
+                                {"shown", action->shortcut().toString(QKeySequence::NativeText)}});
+    }
+    main["menu"] = menu;
+    main["menuName"] = window.contextMenu().menu()->accessibleName();
     main["timePrefix"] = timePrefix;
 
     // What a screen reader is told of the surface while each example runs, and once it is stopped,
