@@ -155,6 +155,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   packaging/org.example.quivrel.metainfo.xml.in
   packaging/quivrel.1.in
   packaging/quivrel.1.in.license
+  python/CMakeLists.txt
+  python/quivrel_module.cpp
   resources/CMakeLists.txt
   resources/quivrel-32.png
   resources/quivrel-32.png.license
