@@ -102,6 +102,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/example2_in_python.py
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
@@ -206,6 +207,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_packaging.sh
   tests/test_pictures.cpp
   tests/test_program_end.cpp
+  tests/test_python_module.py
   tests/test_rasteriser.cpp
   tests/test_robustness.cpp
   tests/test_screen_reader.cpp
