@@ -102,11 +102,15 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/example2_in_python.ipynb
+  docs/example2_in_python.ipynb.license
   docs/example2_in_python.py
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/quivrel-python-example2.png
+  docs/quivrel-python-example2.png.license
   docs/screenshots/diagrams-example2-energy.png
   docs/screenshots/diagrams-example2-energy.png.license
   docs/screenshots/diagrams-example2-probe.png
@@ -167,6 +171,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   scripts/install-deps.sh
   scripts/install-web-deps.sh
   scripts/list-distributed-files.sh
+  scripts/make-notebook.py
   scripts/make-readme-pictures.sh
   scripts/run.sh
   scripts/test.sh

@@ -8,12 +8,15 @@ refusals the command line's words; the worked example in docs/ runs and its chec
 ctest runs it with the built module on PYTHONPATH and the program in $QUIVREL."""
 
 import csv
+import importlib.util
 import math
 import os
 import subprocess
 import sys
 from pathlib import Path
 
+import nbclient
+import nbformat
 import numpy as np
 import pytest
 
@@ -21,6 +24,7 @@ import quivrel
 
 QUIVREL = os.environ["QUIVREL"]
 SOURCE_DIR = Path(os.environ["QUIVREL_SOURCE_DIR"])
+WORKED_EXAMPLE = SOURCE_DIR / "docs" / "example2_in_python.py"
 EXACT_ENERGY = {1: 2.5, 2: 3.0, 3: math.pi**2 / 4, 4: math.pi**2 / 4}
 
 
@@ -152,8 +156,27 @@ def test_values_outside_where_the_laws_hold_are_refused(call):
 
 def test_worked_example_runs_and_finds_the_energy_3(tmp_path):
     figure = tmp_path / "figure.png"
-    run = subprocess.run([sys.executable, str(SOURCE_DIR / "docs" / "example2_in_python.py"), str(figure)],
+    run = subprocess.run([sys.executable, str(WORKED_EXAMPLE), str(figure)],
                          capture_output=True, text=True)
     assert run.returncode == 0, run.stderr
     assert "from 3" in run.stdout
     assert figure.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n"
+
+
+def test_notebook_is_the_worked_example():
+    spec = importlib.util.spec_from_file_location("make_notebook", SOURCE_DIR / "scripts" / "make-notebook.py")
+    maker = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(maker)
+    notebook = WORKED_EXAMPLE.with_suffix(".ipynb")
+    assert notebook.read_text() == maker.notebook_text(WORKED_EXAMPLE.read_text()), \
+        "run scripts/make-notebook.py docs/example2_in_python.py"
+
+
+def test_notebook_runs_in_jupyter_and_finds_the_energy_3(tmp_path):
+    notebook = nbformat.read(WORKED_EXAMPLE.with_suffix(".ipynb"), as_version=4)
+    nbformat.validate(notebook)
+    # A failed check stops the run with the cell's error.
+    nbclient.NotebookClient(notebook, timeout=300, resources={"metadata": {"path": str(tmp_path)}}).execute()
+    outputs = [output for cell in notebook.cells if cell.cell_type == "code" for output in cell.outputs]
+    assert any("from 3" in output.get("text", "") for output in outputs)
+    assert any("image/png" in output.get("data", {}) for output in outputs)
