@@ -249,7 +249,7 @@ Example 2 (line U = -H): with a = G(x + t), b = G(x - t), G(X) = X + cos(pi X)/p
 |a + b| < 1 - H, U = (1 - H)/2 - (a + b)^2/(2(1 + H)) + (1 + H) [P(a/(1 + H)) + P(b/(1 + H))
 - 2 P(((a - b)/(1 + H) + 1)/2)]; elsewhere, with s the sign of a + b, U = ((1 - H)/(1 + H))
 (1 - |a + b|) + (1 + H) [P(a/(1 + H)) + P(b/(1 + H)) - P((1 - s a)/(1 + H)) - P((1 - s b)/(1 + H))].
-Example 3 (curve U = L sin(2 pi X)): with t1 the time reduced modulo 2 into (-1, 1], U =
+Example 3 (curve U = L sin(2 pi X)): with t1 the time reduced modulo 2 into [0, 2), U =
 cos(pi x) cos(pi t1) while 2 L sin(pi x) < cos(pi t1) (and at the ends); where the string
 rebounds, U = cos(pi x) cos(pi t1) - ((1 - 4 L^2)/(2 L)) (pi x - atan Z),
 Z = ((1 + 4 L^2) sin(pi x) - 4 L cos(pi t1)) / ((1 - 4 L^2) cos(pi x)).
