@@ -150,6 +150,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/periodic_profile.h
   motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
@@ -180,7 +181,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/drawing_surface.h
   surface/rasteriser/rasteriser.cpp
   surface/rasteriser/rasteriser.h
-  surface/sampling/periodic_profile.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt
@@ -227,6 +227,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  tests/window_fixture.cpp
+  tests/window_fixture.h
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt

@@ -153,7 +153,7 @@ py::object initialPosition(int number, py::object x, std::optional<double> obsta
 py::object obstacleHeightOf(int number, py::object x, std::optional<double> obstacle)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto at = [&example](double X) { return obstacleHeight(example, abscissa(X)); };
+    auto at = [&example](double X) { return example.obstacleHeight(abscissa(X), example.parameter); };
     return py::vectorize(at)(x);
 }
 

@@ -264,9 +264,9 @@ void TestDiagrams::csvReadsBackAsTheLaw()
         for (int k = 0; k < samples; ++k) {
             const QList<QByteArray> &cells = table[k + 1];
             const float T = parsed<float>(cells[1]);
-            QCOMPARE(T, timeOfFrame(e, parsed<double>(cells[0])));
+            QCOMPARE(T, frameTime(e, parsed<double>(cells[0])));
             QCOMPARE(parsed<double>(cells[2]), e.law(float(X0), T, e.parameter));
-            QCOMPARE(parsed<double>(cells[3]), obstacleHeight(e, float(X0)));
+            QCOMPARE(parsed<double>(cells[3]), e.obstacleHeight(float(X0), e.parameter));
         }
     } else {
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
@@ -644,7 +644,7 @@ void TestDiagrams::rowShowsItsFrameWhileNoMotionRuns()
     clickRow(123);
     QCOMPARE(int(program.main.frameCounter()), 123);
     QCOMPARE(program.main.surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, 123 * subframes, 1.0, false}));
+             renderPicture({0, 123 * subframesPerFrame, 1.0, false}));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QCOMPARE(int(program.main.frameCounter()), 124);

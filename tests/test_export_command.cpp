@@ -139,7 +139,7 @@ void TestExportCommand::commandLines()
         const int example = arguments[1].toInt() - 1;
         const int frame = arguments[3].toInt();
         const double scale = arguments.contains(QStringLiteral("--scale")) ? 2.5 : 1.0;
-        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframes, scale, false}));
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframesPerFrame, scale, false}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));

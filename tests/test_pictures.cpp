@@ -6,14 +6,13 @@
 // zoom; saved and copied through the surface's menu with real key events.
 #include "drawing_surface.h"
 #include "example_table.h"
+#include "window_fixture.h"
 #include "pictures/frame_picture.h"
-#include "windows/main_window.h"
 #include "windows/motion_control.h"
 #include "windows/movie_dialog.h"
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
-#include "scripted_dialogs.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
@@ -31,11 +30,9 @@
 
 using namespace quivrel;
 
-class TestPictures : public QObject {
+class TestPictures : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void pictureEqualsTheWindow_data();
     void pictureEqualsTheWindow();
     void saveFromTheMenu_data();
@@ -52,23 +49,7 @@ private slots:
 private:
     void setUp(int index);
 
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestPictures::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestPictures::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 // Set up with the question answered No, then two frames on.
 void TestPictures::setUp(int index)
@@ -102,7 +83,7 @@ void TestPictures::pictureEqualsTheWindow()
     if (scale)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage made = renderPicture({example, main->motionTime(), zoom, scale});
+    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale});
     QCOMPARE(made.size(), shown.size());
     QCOMPARE(made, shown);
 }
@@ -147,11 +128,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, false}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, false}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, false}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false}));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
 }
@@ -180,7 +161,7 @@ void TestPictures::svgHoldsTheLawsPoints()
     QFETCH(int, example);
     QFETCH(int, frame);
     const ExampleDescription &e = exampleTable()[example];
-    QXmlStreamReader svg(pictureSvg({example, frame * subframes, 1.0, false}));
+    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false}));
     QList<QList<QPointF>> polylines;
     QStringList texts;
     while (!svg.atEnd()) {
@@ -309,7 +290,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     main->stepFrames(3);
     QCOMPARE(int(main->frameCounter()), stopped + 3);
     QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, main->motionTime(), 1.0, false}));
+             renderPicture({0, main->subframeShown(), 1.0, false}));
     QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
     QVERIFY(progress && progress->value() > 0);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
@@ -344,7 +325,7 @@ void TestPictures::movieDialogProposesAndChooses()
     const MovieChoice choice = dialog.choice();
     QCOMPARE(choice.format, MovieFormat::PngSeries);
     QCOMPARE(choice.path, QStringLiteral("/tmp/lecture"));
-    QCOMPARE(choice.frames.start, 700 * subframes);
+    QCOMPARE(choice.frames.start, 700 * subframesPerFrame);
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);

@@ -391,6 +391,22 @@ Au cours du mouvement, la corde s&apos;enroule sur la partie convexe de l&apos;o
 Le mouvement est périodique.
 </translation>
     </message>
+    <message>
+        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
+        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
+    </message>
+    <message>
+        <source>string rebounding on the line U = −0.4</source>
+        <translation>corde rebondissant sur la droite U = −0.4</translation>
+    </message>
+    <message>
+        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
+        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
+    </message>
+    <message>
+        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
+        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::ExportCommand</name>
@@ -674,22 +690,6 @@ Le mouvement est périodique.
         <translation>Vide tant qu&apos;aucun exemple n&apos;est choisi</translation>
     </message>
     <message>
-        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
-        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
-    </message>
-    <message>
-        <source>string rebounding on the line U = −0.4</source>
-        <translation>corde rebondissant sur la droite U = −0.4</translation>
-    </message>
-    <message>
-        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
-        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
-    </message>
-    <message>
-        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
-        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
-    </message>
-    <message>
         <source>Example %1: %2; </source>
         <translatorcomment>The screen reader&apos;s description of the drawing: %2 is one of the &quot;string ...&quot; texts, then &quot;running&quot; or &quot;stopped at frame %1&quot; follows.</translatorcomment>
         <translation>Exemple %1&#xa0;: %2&#xa0;; </translation>
@@ -725,33 +725,6 @@ Le mouvement est périodique.
     <message>
         <source>Obstacle</source>
         <translation>Obstacle</translation>
-    </message>
-</context>
-<context>
-    <name>quivrel::UserDialogs</name>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l&apos;image</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Scale of a PNG</source>
-        <translation>Échelle d&apos;une image PNG</translation>
-    </message>
-    <message>
-        <source>As shown (×%1)</source>
-        <translation>Comme à l&apos;écran (×%1)</translation>
-    </message>
-    <message>
-        <source>S&amp;cale:</source>
-        <translation>É&amp;chelle&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1192,33 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×1/1&amp;0</source>
         <translation>Vitesse ×1/1&amp;0</translation>
+    </message>
+</context>
+<context>
+    <name>quivrel::UserDialogs</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Scale of a PNG</source>
+        <translation>Échelle d&apos;une image PNG</translation>
+    </message>
+    <message>
+        <source>As shown (×%1)</source>
+        <translation>Comme à l&apos;écran (×%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -32,8 +32,6 @@ struct Texts {
 // Where the surface lies in the window at x1: its size at any scale is taken from there, so that
 // a picture and the window at that zoom round alike.
 constexpr QRect surfaceInWindow(0, 42, 603, 305);
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
 
 } // namespace
 
@@ -53,11 +51,11 @@ public:
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, request.time), m_frame);
+        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(request.subframe)), m_frame);
         drawExample(m_surface, m_example, m_example.parameter, m_frame);
         if (request.scaleOverlay) {
             auto *overlay = new ScaleOverlay(&m_surface);
-            overlay->showTime(&m_example, request.time);
+            overlay->showTime(&m_example, request.subframe);
         }
     }
 
@@ -66,10 +64,10 @@ public:
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
     // pixels that may have changed.
-    DeviceRect drawTime(std::int32_t time)
+    DeviceRect drawTime(Subframe time)
     {
         DeviceRect changed = m_surface.eraseFrame(m_frame, m_example.baseline);
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, time), m_frame);
+        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(time)), m_frame);
         changed.unite(m_surface.plotFrame(m_frame, m_example.baseline, DrawingSurface::motionColour));
         return changed;
     }
@@ -164,7 +162,7 @@ QSize FrameSequence::size() const
     return grabbedSize(m_picture->surface());
 }
 
-const QImage &FrameSequence::frameAt(std::int32_t time, QRect *changed)
+const QImage &FrameSequence::frameAt(Subframe time, QRect *changed)
 {
     DrawingSurface &surface = m_picture->surface();
     const DeviceRect drawn = m_picture->drawTime(time);
@@ -211,7 +209,7 @@ QByteArray pictureSvg(const PictureRequest &request)
     svg.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(userWidth).arg(userHeight));
     svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
     svg.writeTextElement(QStringLiteral("title"),
-                         Texts::tr("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.time)));
+                         Texts::tr("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.subframe)));
 
     svg.writeStartElement(QStringLiteral("rect"));
     svg.writeAttribute(QStringLiteral("width"), number(userWidth));

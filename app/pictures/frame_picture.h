@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "example_table.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -19,7 +21,7 @@ namespace quivrel {
 // at `scale` times the window's size, with the scale overlay if asked for. Made without a window.
 struct PictureRequest {
     int example = 0;          // 0..3
-    std::int32_t time = 0;
+    Subframe subframe = 0;
     double scale = 1.0;
     bool scaleOverlay = false;
 };
@@ -48,7 +50,7 @@ public:
     // The frame at `time` (twentieths of a frame). `changed` gets the rectangle holding every pixel
     // that differs from the frame before; the first frame is changed whole. The image stays valid
     // until the next call.
-    const QImage &frameAt(std::int32_t time, QRect *changed);
+    const QImage &frameAt(Subframe time, QRect *changed);
 
 private:
     std::unique_ptr<OffscreenSurface> m_picture;
