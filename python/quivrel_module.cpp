@@ -73,18 +73,18 @@ ExampleDescription exampleWith(int number, std::optional<double> obstacle)
     return example;
 }
 
-float abscissa(double x)
+double abscissa(double x)
 {
     if (!(x >= -0.5 && x <= 0.5))
         refuse("x takes points from -0.5 to 0.5");
-    return float(x);
+    return x;
 }
 
-float time(double t)
+double time(double t)
 {
     if (!(t >= 0.0 && std::isfinite(t)))
         refuse("t takes times from 0 on");
-    return float(t);
+    return t;
 }
 
 std::int16_t frameNumber(double frame)
@@ -139,21 +139,23 @@ py::array_t<bool> grid(const std::vector<std::uint8_t> &values, int rows, int co
 py::object u(int number, py::object x, py::object t, std::optional<double> obstacle, bool single)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto law = [&example](double X, double T) { return example.law(abscissa(X), time(T), example.parameter); };
+    auto law = [&example](double X, double T) {
+        return example.law(float(abscissa(X)), float(time(T)), example.parameter);
+    };
     return inPrecision(py::vectorize(law)(x, t), single);
 }
 
 py::object initialPosition(int number, py::object x, std::optional<double> obstacle)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto at = [&example](double X) { return example.initialPosition(abscissa(X), example.parameter); };
+    auto at = [&example](double X) { return example.initialPosition(float(abscissa(X)), example.parameter); };
     return py::vectorize(at)(x);
 }
 
 py::object obstacleHeightOf(int number, py::object x, std::optional<double> obstacle)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto at = [&example](double X) { return example.obstacleHeight(abscissa(X), example.parameter); };
+    auto at = [&example](double X) { return example.obstacleHeight(float(abscissa(X)), example.parameter); };
     return py::vectorize(at)(x);
 }
 
@@ -208,7 +210,7 @@ py::object energyOf(int number, py::object t, std::optional<double> obstacle)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
     const EnergySeries settings;
-    auto at = [&](double T) { return energyAt(example, time(T), settings.intervals, settings.timeStep); };
+    auto at = [&](double T) { return energyAt(example, float(time(T)), settings.intervals, settings.timeStep); };
     return py::vectorize(at)(t);
 }
 

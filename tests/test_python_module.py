@@ -104,7 +104,8 @@ def test_motion_returns_after_its_return_time_and_not_half_of_it(example, period
     assert np.max(np.abs(quivrel.u(example, x, 0.37 + period / 2) - quivrel.u(example, x, 0.37))) > 0.01
 
 
-@pytest.mark.parametrize("example, value", [(1, 0.05), (1, 0.95), (2, 0.05), (2, 0.95), (3, 0.01), (3, -0.166), (3, 0.166)])
+@pytest.mark.parametrize("example, value",
+                         [(1, 0.05), (1, 0.95), (2, 0.05), (2, 0.95), (3, 0.01), (3, -0.166), (3, 0.166)])
 def test_law_holds_over_the_obstacle_values_it_takes(example, value):
     x = np.linspace(-0.5, 0.5, 201)
     t = np.linspace(0.0, 4.0, 401)[:, None]
