@@ -64,6 +64,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
+  app/pictures/output_file.cpp
+  app/pictures/output_file.h
   app/windows/CMakeLists.txt
   app/windows/about_window.cpp
   app/windows/about_window.h
@@ -189,12 +191,16 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
+  tests/full_disk.cpp
+  tests/full_disk.h
+  tests/full_disk_shim.cpp
   tests/lsan.supp
   tests/movie_frames.h
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_dialogs.h
+  tests/series_child.cpp
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp

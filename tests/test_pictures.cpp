@@ -13,6 +13,7 @@
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
+#include "full_disk.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <optional>
 
 using namespace quivrel;
 
@@ -93,23 +96,39 @@ void TestPictures::saveFromTheMenu_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("fullDisk"); // the folder on a disk with 4 KB left
     QTest::addColumn<QString>("warning"); // empty when it is saved
-    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << "";
-    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << "";
-    QTest::addRow("SVG") << "a.svg" << 1.0 << false << "";
-    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << "";
-    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << "A picture is saved as .png or .svg, not as a.gif";
-    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << "cannot write";
+    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << false << "";
+    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << false << "";
+    QTest::addRow("SVG") << "a.svg" << 1.0 << false << false << "";
+    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << false << "";
+    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << false
+                                    << "A picture is saved as .png or .svg, not as a.gif";
+    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << false << "cannot write";
+    QTest::addRow("PNG on a full disk") << "a.png" << 1.0 << false << true << "cannot write";
+    QTest::addRow("SVG replacing a file on a full disk") << "a.svg" << 1.0 << true << true << "cannot write";
 }
 
+// Save picture… (Ctrl+S) writes the frame shown, or says why it could not; a file it could not
+// write leaves nothing, and one it was to replace stays as it was.
 void TestPictures::saveFromTheMenu()
 {
     QFETCH(QString, name);
     QFETCH(double, scale);
     QFETCH(bool, existing);
+    QFETCH(bool, fullDisk);
     QFETCH(QString, warning);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QTemporaryDir plainFolder;
+    std::optional<FullDisk> disk;
+    if (fullDisk) {
+        disk.emplace();
+        QVERIFY2(disk->problem().isEmpty(), qPrintable(disk->problem()));
+    }
+    const auto entries = [&] {
+        return disk ? disk->entries()
+                    : QDir(plainFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    };
+    const QString path = disk ? disk->filePath(name) : plainFolder.filePath(name);
     if (existing) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -123,7 +142,11 @@ void TestPictures::saveFromTheMenu()
     if (!warning.isEmpty()) {
         QCOMPARE(boxes->warnings.size(), 1);
         QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), existing ? QStringList{name} : QStringList());
+        QVERIFY2(!fullDisk || boxes->warnings.first().endsWith(QStringLiteral(": No space left on device")),
+                 qPrintable(boxes->warnings.first()));
+        QCOMPARE(entries(), existing ? QStringList{name} : QStringList());
+        QFile old(path);
+        QVERIFY(!existing || (old.open(QIODevice::ReadOnly) && old.readAll() == "old"));
         return;
     }
     QVERIFY(boxes->warnings.isEmpty());
@@ -134,7 +157,7 @@ void TestPictures::saveFromTheMenu()
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false}));
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
+    QCOMPARE(entries(), QStringList{name}); // no temporary left
 }
 
 void TestPictures::copyPicture()

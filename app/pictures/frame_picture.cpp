@@ -14,9 +14,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -131,12 +129,8 @@ QList<UserPoint> framePoints(double baseline, const ShapeY &shape)
 
 std::optional<PictureFormat> pictureFormatOf(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return PictureFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return PictureFormat::Svg;
-    return std::nullopt;
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    return format == FileFormat::Png || format == FileFormat::Svg ? format : std::nullopt;
 }
 
 QString pictureSuffix(PictureFormat format)
@@ -286,21 +280,6 @@ QByteArray encodePng(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error)
-{
-    if (!force && QFileInfo::exists(path)) {
-        *error = Texts::tr("%1 already exists (--force replaces it)").arg(path);
-        return WriteResult::Exists;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        *error = Texts::tr("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return WriteResult::Failed;
-    }
-    return WriteResult::Written;
 }
 
 } // namespace quivrel

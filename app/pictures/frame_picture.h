@@ -5,6 +5,7 @@
 #pragma once
 
 #include "example_table.h"
+#include "pictures/output_file.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -26,7 +27,8 @@ struct PictureRequest {
     bool scaleOverlay = false;
 };
 
-enum class PictureFormat { Png, Svg };
+// A picture is a PNG or an SVG.
+using PictureFormat = FileFormat;
 std::optional<PictureFormat> pictureFormatOf(const QString &path);
 QString pictureSuffix(PictureFormat format);
 
@@ -63,10 +65,6 @@ QByteArray pictureSvg(const PictureRequest &request);
 // "quivrel-example2-frame700.png"
 QString proposedPictureName(int example, int frame, PictureFormat format);
 
-enum class WriteResult { Written, Exists, Failed };
-// Writes atomically: a failed write leaves any file at `path` as it was; an existing file is kept
-// unless `force`. `error` gets one line saying what went wrong.
-WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error);
 QByteArray encodePng(const QImage &image);
 
 } // namespace quivrel

@@ -151,7 +151,7 @@ void SurfaceMenu::savePicture()
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
-        if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written)
+        if (writeFile(path, contents, true, &error) == WriteResult::Written)
             return;
     }
     m_window.dialogs().warn(&m_window, tr("Save picture"), error);
