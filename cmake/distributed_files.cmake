@@ -134,6 +134,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/constants.h
   motions/diagram_data.cpp
   motions/diagram_data.h
+  motions/exact_profile.h
   motions/example1.cpp
   motions/example1.h
   motions/example2.cpp

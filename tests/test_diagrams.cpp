@@ -202,15 +202,19 @@ void TestDiagrams::energyIsHeld()
     const EnergySeries energy = computeEnergy(example(number));
     const QByteArray figures = energyFigures(energy).toUtf8() + ", error " + QByteArray::number(energy.error);
     QCOMPARE(int(energy.E.size()), int(example(number).periodFrames));
-    QVERIFY2(std::fabs(energy.initial - exact) <= 0.01 * exact, figures);
-    QVERIFY2(std::fabs(energy.smallest - exact) <= 0.01 * exact, figures);
-    QVERIFY2(std::fabs(energy.largest - exact) <= 0.01 * exact, figures);
-    QVERIFY2(energy.error < 0.01 * exact, figures);
-    // The stated error covers the distance from the exact value.
-    for (double E : energy.E)
-        QVERIFY2(std::fabs(E - exact) <= energy.error, figures + ", E " + QByteArray::number(E, 'f', 6));
+    // Every sample, and the initial value at t = 0, within 1e-5 of the exact value; the stated
+    // error covers the distance and is itself below 1e-5.
+    QCOMPARE(energy.T.front(), exactTimeOfFrame(example(number), 0));
+    QVERIFY2(energy.error <= 1e-5, figures);
+    for (double E : energy.E) {
+        QVERIFY2(std::fabs(E - exact) <= 1e-5, figures + ", E " + QByteArray::number(E, 'f', 9));
+        QVERIFY2(std::fabs(E - exact) <= energy.error, figures + ", E " + QByteArray::number(E, 'f', 9));
+    }
+    for (double E : {energy.initial, energy.smallest, energy.largest})
+        QVERIFY2(std::fabs(E - exact) <= std::min(1e-5, energy.error), figures);
+    QCOMPARE(energy.initial, energyAt(example(number), 0.0));
     // The background job and the single-threaded sum are the same numbers.
-    QCOMPARE(energy.E[7], energyAt(example(number), energy.T[7], energy.intervals, energy.timeStep));
+    QCOMPARE(energy.E[7], energyAt(example(number), energy.T[7]));
 }
 
 void TestDiagrams::csvReadsBackAsTheLaw_data()
@@ -272,9 +276,9 @@ void TestDiagrams::csvReadsBackAsTheLaw()
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
         for (int row = 0; row < e.periodFrames; ++row) {
             const QList<QByteArray> &cells = table[row + 1];
-            const float T = parsed<float>(cells[1]);
-            QCOMPARE(T, frameTime(e, std::int16_t(row)));
-            QCOMPARE(parsed<double>(cells[2]), energyAt(e, T, 4000, 1e-4f));
+            const double T = parsed<double>(cells[1]);
+            QCOMPARE(T, exactTimeOfFrame(e, row));
+            QCOMPARE(parsed<double>(cells[2]), energyAt(e, T));
         }
     }
 }

@@ -191,7 +191,7 @@ QByteArray probeCsv(const ProbeSeries &probe)
 
 QByteArray energyCsv(const EnergySeries &energy)
 {
-    QByteArray out = "frame,t,E,E with twice the steps\n";
+    QByteArray out = "frame,t,E,error\n";
     for (std::size_t n = 0; n < energy.T.size(); ++n) {
         appendNumber(out, int(n));
         out.append(',');
@@ -199,7 +199,7 @@ QByteArray energyCsv(const EnergySeries &energy)
         out.append(',');
         appendNumber(out, energy.E[n]);
         out.append(',');
-        appendNumber(out, energy.coarseE[n]);
+        appendNumber(out, energy.errors[n]);
         out.append('\n');
     }
     return out;

@@ -216,6 +216,10 @@ void DiagramsWindow::beginExample(int index)
     updateChartInView();
     for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
         label->setText(tr("computing\u2026"));
+    m_initialLabel->setAccessibleName(tr("Initial energy, at t = 0: %1").arg(tr("computing\u2026")));
+    m_smallestLabel->setAccessibleName(tr("Smallest energy: %1").arg(tr("computing\u2026")));
+    m_largestLabel->setAccessibleName(tr("Largest energy: %1").arg(tr("computing\u2026")));
+    m_errorLabel->setAccessibleName(tr("Error: %1").arg(tr("computing\u2026")));
     setWindowTitle(tr("Diagrams \u2013 example %1").arg(shown.number));
 }
 
@@ -322,16 +326,21 @@ void DiagramsWindow::showEnergy()
 {
     if (!m_energyJob || !m_energyJob->future.isFinished() || m_energyJob->future.isCanceled())
         return;
-    summariseEnergy(m_energyJob->series);
+    summariseEnergy(m_energyJob->series, description());
     m_energy = std::move(m_energyJob->series);
     m_energyJob.reset();
     m_energyPending = false;
     m_energyChartBehind = true;
     updateChartInView();
-    m_initialLabel->setText(QString::number(m_energy.initial, 'f', 5));
-    m_smallestLabel->setText(QString::number(m_energy.smallest, 'f', 5));
-    m_largestLabel->setText(QString::number(m_energy.largest, 'f', 5));
-    m_errorLabel->setText(energyErrorText(m_energy));
+    // The values are in the labels' names too: a screen reader reads the name of a label.
+    auto show = [](QLabel *label, const QString &name, const QString &text) {
+        label->setText(text);
+        label->setAccessibleName(name.arg(text));
+    };
+    show(m_initialLabel, tr("Initial energy, at t = 0: %1"), QString::number(m_energy.initial, 'f', 5));
+    show(m_smallestLabel, tr("Smallest energy: %1"), QString::number(m_energy.smallest, 'f', 5));
+    show(m_largestLabel, tr("Largest energy: %1"), QString::number(m_energy.largest, 'f', 5));
+    show(m_errorLabel, tr("Error: %1"), energyErrorText(m_energy));
     emit energyShown();
 }
 

@@ -272,7 +272,9 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2")
+                     (data.example->loopPeriods == 3
+                          ? Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2")
+                          : Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2"))
                          .arg(data.example->number)
                          .arg(data.rows - 1));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -29,7 +29,8 @@ QString timeReadout(const ExampleDescription &example, std::int32_t time)
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    return readout.arg(double(frameTimeAt(example, time)), 0, 'f', 2)
+    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
+    return (example.loopPeriods == 3 ? threePeriods : readout).arg(double(frameTimeAt(example, time)), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
