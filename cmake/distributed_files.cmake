@@ -22,6 +22,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/cli/program_start.cpp
   app/cli/program_start.h
   app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_accessibility.cpp
+  app/diagrams/diagram_accessibility.h
   app/diagrams/diagram_charts.cpp
   app/diagrams/diagram_charts.h
   app/diagrams/diagram_compute.cpp
@@ -30,6 +32,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagrams/diagram_files.h
   app/diagrams/diagrams_window.cpp
   app/diagrams/diagrams_window.h
+  app/diagrams/probe_abscissa_box.cpp
+  app/diagrams/probe_abscissa_box.h
   app/diagrams/space_time_picture.cpp
   app/diagrams/space_time_picture.h
   app/diagrams/space_time_view.cpp

@@ -249,16 +249,40 @@ void TestDiagrams::csvReadsBackAsTheLaw()
 
     if (pane == QLatin1String("spacetime")) {
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
-        QCOMPARE(int(header.size()), 2 + diagramColumns);
+        QCOMPARE(int(header.size()), 3 + diagramColumns);
+        QCOMPARE(header.last(), "contact");
+        const SpaceTimeData data = spaceTimeData(e);
         for (int row = 0; row < e.periodFrames; ++row) {
             const QList<QByteArray> &cells = table[row + 1];
             QCOMPARE(cells[0].toInt(), row);
             const float T = parsed<float>(cells[1]);
             QCOMPARE(T, frameTime(e, std::int16_t(row)));
             for (int j = 0; j < diagramColumns; ++j) {
-                const float X = parsed<float>(header[j + 2]);
-                QCOMPARE(X, gridAbscissa(j, diagramColumns));
-                QCOMPARE(parsed<double>(cells[j + 2]), e.law(X, T, e.parameter));
+                // The header is the abscissa in full, not its shortest single-precision spelling.
+                const double X = parsed<double>(header[j + 2]);
+                QCOMPARE(X, double(gridAbscissa(j, diagramColumns)));
+                QCOMPARE(parsed<double>(cells[j + 2]), e.law(float(X), T, e.parameter));
+            }
+            // The contact column: the runs of the row, each from its first to its last column's X.
+            QByteArray runs;
+            for (int j = 0; j < diagramColumns; ++j) {
+                if (!data.touches(row, j))
+                    continue;
+                int last = j;
+                while (last + 1 < diagramColumns && data.touches(row, last + 1))
+                    ++last;
+                runs += (runs.isEmpty() ? "" : " ") + QByteArray::number(double(data.X[j]), 'g', 17) + ".."
+                    + QByteArray::number(double(data.X[last]), 'g', 17);
+                j = last;
+            }
+            const QList<QByteArray> parts = cells.last().split(' ');
+            const QList<QByteArray> expected = runs.split(' ');
+            QCOMPARE(parts.size(), expected.size());
+            for (qsizetype k = 0; k < parts.size() && !runs.isEmpty(); ++k) {
+                const qsizetype dots = parts[k].indexOf("..");
+                const qsizetype expectedDots = expected[k].indexOf("..");
+                QCOMPARE(parsed<double>(parts[k].left(dots)), expected[k].left(expectedDots).toDouble());
+                QCOMPARE(parsed<double>(parts[k].mid(dots + 2)), expected[k].mid(expectedDots + 2).toDouble());
             }
         }
     } else if (pane == QLatin1String("probe")) {

@@ -125,6 +125,25 @@ void ProbeChart::setCurrentFrame(int row)
     m_timeDot->replace(0, QPointF(t, m_shown->U[k]));
 }
 
+QString ProbeChart::describe(int row) const
+{
+    if (!m_shown || m_shown->T.empty())
+        return {};
+    const std::size_t k = std::min(m_shown->T.size() - 1, std::size_t(std::max(0, row)) * std::size_t(m_shown->samplesPerFrame));
+    QString text = tr("%1. Axis t from %2 to %3, axis U from %4 to %5. At frame %6, t = %7: U = %8.")
+                       .arg(title())
+                       .arg(m_timeAxis->min())
+                       .arg(m_timeAxis->max())
+                       .arg(m_heightAxis->min())
+                       .arg(m_heightAxis->max())
+                       .arg(row)
+                       .arg(double(m_shown->T[k]), 0, 'f', 4)
+                       .arg(m_shown->U[k], 0, 'f', 5);
+    if (!std::isnan(m_shown->obstacle))
+        text += QLatin1Char(' ') + tr("The obstacle there is at U = %1.").arg(m_shown->obstacle, 0, 'f', 5);
+    return text;
+}
+
 EnergyChart::EnergyChart()
 {
     m_timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
@@ -156,6 +175,22 @@ void EnergyChart::showPending(const ExampleDescription &example)
                  .arg(example.number));
     m_energyLine->clear();
     setTimeRange(*m_timeAxis, example);
+}
+
+QString EnergyChart::describe(const EnergySeries &energy, int row) const
+{
+    if (energy.E.empty())
+        return {};
+    const std::size_t n = std::min(energy.E.size() - 1, std::size_t(std::max(0, row)));
+    return tr("%1. Axis t from %2 to %3, axis E from %4 to %5. At frame %6, t = %7: E = %8.")
+        .arg(QString(title()).replace(QLatin1String("<br>"), QLatin1String(", ")))
+        .arg(m_timeAxis->min())
+        .arg(m_timeAxis->max())
+        .arg(m_energyAxis->min(), 0, 'f', 4)
+        .arg(m_energyAxis->max(), 0, 'f', 4)
+        .arg(int(n))
+        .arg(energy.T[n], 0, 'f', 4)
+        .arg(energy.E[n], 0, 'f', 6);
 }
 
 QString energyFigures(const EnergySeries &energy)

@@ -8,10 +8,12 @@
 #include "diagrams/diagram_compute.h"
 #include "diagrams/space_time_picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -52,8 +54,13 @@ bool paintPng(QIODevice &device, QSize size, const Painting &paint)
 
 bool paintSvg(QIODevice &device, QSize size, const QString &title, const Painting &paint)
 {
+    // Qt's writer names the one family the painter had ("Sans Serif", which is not CSS's generic
+    // sans-serif, so a browser falls back to a serif face): every text gets a list ending in the
+    // generic family instead.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&device);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(dotsPerInch);
@@ -64,7 +71,10 @@ bool paintSvg(QIODevice &device, QSize size, const QString &title, const Paintin
         return false;
     painter.setRenderHint(QPainter::Antialiasing, true);
     paint(painter, QRectF(QPointF(0, 0), size));
-    return painter.end();
+    if (!painter.end())
+        return false;
+    const QByteArray svg = withGenericFamilies(buffer.data());
+    return device.write(svg) == svg.size();
 }
 
 // Why path is not to be written, or nothing when it may be.
@@ -131,6 +141,14 @@ QString xText(float X)
 }
 } // namespace
 
+QByteArray withGenericFamilies(const QByteArray &svg)
+{
+    static const QRegularExpression family(QStringLiteral("font-family=\"[^\"]*\""));
+    return QString::fromUtf8(svg)
+        .replace(family, QStringLiteral("font-family=\"'Liberation Sans', Arial, sans-serif\""))
+        .toUtf8();
+}
+
 std::optional<DiagramFormat> diagramFormatOf(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -152,12 +170,16 @@ QByteArray spaceTimeCsv(const SpaceTimeData &data)
 {
     QByteArray out;
     out.reserve(qsizetype(data.U.size()) * 20);
+    // The abscissas in full: the single-precision X each column was computed at, as a double.
     out.append("frame,t");
     for (float X : data.X) {
         out.append(',');
-        appendNumber(out, X);
+        appendNumber(out, double(X));
     }
-    out.append('\n');
+    // The last column lists the row's runs of contact, "first..last" in X, separated by spaces.
+    out.append(",contact\n");
+    const std::vector<ContactRun> runs = contactRuns(data);
+    auto run = runs.begin();
     for (int row = 0; row < data.rows; ++row) {
         appendNumber(out, row);
         out.append(',');
@@ -165,6 +187,14 @@ QByteArray spaceTimeCsv(const SpaceTimeData &data)
         for (int j = 0; j < data.columns; ++j) {
             out.append(',');
             appendNumber(out, data.at(row, j));
+        }
+        out.append(',');
+        for (bool first = true; run != runs.end() && run->row == row; ++run, first = false) {
+            if (!first)
+                out.append(' ');
+            appendNumber(out, double(data.X[run->first]));
+            out.append("..");
+            appendNumber(out, double(data.X[run->last]));
         }
         out.append('\n');
     }
