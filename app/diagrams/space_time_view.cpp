@@ -112,9 +112,10 @@ void SpaceTimeView::choose(int chosen)
     emit rowChosen(chosen);
     // One event for the choice, so that a screen reader reads the new frame; the animation's
     // frames send none.
-    if (moved && QAccessible::isActive()) {
+    if (moved) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        QAccessible::updateAccessibility(&event); // nothing without assistive technology
+        emit described();
     }
 }
 
