@@ -106,6 +106,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/quivrel-diagrams-example2.png
+  docs/quivrel-diagrams-example2.png.license
+  docs/quivrel-diagrams-example4.png
+  docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
@@ -183,6 +187,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/checks.sh
+  tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp

@@ -122,7 +122,7 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double tickLeft = plot.left() - bandOverhang;
     for (double T = std::ceil(firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
         const double y = map.yOfTime(T);
-        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(tickLeft, y));
+        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(plot.left(), y)); // from the plot's edge
         painter.drawText(QRectF(0, y - line / 2, tickLeft - tickLength - labelGap, line),
                          Qt::AlignRight | Qt::AlignVCenter, number(T));
     }
@@ -134,7 +134,7 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double tickRight = plot.right() + bandOverhang;
     for (double frame = 0; frame < map.rows; frame += frameStep) {
         const double y = map.yOfRow(frame);
-        painter.drawLine(QPointF(tickRight, y), QPointF(tickRight + tickLength, y));
+        painter.drawLine(QPointF(plot.right(), y), QPointF(tickRight + tickLength, y));
         painter.drawText(QRectF(tickRight + tickLength + labelGap, y - line / 2, 200, line),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(int(frame)));
     }
@@ -209,25 +209,40 @@ void paintContact(QPainter &painter, const PlotMapping &map, const std::vector<C
     std::vector<bool> joined(runs.size(), false);
     QPainterPath area;
     QPainterPath segments;
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        const ContactRun *next = following(k);
-        if (!next)
-            continue;
+    auto join = [&](std::size_t k, const ContactRun &next) {
         joined[k] = true;
-        joined[std::size_t(next - runs.data())] = true;
+        joined[std::size_t(&next - runs.data())] = true;
         const ContactRun &run = runs[k];
         const double y0 = map.yOfRow(run.row);
-        const double y1 = map.yOfRow(next->row);
-        if (single(run) && single(*next)) {
+        const double y1 = map.yOfRow(next.row);
+        if (single(run) && single(next)) {
             segments.moveTo(centre(run), y0);
-            segments.lineTo(centre(*next), y1);
+            segments.lineTo(centre(next), y1);
         } else {
             QPolygonF quad;
             quad << QPointF(map.columnLeft(run.first), y0) << QPointF(map.columnLeft(run.last + 1), y0)
-                 << QPointF(map.columnLeft(next->last + 1), y1) << QPointF(map.columnLeft(next->first), y1);
+                 << QPointF(map.columnLeft(next.last + 1), y1) << QPointF(map.columnLeft(next.first), y1);
             area.addPolygon(quad);
             area.closeSubpath();
         }
+    };
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        // Runs that overlap the next row's are joined to each of them (a region that splits or
+        // merges); failing that, the one that continues it.
+        bool overlapped = false;
+        if (runs[k].row + 1 < map.rows) {
+            const auto [nextFirst, nextEnd] = byRow[std::size_t(runs[k].row + 1)];
+            for (std::size_t n = nextFirst; n < nextEnd; ++n) {
+                if (runs[n].first <= runs[k].last && runs[k].first <= runs[n].last && !(single(runs[k]) && single(runs[n]))) {
+                    join(k, runs[n]);
+                    overlapped = true;
+                }
+            }
+        }
+        if (overlapped)
+            continue;
+        if (const ContactRun *next = following(k))
+            join(k, *next);
     }
     const double rowHeight = std::max(2.0, map.plot.height() / map.rows);
     for (std::size_t k = 0; k < runs.size(); ++k) {
