@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         });
     }
     if (export_) {
+        quivrel::dropPlatformArguments(argc, argv);
         QApplication application(argc, argv);
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());

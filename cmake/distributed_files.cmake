@@ -68,6 +68,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
+  app/pictures/output_file.cpp
+  app/pictures/output_file.h
   app/windows/CMakeLists.txt
   app/windows/about_window.cpp
   app/windows/about_window.h
@@ -154,6 +156,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/periodic_profile.h
   motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
@@ -181,7 +184,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/drawing_surface.h
   surface/rasteriser/rasteriser.cpp
   surface/rasteriser/rasteriser.h
-  surface/sampling/periodic_profile.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt
@@ -191,12 +193,16 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
+  tests/full_disk.cpp
+  tests/full_disk.h
+  tests/full_disk_shim.cpp
   tests/lsan.supp
   tests/movie_frames.h
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_dialogs.h
+  tests/series_child.cpp
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp
@@ -228,6 +234,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  tests/window_fixture.cpp
+  tests/window_fixture.h
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt

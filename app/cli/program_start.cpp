@@ -5,6 +5,7 @@
 #include "cli/program_start.h"
 
 #include "languages/languages.h"
+#include "pictures/output_file.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -137,6 +138,8 @@ bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
 
 void endProcess(int status)
 {
+    // _Exit runs no exit handler: what is unfinished goes first.
+    removeUnfinishedOutputs();
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     // _Exit skips the leak check that a normal exit would run; run it here (a leak ends the

@@ -374,7 +374,7 @@ const EnergySeries &DiagramsWindow::energy()
     return m_energy;
 }
 
-DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
     if (m_pictureJob.isValid()) {
         m_pictureJob.waitForFinished();
@@ -383,18 +383,18 @@ DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QStr
     return writeSpaceTime(m_picture, path, force, error, m_spaceTimeView->characteristics());
 }
 
-DiagramWrite DiagramsWindow::saveProbe(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveProbe(const QString &path, bool force, QString *error)
 {
     return writeProbe(description(), m_probe, path, force, error);
 }
 
-DiagramWrite DiagramsWindow::saveEnergy(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveEnergy(const QString &path, bool force, QString *error)
 {
     return writeEnergy(description(), energy(), path, force, error);
 }
 
 void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
-                                DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *))
+                                WriteResult (DiagramsWindow::*save)(const QString &, bool, QString *))
 {
     const QString png = tr("PNG picture (*.png)");
     const QString svg = tr("SVG drawing (*.svg)");
@@ -410,7 +410,7 @@ void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
     if (!named)
         path += filter == svg ? QStringLiteral(".svg") : filter == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
     QString error;
-    if ((this->*save)(path, named, &error) != DiagramWrite::Written)
+    if ((this->*save)(path, named, &error) != WriteResult::Written)
         showWarning(this, tr("Diagrams"), error);
 }
 

@@ -4,14 +4,14 @@
 
 #include "movies/movie_encoder.h"
 
+#include "pictures/frame_picture.h"
+#include "pictures/output_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <gif_lib.h>
 #include <webp/decode.h>
@@ -22,7 +22,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace quivrel {
@@ -99,11 +98,8 @@ private:
 // The movie goes to a temporary file beside its path and takes the path's place when complete.
 class SingleFileMovie : public MovieEncoder {
 protected:
-    QSaveFile &file() { return *m_output; }
-    QString cannotWrite() const
-    {
-        return Texts::tr("Cannot write %1: %2").arg(settings().path, m_output->errorString());
-    }
+    OutputFile &file() { return *m_output; }
+    QString cannotWrite() const { return Texts::tr("Cannot write %1: %2").arg(settings().path, m_output->reason()); }
 
     // The format's own steps on the open file.
     virtual bool startFile(QString *error) = 0;
@@ -113,35 +109,43 @@ protected:
 private:
     bool start(QString *error) override
     {
-        const QString &path = settings().path;
-        const QFileInfo target(path);
-        if (target.isDir())
-            return fail(error, Texts::tr("%1 is a folder").arg(path));
-        if (target.exists() && !settings().force)
-            return fail(error, Texts::tr("%1 already exists").arg(path));
-        m_output = std::make_unique<QSaveFile>(path);
-        if (!m_output->open(QIODevice::WriteOnly))
-            return fail(error, cannotWrite());
-        return startFile(error);
+        m_output = std::make_unique<OutputFile>(settings().path, settings().force);
+        QString refused;
+        switch (m_output->open(&refused)) {
+        case WriteResult::Written:
+            return startFile(error);
+        case WriteResult::Exists:
+        case WriteResult::BadInput:
+            return fail(error, refused);
+        case WriteResult::Failed:
+            break;
+        }
+        return fail(error, m_output->reason().isEmpty() ? refused : cannotWrite());
     }
 
     bool complete(QString *error) override
     {
         if (!completeFile(error))
             return false;
-        // Something may have come to the path while the frames were encoded.
-        if (QFileInfo::exists(settings().path) && !settings().force)
-            return fail(error, Texts::tr("%1 already exists").arg(settings().path));
-        return m_output->commit() || fail(error, cannotWrite());
+        QString placed;
+        switch (m_output->publish(&placed)) {
+        case WriteResult::Written:
+            return true;
+        case WriteResult::Failed:
+        case WriteResult::Exists:
+        case WriteResult::BadInput:
+            break;
+        }
+        return fail(error, m_output->reason().isEmpty() ? placed : cannotWrite());
     }
 
     void discard() override
     {
         discardFile();
-        m_output.reset(); // an uncommitted QSaveFile removes its temporary file
+        m_output.reset(); // an unpublished file removes its temporary file
     }
 
-    std::unique_ptr<QSaveFile> m_output;
+    std::unique_ptr<OutputFile> m_output;
 };
 
 // An animated GIF: one global palette of the colours met, each frame after the first as the
@@ -161,12 +165,13 @@ class GifMovie final : public SingleFileMovie {
 
     static int writeToFile(GifFileType *gif, const GifByteType *bytes, int length)
     {
-        return int(static_cast<QSaveFile *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length));
+        return static_cast<OutputFile *>(gif->UserData)->write(reinterpret_cast<const char *>(bytes), length) ? length
+                                                                                                              : 0;
     }
 
     QString gifError(int code) const
     {
-        if (code == E_GIF_ERR_WRITE_FAILED)
+        if (code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL)
             return cannotWrite();
         return Texts::tr("Cannot encode %1 as GIF: %2")
             .arg(settings().path, QString::fromUtf8(GifErrorString(code)));
@@ -240,7 +245,7 @@ class GifMovie final : public SingleFileMovie {
             table[3 * i + 1] = char(m_palette.colour(i) >> 8);
             table[3 * i + 2] = char(m_palette.colour(i));
         }
-        return (file().seek(colourTableOffset) && file().write(table) == table.size()) || fail(error, cannotWrite());
+        return file().writeAt(colourTableOffset, table) || fail(error, cannotWrite());
     }
 
     void discardFile() override { m_gif.reset(); }
@@ -307,9 +312,8 @@ class WebPMovie final : public SingleFileMovie {
             || !WebPAnimEncoderAssemble(m_encoder.get(), &movie))
             return fail(error, cannotEncode(QString::fromUtf8(WebPAnimEncoderGetError(m_encoder.get()))));
         const bool restored = restoreRepeatedFrames(&movie, error);
-        const bool written = restored
-                             && file().write(reinterpret_cast<const char *>(movie.bytes), qint64(movie.size))
-                                    == qint64(movie.size);
+        const bool written =
+            restored && file().write(reinterpret_cast<const char *>(movie.bytes), qint64(movie.size));
         WebPDataClear(&movie);
         return written || (restored && fail(error, cannotWrite()));
     }
@@ -422,20 +426,20 @@ class PngSeries final : public MovieEncoder {
         return QDir(folder).entryList(QDir::Files).filter(frameName);
     }
 
-    QString framePath(int index) const { return m_staging->filePath(QString::number(index) + QStringLiteral(".png")); }
+    QString cannotWrite(const QString &reason) const
+    {
+        return Texts::tr("Cannot write %1: %2").arg(settings().path, reason);
+    }
 
     bool start(QString *error) override
     {
         const QString path = folder();
-        const QFileInfo target(path);
-        if (target.exists() && !target.isDir())
-            return fail(error, Texts::tr("%1 is not a folder").arg(settings().path));
+        if (folderRefusalOf(path, error))
+            return false;
         if (!settings().force && !seriesIn(path).isEmpty())
             return fail(error, Texts::tr("%1 already holds frames").arg(settings().path));
-        m_staging.emplace(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
-        if (!m_staging->isValid())
-            return fail(error, Texts::tr("Cannot write %1: %2").arg(settings().path, m_staging->errorString()));
-        return true;
+        QString reason;
+        return m_staging.create(path, &reason) || fail(error, cannotWrite(reason));
     }
 
     bool encode(const QImage &frame, QRect, QString *error) override
@@ -452,14 +456,17 @@ class PngSeries final : public MovieEncoder {
                 m_colourTable[i] = 0xff000000 | m_palette.colour(i);
             m_indexed.setColorTable(m_colourTable);
         }
-        QImageWriter writer(framePath(frameCount()), "png");
-        return writer.write(few ? m_indexed : frame)
-            || fail(error, Texts::tr("Cannot write %1: %2").arg(settings().path, writer.errorString()));
+        QString reason;
+        return m_staging.writeFile(frameCount(), encodePng(few ? m_indexed : frame), &reason)
+            || fail(error, cannotWrite(reason));
     }
 
     bool complete(QString *error) override
     {
         const QString path = folder();
+        // Something may have come to the path while the frames were drawn.
+        if (folderRefusalOf(path, error))
+            return false;
         if (!settings().force && !seriesIn(path).isEmpty())
             return fail(error, Texts::tr("%1 already holds frames").arg(settings().path));
         const bool madeFolder = !QFileInfo::exists(path);
@@ -469,17 +476,14 @@ class PngSeries final : public MovieEncoder {
         QStringList moved;
         for (int index = 0; index < frameCount(); ++index) {
             const QString name = movieFrameFileName(index, frameCount());
-            std::error_code failure;
             // Replaces a frame file of the same name, which only a forced movie meets.
-            std::filesystem::rename(QFile::encodeName(framePath(index)).constData(),
-                                    QFile::encodeName(QDir(path).filePath(name)).constData(), failure);
-            if (failure) {
+            if (placeFile(m_staging.filePath(index), QDir(path).filePath(name), settings().force, error)
+                != WriteResult::Written) {
                 for (const QString &done : moved)
                     QFile::remove(QDir(path).filePath(done));
                 if (madeFolder)
                     QDir().rmdir(path);
-                return fail(error, Texts::tr("Cannot write %1: %2")
-                                       .arg(settings().path, QString::fromStdString(failure.message())));
+                return false;
             }
             moved << name;
         }
@@ -491,9 +495,9 @@ class PngSeries final : public MovieEncoder {
         return true;
     }
 
-    void discard() override { m_staging.reset(); }
+    void discard() override { m_staging.remove(); }
 
-    std::optional<QTemporaryDir> m_staging;
+    StagingFolder m_staging;
     Palette m_palette;
     QImage m_indexed;
     QList<QRgb> m_colourTable;

@@ -113,7 +113,7 @@ void SurfaceMenu::updateStepping()
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
-    return {m_window.currentExample(), m_window.motionTime(), scale, m_overlay && m_overlay->isVisible()};
+    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible()};
 }
 
 void SurfaceMenu::buildPictures()
@@ -138,7 +138,7 @@ void SurfaceMenu::savePicture()
     const PictureRequest shown = pictureShown(m_window.layoutZoom());
     double scale = shown.scale;
     const QString path = m_window.dialogs().askPicturePath(
-        &m_window, proposedPictureName(shown.example, frameAt(shown.time), PictureFormat::Png), shown.scale, &scale);
+        &m_window, proposedPictureName(shown.example, frameAt(shown.subframe), PictureFormat::Png), shown.scale, &scale);
     if (path.isEmpty())
         return;
     const std::optional<PictureFormat> format = pictureFormatOf(path);
@@ -151,7 +151,7 @@ void SurfaceMenu::savePicture()
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
-        if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written)
+        if (writeFile(path, contents, true, &error) == WriteResult::Written)
             return;
     }
     m_window.dialogs().warn(&m_window, tr("Save picture"), error);
@@ -289,7 +289,7 @@ void SurfaceMenu::showScale(bool shown)
 void SurfaceMenu::followFrame()
 {
     const int example = m_window.currentExample();
-    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.motionTime());
+    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.subframeShown());
 }
 
 } // namespace quivrel
