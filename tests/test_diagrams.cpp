@@ -9,6 +9,7 @@
 #include "diagrams/diagram_files.h"
 #include "windows/diagrams_link.h"
 #include "diagrams/diagrams_window.h"
+#include "diagrams/probe_abscissa_box.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "pictures/frame_picture.h"
@@ -127,6 +128,8 @@ private slots:
     void diagramsTellWhatTheyShow();
     void probeBoxTakesOnlyANumber_data();
     void probeBoxTakesOnlyANumber();
+    void probeBoxTakesTheLanguagesSeparator_data();
+    void probeBoxTakesTheLanguagesSeparator();
     void fileRules_data();
     void fileRules();
 
@@ -599,6 +602,33 @@ void TestDiagrams::probeBoxTakesOnlyANumber()
     QVERIFY(QTest::qWaitFor([&] { return refusal->isVisible() == refused; }, 1000));
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(window.probeAbscissa(), X0);
+}
+
+void TestDiagrams::probeBoxTakesTheLanguagesSeparator_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("a comma") << "0,25" << 0.25 << false;
+    QTest::addRow("a point") << "-0.125" << -0.125 << false;
+    QTest::addRow("a word") << "un quart" << 0.1 << true;
+}
+
+void TestDiagrams::probeBoxTakesTheLanguagesSeparator()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(bool, refused);
+    ProbeAbscissaBox box(QLocale(QLocale::French));
+    box.setValue(0.1);
+    QCOMPARE(box.text(), QStringLiteral("0,1000")); // shown as French writes it
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.selectAll();
+    QTest::keyClicks(&box, typed);
+    QTRY_COMPARE(box.refused(), refused);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), value);
 }
 
 void TestDiagrams::fileRules_data()

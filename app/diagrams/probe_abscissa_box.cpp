@@ -12,9 +12,14 @@
 
 namespace quivrel {
 
-ProbeAbscissaBox::ProbeAbscissaBox(QWidget *parent)
+QLocale ProbeAbscissaBox::programNumbers()
+{
+    return translationLanguage().isEmpty() ? QLocale::c() : QLocale(translationLanguage());
+}
+
+ProbeAbscissaBox::ProbeAbscissaBox(const QLocale &language, QWidget *parent)
     : QDoubleSpinBox(parent)
-    , m_language(translationLanguage().isEmpty() ? QLocale::c() : QLocale(translationLanguage()))
+    , m_language(language)
 {
     setRange(-0.5, 0.5);
     setDecimals(4);

@@ -16,7 +16,9 @@ namespace quivrel {
 class ProbeAbscissaBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
-    explicit ProbeAbscissaBox(QWidget *parent = nullptr);
+    // `language` gives the decimal separator: by default the one of the program's language.
+    explicit ProbeAbscissaBox(const QLocale &language = programNumbers(), QWidget *parent = nullptr);
+    static QLocale programNumbers();
 
     bool refused() const { return m_refused; }
 
