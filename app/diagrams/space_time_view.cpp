@@ -6,7 +6,6 @@
 
 #include "diagrams/space_time_picture.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -107,16 +106,10 @@ void SpaceTimeView::choose(int chosen)
     if (rows() == 0)
         return;
     chosen = std::clamp(chosen, 0, rows() - 1);
-    const bool moved = chosen != m_row;
     setCurrentRow(chosen);
+    // The drawing it shows announces the frame (one event); this view's description tells the
+    // frame when asked, and sends nothing, so that the animation's frames stay silent.
     emit rowChosen(chosen);
-    // One event for the choice, so that a screen reader reads the new frame; the animation's
-    // frames send none.
-    if (moved) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event); // nothing without assistive technology
-        emit described();
-    }
 }
 
 void SpaceTimeView::paintEvent(QPaintEvent *)

@@ -34,8 +34,6 @@ public:
 
 signals:
     void rowChosen(int row);
-    // A frame chosen by the user has been announced to assistive technology (one event a choice).
-    void described();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -283,6 +283,11 @@ void MainWindow::showFrame(int frame)
         return;
     const int last = std::numeric_limits<std::int16_t>::max();
     drawTime(exampleTable()[m_currentExample], Subframe(std::clamp(frame, 0, last)) * subframesPerFrame);
+    // The drawing says the frame chosen: one event, the description's change, which is the
+    // announcement (the Diagrams window chooses frames at a key's rate).
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
 }
 
 void MainWindow::drawSetUp(const ExampleDescription &example)
