@@ -244,7 +244,7 @@ double smallestContactGap(const ExampleDescription &example, double T, double *w
         const double gap = contactGap(example, 0.0, T);
         return bend < -1e-13 ? gap : std::max(gap, 2.0 * contactEnd);
     }
-    constexpr int samples = diagramColumns - 1;
+    constexpr int samples = 120; // the gap grows steeply away from a point of contact
     auto at = [](int k) { return -0.5 + double(k) / samples; };
     int best = 0;
     double bestGap = contactGap(example, at(0), T);
@@ -280,6 +280,11 @@ double smallestContactGap(const ExampleDescription &example, double T, double *w
     }
     // A point of contact is a kink of the string: the law's kinks are tried too, so that one close
     // to a fixed end, where the division above is left out, is not missed.
+    if (!throughTheEnds(example)) {
+        if (where)
+            *where = bestX;
+        return bestGap;
+    }
     std::vector<double> kinks;
     example.kinks(T, example.parameter, kinks);
     for (double X : kinks) {

@@ -784,6 +784,14 @@ void TestDiagrams::windowSurvivesExampleChanges()
     auto window = std::make_unique<DiagramsWindow>(0);
     window->show();
     QSignalSpy shown(window.get(), &DiagramsWindow::energyShown);
+    // Each energy shown is the energy of the example shown then, never one computed for another.
+    const std::array<double, 4> exact{2.5, 3.0, std::numbers::pi * std::numbers::pi / 4.0,
+                                      std::numbers::pi * std::numbers::pi / 4.0};
+    QList<int> wrong;
+    connect(window.get(), &DiagramsWindow::energyShown, window.get(), [&] {
+        if (std::fabs(window->energy().initial - exact[std::size_t(window->exampleIndex())]) > 1e-5)
+            wrong.append(window->exampleIndex());
+    });
     // Set-ups follow each other faster than the energy is computed, while the animation runs.
     for (int round = 0; round < 3; ++round) {
         for (int index : {1, 3, 0, 2}) {
@@ -795,10 +803,12 @@ void TestDiagrams::windowSurvivesExampleChanges()
         window->hide();
         window->show();
     }
+    shown.clear();
     window->setExample(1);
     QVERIFY(shown.wait(30000));
-    QCOMPARE(shown.size(), 1); // only the last example's energy was shown
-    QVERIFY(std::fabs(window->energy().initial - 3.0) < 0.03);
+    QCOMPARE(shown.size(), 1); // the last example's energy, once
+    QCOMPARE(wrong, QList<int>{});
+    QVERIFY(std::fabs(window->energy().initial - 3.0) < 1e-5);
     window->setExample(3);
     window.reset(); // closed while its energy is being computed
 }
