@@ -46,6 +46,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/line_widget.cpp
   app/drawing/line_widget.h
   app/drawing/object_names.h
+  app/drawing/own_size_keeper.cpp
+  app/drawing/own_size_keeper.h
   app/drawing/program_icon.cpp
   app/drawing/program_icon.h
   app/drawing/scale_overlay.cpp
@@ -61,10 +63,19 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/languages/languages.h
   app/main.cpp
   app/movies/CMakeLists.txt
+  app/movies/gif_movie.cpp
+  app/movies/gif_movie.h
+  app/movies/indexed_palette.cpp
+  app/movies/indexed_palette.h
   app/movies/movie_encoder.cpp
   app/movies/movie_encoder.h
   app/movies/movie_export.cpp
   app/movies/movie_export.h
+  app/movies/png_series.cpp
+  app/movies/png_series.h
+  app/movies/single_file_movie.h
+  app/movies/webp_movie.cpp
+  app/movies/webp_movie.h
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
@@ -203,6 +214,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/reference_picture.h
   tests/scripted_dialogs.h
   tests/series_child.cpp
+  tests/small_screen.json
+  tests/small_screen.json.license
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp

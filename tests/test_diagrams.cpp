@@ -147,6 +147,7 @@ private slots:
     void survivesSetUpsStopContinueAndQuit();
     void rowShowsItsFrameWhileNoMotionRuns();
     void clickOnTheSurfaceSetsTheProbe();
+    void windowFitsTheScreen();
 };
 
 namespace {
@@ -972,6 +973,24 @@ void TestDiagrams::clickOnTheSurfaceSetsTheProbe()
     diagrams->close();
     QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(2, surface.height() / 2));
     QCOMPARE(diagrams->probe().X0, 0.25f); // only while the window is open
+}
+
+// Run on the default screen and on screens of other sizes (tests/CMakeLists.txt): the window,
+// its frame included, is on the screen whole, at its own size where there is room for it.
+void TestDiagrams::windowFitsTheScreen()
+{
+    Program program;
+    program.setUp(0, false);
+    DiagramsWindow *diagrams = program.openDiagrams();
+    QVERIFY(diagrams);
+    QVERIFY(QTest::qWaitForWindowExposed(diagrams));
+    const QSize room = diagrams->screen()->availableGeometry().size();
+    const QSize frame = diagrams->frameGeometry().size();
+    qInfo("screen %d x %d, window %d x %d with its frame", room.width(), room.height(), frame.width(), frame.height());
+    QVERIFY(frame.width() <= room.width() && frame.height() <= room.height());
+    const QSize own(960, 760);
+    const QSize margins = frame - diagrams->size();
+    QCOMPARE(diagrams->size(), own.boundedTo(room - margins));
 }
 
 QTEST_MAIN(TestDiagrams)

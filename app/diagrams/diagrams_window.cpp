@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -116,7 +117,12 @@ DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     connect(&m_pictureWatcher, &QFutureWatcher<SpaceTimePicture>::finished, this, &DiagramsWindow::showPicture);
     if (exampleIndex)
         setExample(*exampleIndex);
-    resize(960, 760);
+    // Its own size where the screen has room for it, frame included; else the room there is.
+    QSize size(960, 760);
+    const QWidget *beside = parent ? parent : this;
+    if (const QScreen *screen = beside->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - (beside->frameGeometry().size() - beside->size()));
+    resize(size);
 }
 
 DiagramsWindow::~DiagramsWindow()

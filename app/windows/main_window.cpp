@@ -315,8 +315,8 @@ void MainWindow::setZoom(double zoom)
     if (zoom == m_zoom || !zoomFits(zoom))
         return;
     m_zoom = zoom;
-    if (m_fullScreen || inImposedState(this))
-        return; // taken up on leaving full screen, or the state
+    if (m_fullScreen || inImposedState(this) || m_ownSize.awaitsCompositor())
+        return; // taken up on leaving full screen or the state, at the compositor's configure
     setOwnSize(this, m_zoomLayout->sizeAt(zoom));
     layOut(zoom, QPoint());
 }
@@ -377,8 +377,8 @@ void MainWindow::setFullScreen(bool on)
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen && !inImposedState(this))
-        setOwnSize(this, m_zoomLayout->sizeAt(m_zoom));
+    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen)
+        m_ownSize.stateChanged(this, m_zoomLayout->sizeAt(m_zoom));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -388,6 +388,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // zoom that fits, centred.
     if (!m_zoomLayout)
         return;
+    if (!m_fullScreen)
+        m_ownSize.resized(this, m_zoomLayout->sizeAt(m_zoom));
     if (!m_fullScreen && size() == m_zoomLayout->sizeAt(m_zoom))
         layOut(m_zoom, QPoint());
     else

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "example_description.h"
 #include "example_table.h"
 
@@ -143,6 +144,7 @@ private:
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;
