@@ -22,6 +22,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/cli/program_start.cpp
   app/cli/program_start.h
   app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_accessibility.cpp
+  app/diagrams/diagram_accessibility.h
   app/diagrams/diagram_charts.cpp
   app/diagrams/diagram_charts.h
   app/diagrams/diagram_compute.cpp
@@ -30,6 +32,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagrams/diagram_files.h
   app/diagrams/diagrams_window.cpp
   app/diagrams/diagrams_window.h
+  app/diagrams/probe_abscissa_box.cpp
+  app/diagrams/probe_abscissa_box.h
   app/diagrams/space_time_picture.cpp
   app/diagrams/space_time_picture.h
   app/diagrams/space_time_view.cpp
@@ -115,6 +119,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/quivrel-diagrams-example2.png
+  docs/quivrel-diagrams-example2.png.license
+  docs/quivrel-diagrams-example4.png
+  docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
@@ -147,6 +155,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/constants.h
   motions/diagram_data.cpp
   motions/diagram_data.h
+  motions/exact_profile.h
   motions/example1.cpp
   motions/example1.h
   motions/example2.cpp
@@ -193,6 +202,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/checks.sh
+  tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp

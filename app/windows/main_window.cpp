@@ -267,6 +267,11 @@ void MainWindow::showFrame(int frame)
         return;
     m_surface->showFrame(frame);
     frameDrawn();
+    // The drawing says the frame chosen: one event, the description's change, which is the
+    // announcement (the Diagrams window chooses frames at a key's rate).
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
 }
 
 bool MainWindow::zoomFits(double zoom) const
