@@ -22,6 +22,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/cli/program_start.cpp
   app/cli/program_start.h
   app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_accessibility.cpp
+  app/diagrams/diagram_accessibility.h
   app/diagrams/diagram_charts.cpp
   app/diagrams/diagram_charts.h
   app/diagrams/diagram_compute.cpp
@@ -30,6 +32,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagrams/diagram_files.h
   app/diagrams/diagrams_window.cpp
   app/diagrams/diagrams_window.h
+  app/diagrams/probe_abscissa_box.cpp
+  app/diagrams/probe_abscissa_box.h
   app/diagrams/space_time_picture.cpp
   app/diagrams/space_time_picture.h
   app/diagrams/space_time_view.cpp
@@ -42,6 +46,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/line_widget.cpp
   app/drawing/line_widget.h
   app/drawing/object_names.h
+  app/drawing/own_size_keeper.cpp
+  app/drawing/own_size_keeper.h
   app/drawing/program_icon.cpp
   app/drawing/program_icon.h
   app/drawing/scale_overlay.cpp
@@ -57,10 +63,19 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/languages/languages.h
   app/main.cpp
   app/movies/CMakeLists.txt
+  app/movies/gif_movie.cpp
+  app/movies/gif_movie.h
+  app/movies/indexed_palette.cpp
+  app/movies/indexed_palette.h
   app/movies/movie_encoder.cpp
   app/movies/movie_encoder.h
   app/movies/movie_export.cpp
   app/movies/movie_export.h
+  app/movies/png_series.cpp
+  app/movies/png_series.h
+  app/movies/single_file_movie.h
+  app/movies/webp_movie.cpp
+  app/movies/webp_movie.h
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
@@ -107,6 +122,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/example2_in_python.ipynb
   docs/example2_in_python.ipynb.license
   docs/example2_in_python.py
+  docs/quivrel-diagrams-example2.png
+  docs/quivrel-diagrams-example2.png.license
+  docs/quivrel-diagrams-example4.png
+  docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
@@ -141,6 +160,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/constants.h
   motions/diagram_data.cpp
   motions/diagram_data.h
+  motions/exact_profile.h
   motions/example1.cpp
   motions/example1.h
   motions/example2.cpp
@@ -185,9 +205,12 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/rasteriser/rasteriser.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
+  surface/scene/scene.cpp
+  surface/scene/scene.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/checks.sh
+  tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
@@ -201,6 +224,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/reference_picture.h
   tests/scripted_dialogs.h
   tests/series_child.cpp
+  tests/small_screen.json
+  tests/small_screen.json.license
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp
@@ -216,6 +241,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_motion_panel.cpp
   tests/test_movie_encoder.cpp
   tests/test_packaging.sh
+  tests/test_page_core.cpp
   tests/test_pictures.cpp
   tests/test_program_end.cpp
   tests/test_python_module.py
@@ -238,9 +264,11 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
+  web/core/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h
   web/core/page_interface.cpp
+  web/core/page_interface.h
   web/page/clock.js
   web/page/dialogs.js
   web/page/index.html
@@ -255,5 +283,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/core.test.mjs
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
-  web/tools/extract_texts.py
+  web/texts/CMakeLists.txt
+  web/texts/kept_boxes.h
+  web/texts/page_texts.cpp
 )

@@ -8,11 +8,15 @@
 #include "pictures/output_file.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xproto.h>
 
@@ -111,13 +115,33 @@ void platformStarted()
     heldMessages.clear();
 }
 
-DestroyWatch::DestroyWatch(QWidget &window)
-    : m_window(window)
+void keepNoSettings()
+{
+    // Not even root can make a file below a device.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+DestroyWatch::DestroyWatch(QWidget &mainWindow)
+    : m_window(mainWindow)
 {
     // Only the X platform lets another client destroy our windows.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         qApp->installNativeEventFilter(this);
 }
+
+namespace {
+void closeDestroyedWindow(QWidget *window)
+{
+    window->close();
+    // A box without a way to cancel it ignores the close command: its loop ends all the same.
+    if (window->isVisible())
+        window->hide();
+    // Qt makes a new native window at the next show.
+    if (QWindow *handle = window->windowHandle())
+        handle->destroy();
+}
+} // namespace
 
 bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
@@ -132,6 +156,14 @@ bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
                                                          "the main window was destroyed by another program");
         std::fprintf(stderr, "quivrel: %s\n", qPrintable(said));
         endProcess(1);
+    }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->internalWinId() != destroyed->window)
+            continue;
+        // After Qt has seen the event, from the event loop (maybe a dialog's own).
+        QTimer::singleShot(0, window, [window] { closeDestroyedWindow(window); });
+        break;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "example_description.h"
 #include "example_table.h"
 
@@ -48,13 +49,13 @@ public:
 
     // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
-    void setSpeed(Speed speed) { m_speedStep = int(speed); }
-    Speed speed() const { return Speed(m_speedStep); }
+    void setSpeed(Speed speed);
+    Speed speed() const;
 
     // The example on the surface, -1 before any set-up.
-    int currentExample() const { return m_currentExample; }
+    int currentExample() const;
     // The time shown, in twentieths of a frame.
-    Subframe subframeShown() const { return m_subframe; }
+    Subframe subframeShown() const;
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -65,8 +66,8 @@ public:
     QPushButton *quitButton() const { return m_quitButton; }
     QPushButton *aboutButton() const { return m_aboutButton; }
 
-    const ShapeY &shapeY() const { return m_shapeY; }
-    std::int16_t frameCounter() const { return m_frameCounter; }
+    const ShapeY &shapeY() const;
+    std::int16_t frameCounter() const;
     void setFrameCounter(std::int16_t value);
 
     // The zooms offered; one is offered only while the window would fit the screen at it.
@@ -110,8 +111,7 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, Subframe time);
-    void drawSetUp(const ExampleDescription &example);
+    void frameDrawn();
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
 
@@ -132,19 +132,13 @@ private:
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
-    ShapeY m_shapeY{};
-    std::int16_t m_frameCounter = 0;
-    Subframe m_subframe = 0;        // the moment drawn
-    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
-    int m_currentExample = -1;
-    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
     double m_zoom = 1.0;            // chosen by the user
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
-    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;
     int m_ticksSinceFrameTold = 0;
 };
