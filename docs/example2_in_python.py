@@ -30,6 +30,8 @@ energy = quivrel.energy(EXAMPLE, t)
 # The grid points of the space-time diagram where the string lies on the line.
 X, T, U, contact = quivrel.space_time(EXAMPLE)
 rows, columns = np.nonzero(contact)
+# Where each stretch of contact begins and ends, in continuous time.
+ends = quivrel.contact_ends(EXAMPLE)
 
 # %% The figure
 def plotted():
@@ -44,7 +46,9 @@ def plotted():
     middle.set(title=f"Energy over one period (t = 0 to {period:g})", xlabel="t", ylabel="E",
                ylim=(0.99 * EXACT_ENERGY, 1.01 * EXACT_ENERGY))
     middle.legend(fontsize="small")
-    right.plot(X[columns], T[rows], "g.", markersize=2)
+    right.plot(X[columns], T[rows], "g.", markersize=2, label="grid points on the line")
+    right.plot(ends[:, 0], ends[:, 1], "kx", markersize=5, label="ends of contact")
+    right.legend(fontsize="small", loc="upper left", bbox_to_anchor=(1, 1))
     right.set(title="Contact set: the string on the line", xlabel="X", ylabel="t", xlim=(-0.5, 0.5),
               ylim=(period, 0))
     return figure
@@ -55,8 +59,9 @@ figure = plotted()
 # %% The check: the energy is 3
 deviation = np.max(np.abs(energy - EXACT_ENERGY))
 print(f"energy from {energy.min():.6f} to {energy.max():.6f}, at most {deviation:.2e} from 3")
-# The differences smear the kinks a little; a lost or gained unit of energy would be far more.
-assert deviation <= 0.01 * EXACT_ENERGY, "the energy is not 3"
+# The sum of the exact slopes squared keeps the energy to rounding; an impact that lost any would
+# show far more.
+assert deviation <= 1e-5, "the energy is not 3"
 
 # %% script only
 if __name__ == "__main__":

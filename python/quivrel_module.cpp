@@ -101,21 +101,6 @@ int columnCount(int columns)
     return columns;
 }
 
-// Until the example table says how many periods its loop of whole frames holds: example 4's
-// 400 frames are three periods of 4/3.
-int periodsInLoop(const ExampleDescription &example)
-{
-    return example.number == 4 ? 3 : 1;
-}
-
-// U rounded to single precision where asked for, scalars and arrays alike.
-py::object inPrecision(py::object values, bool single)
-{
-    if (!single)
-        return values;
-    return py::module_::import("numpy").attr("float32")(values);
-}
-
 template<typename T>
 py::array_t<T> vectorOf(const std::vector<T> &values)
 {
@@ -136,40 +121,57 @@ py::array_t<bool> grid(const std::vector<std::uint8_t> &values, int rows, int co
     return out;
 }
 
+// Each function in double precision, the diagrams' exact solution, or as the drawing computes it.
 py::object u(int number, py::object x, py::object t, std::optional<double> obstacle, bool single)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto law = [&example](double X, double T) {
-        return example.law(float(abscissa(X)), float(time(T)), example.parameter);
-    };
-    return inPrecision(py::vectorize(law)(x, t), single);
+    if (single) {
+        auto drawn = [&example](double X, double T) {
+            return example.law(float(abscissa(X)), float(time(T)), example.parameter);
+        };
+        return py::vectorize(drawn)(x, t);
+    }
+    auto exact = [&example](double X, double T) { return example.exact(abscissa(X), time(T), example.parameter).U; };
+    return py::vectorize(exact)(x, t);
 }
 
-py::object initialPosition(int number, py::object x, std::optional<double> obstacle)
+py::object initialPosition(int number, py::object x, std::optional<double> obstacle, bool single)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto at = [&example](double X) { return example.initialPosition(float(abscissa(X)), example.parameter); };
-    return py::vectorize(at)(x);
+    if (single) {
+        auto drawn = [&example](double X) { return example.initialPosition(float(abscissa(X)), example.parameter); };
+        return py::vectorize(drawn)(x);
+    }
+    auto exact = [&example](double X) { return example.exact(abscissa(X), 0.0, example.parameter).U; };
+    return py::vectorize(exact)(x);
 }
 
-py::object obstacleHeightOf(int number, py::object x, std::optional<double> obstacle)
+py::object obstacleHeightOf(int number, py::object x, std::optional<double> obstacle, bool single)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    auto at = [&example](double X) { return example.obstacleHeight(float(abscissa(X)), example.parameter); };
-    return py::vectorize(at)(x);
+    if (single) {
+        auto drawn = [&example](double X) { return example.obstacleHeight(float(abscissa(X)), example.parameter); };
+        return py::vectorize(drawn)(x);
+    }
+    auto exact = [&example](double X) { return example.exactObstacle(abscissa(X), example.parameter).U; };
+    return py::vectorize(exact)(x);
 }
 
-py::object frameTimeOf(int number, py::object frame)
+py::object frameTimeOf(int number, py::object frame, bool single)
 {
     const ExampleDescription example = exampleWith(number, std::nullopt);
-    auto at = [&example](double n) { return double(frameTime(example, frameNumber(n))); };
-    return py::vectorize(at)(frame);
+    if (single) {
+        auto drawn = [&example](double n) { return double(frameTime(example, frameNumber(n))); };
+        return py::vectorize(drawn)(frame);
+    }
+    auto exact = [&example](double n) { return exactTimeOfFrame(example, frameNumber(n)); };
+    return py::vectorize(exact)(frame);
 }
 
 double returnTime(int number)
 {
     const ExampleDescription example = exampleWith(number, std::nullopt);
-    return double(example.periodFrames) / example.timeDivisor / periodsInLoop(example);
+    return double(example.periodFrames) / example.timeDivisor / example.loopPeriods;
 }
 
 int returnFrames(int number)
@@ -209,8 +211,7 @@ py::array_t<double> contactEndsOf(int number, std::optional<double> obstacle)
 py::object energyOf(int number, py::object t, std::optional<double> obstacle)
 {
     const ExampleDescription example = exampleWith(number, obstacle);
-    const EnergySeries settings;
-    auto at = [&](double T) { return energyAt(example, float(time(T)), settings.intervals, settings.timeStep); };
+    auto at = [&example](double T) { return energyAt(example, time(T)); };
     return py::vectorize(at)(t);
 }
 
@@ -231,9 +232,11 @@ PYBIND11_MODULE(quivrel, module)
     module.doc() =
         "The exact motions of Quivrel's four examples: a string on X from -0.5 to 0.5, both ends\n"
         "fixed, released at rest and limited by an obstacle (1: a point, 2: a straight line, 3: a\n"
-        "sine curve the string rebounds from, 4: a curve the string wraps onto). Every number is\n"
-        "the one the program draws and its diagrams export. Functions taking x or t accept numbers\n"
-        "or numpy arrays (broadcast together) and give a number or a numpy array of float64.\n"
+        "sine curve the string rebounds from, 4: a curve the string wraps onto). The numbers are\n"
+        "the exact solution in double precision, as the diagrams' energy and contact ends use it;\n"
+        "single=True gives them as the program draws them and its probe and space-time files\n"
+        "write them. Functions taking x or t accept numbers or numpy arrays (broadcast together)\n"
+        "and give a number or a numpy array of float64.\n"
         "`obstacle` is the obstacle's value (1: H, 2: H, 3: L); None is the example's own\n"
         "(1/3, 0.4, -0.165). A bad argument raises ValueError with the command line's words.";
     module.attr("__version__") = QUIVREL_VERSION;
@@ -261,32 +264,34 @@ onto [0, 2/3], U = cos(pi x) cos(pi t1) (free) while t1 < 1/2 - |x|; then -cos(3
 -cos(3 pi x) cos(3 pi t1)/3 (standing wave) for |x| < 1/6, and -cos(3 pi x)/3 (wrapped) beyond.
 pi is the program's 3.14159265359 throughout.
 
-Precision: x, t and the sums x + t and x - t are rounded to single precision on the way in, as
-the program and its diagrams round them, and P's arguments and values are single precision; the
-rest is double precision, and the result is the diagrams' float64 number. single=True gives it
-rounded to single precision (float32).
-Valid for x from -0.5 to 0.5 and t >= 0; t is resolved to single precision, about 1e-7 t. For
+Precision: double precision throughout, the exact solution the diagrams' energy and contact ends
+use. single=True gives the law as the program draws it and as its probe and space-time files
+give it: x, t and the sums x + t and x - t rounded to single precision, P's arguments and values
+single precision, the rest double precision (within about 1e-6 of the exact value).
+Valid for x from -0.5 to 0.5 and t >= 0. For
 the obstacle values accepted (1 and 2: H from 0.05 to 0.95; 3: 0.01 <= |L| <= 0.166; 4: none)
 the ends stay fixed and the string never goes through the obstacle.)");
 
     module.def("initial_position", &initialPosition, py::arg("example"), py::arg("x"),
-               py::arg("obstacle") = py::none(),
+               py::arg("obstacle") = py::none(), py::arg("single") = false,
                R"(U(x, 0), the dotted initial position of an example, at rest.
 
 Examples 1 and 2: 1 - 2|x + F(x)|, F as each caption states (example 1 through its law at t = 0,
 example 2 through its middle formula at a = b = G(x)); examples 3 and 4: cos(pi x).
-Valid for x from -0.5 to 0.5; in single precision as u() is.)");
+Valid for x from -0.5 to 0.5; u(example, x, 0), in double precision or, with single=True, as the
+drawing's dotted line.)");
 
     module.def("obstacle_height", &obstacleHeightOf, py::arg("example"), py::arg("x"),
-               py::arg("obstacle") = py::none(),
+               py::arg("obstacle") = py::none(), py::arg("single") = false,
                R"(The obstacle's height U under abscissa x, or NaN where there is none.
 
 Example 1: H at x = 0 only (the point), NaN elsewhere; example 2: -H everywhere; example 3:
-L sin(2 pi x); example 4: -cos(3 pi x)/3. x is rounded to single precision, the height is double
-precision. Valid for x from -0.5 to 0.5.)");
+L sin(2 pi x); example 4: -cos(3 pi x)/3. In double precision; single=True rounds x to single
+precision first, as the probe file does. Valid for x from -0.5 to 0.5.)");
 
-    module.def("frame_time", &frameTimeOf, py::arg("example"), py::arg("frame"),
-               R"(t of a frame: (frame + offset)/divisor, rounded to single precision.
+    module.def("frame_time", &frameTimeOf, py::arg("example"), py::arg("frame"), py::arg("single") = false,
+               R"(t of a frame: (frame + offset)/divisor, in double precision as the energy uses it;
+single=True rounds it to single precision, as the drawing and the probe and space-time files do.
 
 Example 1: (n + 1)/100; example 2: n/100; example 3: (n + 1)/20; example 4: (n + 1)/100. Frames
 are whole numbers from 0 to 32767, the program's frame counter.)");
@@ -308,33 +313,38 @@ frame n. 400, 1400, 40 and 400 (example 4: three periods of 4/3).)");
                py::arg("columns") = diagramColumns,
                R"(Where the string lies on the obstacle in a frame: (X, contact), two arrays of `columns`.
 
-X is the diagrams' grid from -0.5 to 0.5, symmetric about 0; contact is True where U - obstacle
+As the space-time diagram marks it, from the drawing's law (u with single=True). X is the
+diagrams' grid from -0.5 to 0.5, symmetric about 0; contact is True where U - obstacle
 <= 1e-6 at the grid point, or where the string touches at a single point between two grid points
 (found by narrowing down the smallest gap, marked at the nearest column). The fixed ends are
-never contact. frame from 0 to 32767, at its own time frame_time(example, frame); columns from 3
+never contact. frame from 0 to 32767, at frame_time(example, frame, single=True); columns from 3
 to 10001, 601 as the diagrams.)");
 
     module.def("contact_ends", &contactEndsOf, py::arg("example"), py::arg("obstacle") = py::none(),
-               R"(Where contact begins, ends or turns over one loop of frames: an array of rows (X, t).
+               R"(Where contact begins and ends over one loop of frames, in continuous time: rows (X, t).
 
-The ends of the contact runs of the 601-column grid (away from the fixed ends) in the first and
-last frame of every stretch of frames with contact, and in the frames where the contact set turns
-from growing to shrinking or back; t is the frame's time, X the column's. The characteristics
-X + t = const and X - t = const through these points carry the waves that leave the obstacle.)");
+Each stretch of frames with contact is narrowed down, by bisection on the exact gap to the
+obstacle, to the instant (to 1e-9) where the string first or last touches, and the point where
+it touches then. Where the obstacle passes through a fixed end (examples 3 and 4), contact inside
+the string may begin or end at that end. Where the contact set of the 601-column grid turns from
+growing to shrinking or back, the ends of its runs in that frame are added too. The
+characteristics X + t = const and X - t = const through these points carry the waves that leave
+the obstacle.)");
 
     module.def("energy", &energyOf, py::arg("example"), py::arg("t"), py::arg("obstacle") = py::none(),
                R"(E(t) = 1/2 integral from -0.5 to 0.5 of (U_t^2 + U_X^2) dX, as the diagrams compute it.
 
-Midpoint rule over 4000 equal intervals, U_X from the two ends of each interval, U_t from a
-central difference of half-width 1e-4 at its midpoint, t rounded to single precision. The exact
-energy is constant: 2.5, 3, pi^2/4 and pi^2/4 for examples 1 to 4, whatever the obstacle value;
-the differences smear the string's kinks, and stay within 1 % of it. Valid for t >= 0.)");
+From the exact slopes U_X and U_t in double precision, by Gauss-Legendre quadrature between the
+kinks of the string (where the slopes jump), on panels of at most 1/32. The energy of the exact
+motion is constant: 2.5, 3, pi^2/4 and pi^2/4 for examples 1 to 4, and this sum keeps within
+1e-5 of it at the examples' own obstacle values. Valid for t >= 0.)");
 
     module.def("space_time", &spaceTime, py::arg("example"), py::arg("obstacle") = py::none(),
                py::arg("columns") = diagramColumns,
                R"(The space-time grid of one loop of frames: (X, t, U, contact).
 
-X: `columns` abscissas from -0.5 to 0.5; t: the time of every frame 0 .. return_frames - 1;
-U: u(example, X, t) with a row for each frame; contact: contact_set() of each row, booleans of
-the same shape. columns from 3 to 10001, 601 as the diagrams and their CSV files.)");
+X: `columns` abscissas from -0.5 to 0.5; t: frame_time(example, frame, single=True) of every
+frame 0 .. return_frames - 1; U: u(example, X, t, single=True) with a row for each frame, as the
+space-time diagram and its file; contact: contact_set() of each row, booleans of the same shape.
+columns from 3 to 10001, 601 as the diagrams and their CSV files.)");
 }

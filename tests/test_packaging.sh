@@ -103,7 +103,7 @@ if compgen -G "$build/python/quivrel.*.so" >/dev/null; then
     [ -f '$work/python-root/usr/share/doc/python3-quivrel/changelog.gz' ]"
   check "the packaged module computes example 2's law with Debian's python3" sh -c "
     PYTHONPATH='$work/python-root/usr/lib/python3/dist-packages' /usr/bin/python3 -c \
-      'import quivrel; print(quivrel.u(2, 0.0, 0.71))' | grep -qx -- '-0.38000021458966415'"
+      'import quivrel; print(quivrel.u(2, 0.0, 0.71))' | grep -qx -- '-0.3800000000000001'"
   python_depends=$(dpkg-deb -f "$python_deb" Depends)
   echo "python3-quivrel Depends: $python_depends"
   check "python3-quivrel depends on its interpreter's version, numpy and the C++ library" sh -c "

@@ -2,8 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The Python module against the program: its law is the command line's probe file number for
-number, its energy the energy file's, its contact set and return times the diagrams' own, its
+"""The Python module against the program: its law as the program draws it is the command line's
+probe file number for number, and its exact law within the drawing's rounding of it; its energy
+is the energy file's, its contact set, contact ends and return times the diagrams' own, its
 refusals the command line's words; the worked example in docs/ runs and its check holds.
 ctest runs it with the built module on PYTHONPATH and the program in $QUIVREL."""
 
@@ -47,30 +48,62 @@ def test_law_is_the_probe_file(tmp_path, example, x0):
     assert header[:2] == ["frame", "t"]
     t = np.array([single(row[1]) for row in rows])
     U = np.array([float(row[2]) for row in rows])
-    assert np.array_equal(quivrel.u(example, x0, t), U)
+    assert np.array_equal(quivrel.u(example, x0, t, single=True), U)
+    # The drawing rounds x, t, x + t, x - t and the profile to single precision; the exact law does not.
+    assert np.max(np.abs(quivrel.u(example, x0, t) - U)) < 1e-5
     whole = [row for row in rows if float(row[0]).is_integer()]
     frames = np.array([int(float(row[0])) for row in whole])
-    assert np.array_equal(quivrel.frame_time(example, frames), [single(row[1]) for row in whole])
+    assert np.array_equal(quivrel.frame_time(example, frames, single=True), [single(row[1]) for row in whole])
     obstacle = rows[0][3]
-    assert (obstacle == "") == math.isnan(quivrel.obstacle_height(example, x0))
+    assert (obstacle == "") == math.isnan(quivrel.obstacle_height(example, x0, single=True))
     if obstacle:
-        assert quivrel.obstacle_height(example, x0) == float(obstacle)
+        assert quivrel.obstacle_height(example, x0, single=True) == float(obstacle)
 
 
 @pytest.mark.parametrize("example", [1, 2, 3, 4])
 def test_energy_is_the_energy_file(tmp_path, example):
     _, *rows = exported(tmp_path, "--example", str(example), "--energy")
-    t = np.array([single(row[1]) for row in rows])
+    t = np.array([float(row[1]) for row in rows])
+    assert np.array_equal(t, quivrel.frame_time(example, np.arange(len(rows))))
     E = quivrel.energy(example, t)
     assert np.array_equal(E, [float(row[2]) for row in rows])
-    assert np.max(np.abs(E - EXACT_ENERGY[example])) <= 0.01 * EXACT_ENERGY[example]
+    assert np.max(np.abs(E - EXACT_ENERGY[example])) <= 1e-5
+
+
+def landing_on_the_post():
+    """t at which example 1's free string reaches the post: 1 - 2 Y(t) = 1/3, by bisection."""
+    low, high = 0.0, 0.5
+    for _ in range(100):
+        t = (low + high) / 2
+        Y = t - math.sin(2 * math.pi * t) / (4 * math.pi) - math.sin(4 * math.pi * t) / (8 * math.pi)
+        low, high = (t, high) if 1 - 2 * Y > 1 / 3 else (low, t)
+    return low
+
+
+def contact_ends_known():
+    """Where contact begins and ends, (X, t), as the diagrams' tests know them."""
+    land = landing_on_the_post()
+    # Example 3 enters at X = -0.5 when cos(pi t) = -2L = 0.33 and leaves at 0.5; the second half runs back.
+    enter = math.acos(0.33) / math.pi
+    # Example 4 wraps from the ends inward to X = +-1/6 at t = 2/3, back into the ends at 4/3, three times.
+    wrapped = [(s * (0.5 if k % 2 == 0 else 1 / 6), k * 2 / 3) for k in range(7) for s in (-1, 1)]
+    return {
+        1: [(0, land), (0, 1), (0, 2 - land), (0, 2 + land), (0, 3), (0, 4 - land)],
+        3: [(-0.5, enter), (0.5, 1 - enter), (0.5, 1 + enter), (-0.5, 2 - enter)],
+        4: wrapped,
+    }
+
+
+@pytest.mark.parametrize("example", [1, 3, 4])
+def test_contact_ends_are_the_known_points_in_continuous_time(example):
+    known = contact_ends_known()[example]
+    ends = quivrel.contact_ends(example)
+    assert ends.shape == (len(known), 2)
+    for point in known:
+        assert np.min(np.max(np.abs(ends - point), axis=1)) <= 1e-9, f"{point} not among {ends}"
 
 
 def test_example1_rests_on_the_post_where_the_diagrams_say():
-    frames = [35, 99, 164, 234, 299, 363]  # first and last frames of each stretch of contact
-    ends = quivrel.contact_ends(1)
-    assert np.array_equal(ends[:, 0], np.zeros(len(frames)))
-    assert np.array_equal(ends[:, 1], quivrel.frame_time(1, frames))
     for frame, touching in [(34, False), (35, True), (99, True), (100, False), (200, True), (364, False)]:
         X, contact = quivrel.contact_set(1, frame)
         assert list(X[contact]) == ([0.0] if touching else [])
@@ -87,8 +120,8 @@ def test_example2_touches_the_line_at_one_point(frame, columns):
 def test_space_time_grid_is_the_law_and_the_contact_set():
     X, t, U, contact = quivrel.space_time(2)
     assert U.shape == contact.shape == (quivrel.return_frames(2), 601)
-    assert np.array_equal(t, quivrel.frame_time(2, np.arange(len(t))))
-    assert np.array_equal(U, quivrel.u(2, X, t[:, None]))
+    assert np.array_equal(t, quivrel.frame_time(2, np.arange(len(t)), single=True))
+    assert np.array_equal(U, quivrel.u(2, X, t[:, None], single=True))
     for frame in (44, 70, 600):
         assert np.array_equal(contact[frame], quivrel.contact_set(2, frame)[1])
 
@@ -99,8 +132,11 @@ def test_motion_returns_after_its_return_time_and_not_half_of_it(example, period
     assert quivrel.return_frames(example) == frames
     x = np.linspace(-0.5, 0.5, 101)
     for t in (0.0, 0.37, 1.1):
-        # The later time is rounded to single precision: U moves by less than 1e-5 for that.
-        assert np.max(np.abs(quivrel.u(example, x, t + period) - quivrel.u(example, x, t))) < 1e-5
+        # Exact but for the program's pi, 3.14159265359, 2e-13 from the true one.
+        assert np.max(np.abs(quivrel.u(example, x, t + period) - quivrel.u(example, x, t))) < 1e-10
+        # As drawn, the later time is rounded to single precision: U moves by less than 1e-5 for that.
+        drawn = quivrel.u(example, x, t + period, single=True) - quivrel.u(example, x, t, single=True)
+        assert np.max(np.abs(drawn)) < 1e-5
     assert np.max(np.abs(quivrel.u(example, x, 0.37 + period / 2) - quivrel.u(example, x, 0.37))) > 0.01
 
 
@@ -116,7 +152,7 @@ def test_law_holds_over_the_obstacle_values_it_takes(example, value):
     assert np.min(above) > -1e-6  # never through the obstacle
     assert np.max(np.abs(U[0] - quivrel.initial_position(example, x, obstacle=value))) < 1e-6
     E = quivrel.energy(example, [0.3, 1.7, 3.1], obstacle=value)
-    assert np.max(np.abs(E - EXACT_ENERGY[example])) <= 0.01 * EXACT_ENERGY[example]
+    assert np.max(np.abs(E - EXACT_ENERGY[example])) <= 1e-5
 
 
 def refusal(*arguments):
