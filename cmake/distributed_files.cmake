@@ -52,6 +52,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/window_style.h
   app/drawing/zoom_layout.cpp
   app/drawing/zoom_layout.h
+  app/drawing/zoom_style.cpp
+  app/drawing/zoom_style.h
   app/languages/CMakeLists.txt
   app/languages/languages.cpp
   app/languages/languages.h

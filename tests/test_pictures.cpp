@@ -318,7 +318,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
-// The dialog proposes the window's choices and a name, follows the format in the name's ending,
+// The dialog proposes the window's choices and a name that carries the scale and speed, follows the format in the name's ending,
 // and takes a range when its frames are chosen.
 void TestPictures::movieDialogProposesAndChooses()
 {
@@ -331,13 +331,13 @@ void TestPictures::movieDialogProposesAndChooses()
     QVERIFY(child((QRadioButton *)nullptr, names::moviePeriod)->isChecked());
     QCOMPARE(child((QComboBox *)nullptr, names::movieScale)->currentText(), QStringLiteral("As shown (\u00d71.5)"));
     QCOMPARE(child((QComboBox *)nullptr, names::movieSpeed)->currentText(), QStringLiteral("\u00d71/4"));
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.gif")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period-x1.5-speed1-4.gif")));
     QCOMPARE(dialog.choice().frames.count, 1400 * 4);
     format->setCurrentIndex(1);
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.webp")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period-x1.5-speed1-4.webp")));
     child((QSpinBox *)nullptr, names::movieLastFrame)->setValue(720);
     QVERIFY(child((QRadioButton *)nullptr, names::movieRange)->isChecked());
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-frames700-720.webp")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-frames700-720-x1.5-speed1-4.webp")));
     path->setText(QStringLiteral("/tmp/lecture.webp"));
     format->setCurrentIndex(2);
     QCOMPARE(path->text(), QStringLiteral("/tmp/lecture")); // a folder

@@ -726,32 +726,9 @@ Le mouvement est périodique.
         <source>Obstacle</source>
         <translation>Obstacle</translation>
     </message>
-</context>
-<context>
-    <name>quivrel::UserDialogs</name>
     <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l&apos;image</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Scale of a PNG</source>
-        <translation>Échelle d&apos;une image PNG</translation>
-    </message>
-    <message>
-        <source>As shown (×%1)</source>
-        <translation>Comme à l&apos;écran (×%1)</translation>
-    </message>
-    <message>
-        <source>S&amp;cale:</source>
-        <translation>É&amp;chelle&#xa0;:</translation>
+        <source>Speed ×%1</source>
+        <translation>Vitesse ×%1</translation>
     </message>
 </context>
 <context>
@@ -841,10 +818,6 @@ Le mouvement est périodique.
         <translation>É&amp;chelle&#xa0;:</translation>
     </message>
     <message>
-        <source>S&amp;peed:</source>
-        <translation>&amp;Vitesse&#xa0;:</translation>
-    </message>
-    <message>
         <source>F&amp;ormat:</source>
         <translation>F&amp;ormat&#xa0;:</translation>
     </message>
@@ -882,6 +855,10 @@ Le mouvement est périodique.
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1145,16 +1122,8 @@ Le mouvement est périodique.
         <translation>Image &amp;précédente</translation>
     </message>
     <message>
-        <source>Ten frames &amp;forward</source>
-        <translation>Dix images en &amp;avant</translation>
-    </message>
-    <message>
         <source>Ten frames &amp;back</source>
         <translation>Dix images en a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>Save &amp;picture…</source>
-        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1219,6 +1188,49 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×1/1&amp;0</source>
         <translation>Vitesse ×1/1&amp;0</translation>
+    </message>
+    <message>
+        <source>Ten frames for&amp;ward</source>
+        <translation>Dix images en &amp;avant</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve picture…</source>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>quivrel::UserDialogs</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Scale of a PNG</source>
+        <translation>Échelle d&apos;une image PNG</translation>
+    </message>
+    <message>
+        <source>As shown (×%1)</source>
+        <translation>Comme à l&apos;écran (×%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle&#xa0;:</translation>
     </message>
 </context>
 </TS>

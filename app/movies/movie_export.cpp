@@ -93,7 +93,12 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
                                      : QStringLiteral("frames%1-%2")
                                            .arg(frameAt(frames.start))
                                            .arg(frameAt(frames.timeOf(frames.count - 1)));
-    const QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
+    QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
+    // A movie at another scale or speed than x1 says so, so that it is not taken for the x1 one.
+    if (frames.scale != 1.0)
+        name += QStringLiteral("-x%1").arg(frames.scale);
+    if (frames.step != subframes)
+        name += QStringLiteral("-speed%1").arg(speedText(frames.step).replace(u'/', u'-'));
     return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
 }
 

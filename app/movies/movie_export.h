@@ -50,7 +50,8 @@ struct MovieChoice {
     bool replace = false;     // the user agreed to replace what is at the path
 };
 
-// "quivrel-example3-period.gif", "quivrel-example2-frames100-200.webp", "quivrel-example1-frames"
+// "quivrel-example3-period.gif", "quivrel-example2-frames100-200.webp", "quivrel-example1-frames";
+// at another scale or speed "quivrel-example3-period-x2-speed1-4.gif"
 QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieFormat format);
 
 // Draws a movie's frames and hands them to its encoder, a slice at a time, so that the window can

@@ -57,6 +57,8 @@ void DiagramsLink::open()
     m_openingSteps = {
         [this] {
             m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
+            // Opened by Ctrl+D mostly: its focus shown at once, as after a Tab.
+            m_diagrams->setAttribute(Qt::WA_KeyboardFocusChange);
             connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
         },
         [this] {

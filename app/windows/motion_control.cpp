@@ -115,6 +115,16 @@ void MotionControl::start(int index)
     emit stateChanged();
 }
 
+void MotionControl::steppedByHand(int index)
+{
+    if (m_continueButton->isEnabled() || !canStep())
+        return;
+    for (int k = 0; k < 4; ++k)
+        m_tags[k] = k == index ? 1 : 0;
+    m_continueButton->setEnabled(true);
+    emit stateChanged();
+}
+
 bool MotionControl::canStep() const
 {
     return m_exampleShown && !m_settingUp && !isAnimating();

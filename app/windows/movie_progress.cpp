@@ -6,6 +6,7 @@
 
 #include "dialogs/user_dialogs.h"
 #include "drawing/object_names.h"
+#include "drawing/zoom_style.h"
 
 #include <QProgressDialog>
 
@@ -25,8 +26,7 @@ MovieProgress::MovieProgress(QWidget &window, UserDialogs &boxes)
     , m_window(window)
     , m_dialogs(boxes)
 {
-    // Started again at the end of each slice: a modal progress dialog delivers events while its
-    // value is set, and no slice starts within another.
+    // Started again at the end of each slice, so that no slice starts within another.
     m_slices.setSingleShot(true);
     m_slices.setInterval(0);
     connect(&m_slices, &QTimer::timeout, this, &MovieProgress::nextSlice);
@@ -48,12 +48,17 @@ bool MovieProgress::start(const MovieChoice &choice)
     m_dialog->setObjectName(QLatin1String(names::movieProgress));
     m_dialog->setAccessibleName(title());
     m_dialog->setWindowTitle(title());
-    m_dialog->setWindowModality(Qt::WindowModal);
+    // Beside the window, which keeps the keyboard: Escape, Stop and T act on the motion, and only
+    // Escape inside the dialog, or its Cancel, drops the movie.
+    m_dialog->setWindowModality(Qt::NonModal);
+    m_dialog->setAttribute(Qt::WA_ShowWithoutActivating);
+    applyZoom(m_dialog, zoomOf(&m_window));
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
     m_dialog->setMinimumDuration(0);
     m_dialog->setValue(0);
     connect(m_dialog, &QProgressDialog::canceled, this, &MovieProgress::cancel);
+    connect(m_dialog, &QDialog::rejected, this, &MovieProgress::cancel);
     m_slices.start();
     return true;
 }
