@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -218,6 +223,129 @@ private:
     QImage m_limited;
 };
 
+// The encoder's thread: it limits a GIF's colours and encodes the frames in the order they are handed on, each from one of
+// a few buffers that the drawing fills, and the drawing waits only while every buffer is full. No
+// buffer is allocated after the first frame.
+class MovieExport::Encoding {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // `colours`, for a GIF, limits each frame's colours first, on the same thread.
+    Encoding(MovieEncoder &encoder, GifColours *colours)
+        : m_encoder(encoder)
+        , m_colours(colours)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~Encoding()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Encoding(const Encoding &) = delete;
+    Encoding &operator=(const Encoding &) = delete;
+
+    // Waits until `deadline` at most for a free buffer.
+    bool waitForRoom(Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_until(lock, deadline, [this] { return m_failed || !m_free.empty(); }) && !m_failed;
+    }
+
+    // The frame copied into a free buffer (waitForRoom() found one) and handed on.
+    void hand(const QImage &frame, QRect changed)
+    {
+        std::size_t index = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            index = m_free.back();
+            m_free.pop_back();
+        }
+        QImage &buffer = m_buffers[index];
+        if (buffer.size() != frame.size() || buffer.format() != frame.format())
+            buffer = QImage(frame.size(), frame.format());
+        std::memcpy(buffer.bits(), frame.constBits(), std::size_t(frame.sizeInBytes()));
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.emplace_back(index, changed);
+        }
+        m_changed.notify_all();
+    }
+
+    bool hasRoom() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return !m_free.empty();
+    }
+
+    // Waits until `deadline` at most for `count` frames to be encoded.
+    void waitForEncoded(int count, Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_until(lock, deadline, [this, count] { return m_failed || m_encoded >= count; });
+    }
+
+    int encoded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_encoded;
+    }
+
+    // The encoder's failure, if it failed.
+    bool failed(QString *error) const
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_failed && error)
+            *error = m_error;
+        return m_failed;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            const auto [index, changed] = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            QString error;
+            const QImage &drawn = m_buffers[index];
+            const bool encoded = m_encoder.addFrame(m_colours ? m_colours->limit(drawn, changed) : drawn, changed, &error);
+            lock.lock();
+            m_free.push_back(index);
+            if (encoded) {
+                ++m_encoded;
+            } else {
+                m_failed = true;
+                m_error = error;
+            }
+            m_changed.notify_all();
+            if (!encoded)
+                return;
+        }
+    }
+
+    MovieEncoder &m_encoder;
+    GifColours *m_colours;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::array<QImage, 3> m_buffers;
+    std::vector<std::size_t> m_free{0, 1, 2};
+    std::deque<std::pair<std::size_t, QRect>> m_queue;
+    int m_encoded = 0;
+    bool m_stopping = false;
+    bool m_failed = false;
+    QString m_error;
+    std::thread m_thread; // last: it starts once the rest is in place
+};
+
 MovieExport::MovieExport() = default;
 MovieExport::~MovieExport() = default;
 
@@ -226,33 +354,68 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
 {
     cancel();
     m_frames = frames;
-    m_done = 0;
+    m_drawn = 0;
     m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
-    return m_encoder->begin({.path = path, .size = m_sequence->size(), .force = force}, error);
+    if (!m_encoder->begin({.path = path, .size = m_sequence->size(), .force = force}, error))
+        return false;
+    m_encoding = std::make_unique<Encoding>(*m_encoder, m_gifColours.get());
+    return true;
 }
 
 bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
 {
-    QElapsedTimer slice;
-    slice.start();
-    do {
-        if (allFramesDone())
-            return true;
+    if (!m_encoding)
+        return false;
+    const Encoding::Clock::time_point deadline = Encoding::Clock::now() + budget;
+    // Only the first frame waits for room: once the encoder is full, the rest of the budget is
+    // not spent waiting.
+    const int first = m_drawn;
+    while (m_drawn < m_frames.count
+           && m_encoding->waitForRoom(m_drawn == first ? deadline : Encoding::Clock::time_point::min())) {
+        const Encoding::Clock::time_point frameStart = Encoding::Clock::now();
         QRect changed;
-        const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_done), &changed);
-        const QImage &frame = m_gifColours ? m_gifColours->limit(drawn, changed) : drawn;
-        if (!m_encoder->addFrame(frame, changed, error))
-            return false;
-        ++m_done;
-    } while (slice.elapsed() < budget.count());
+        const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_drawn), &changed);
+        m_encoding->hand(drawn, changed);
+        ++m_drawn;
+        // No frame begun that would end beyond the budget, as far as the last one tells.
+        const Encoding::Clock::time_point now = Encoding::Clock::now();
+        if (now + (now - frameStart) > deadline)
+            break;
+    }
+    // Every frame drawn: a caller that loops until they are encoded waits rather than spins.
+    if (m_drawn == m_frames.count)
+        m_encoding->waitForEncoded(m_drawn, deadline);
+    if (m_encoding->failed(error)) {
+        m_encoding.reset();
+        m_sequence.reset();
+        return false;
+    }
     return true;
+}
+
+bool MovieExport::readyForFrame() const
+{
+    return m_encoding && m_drawn < m_frames.count && m_encoding->hasRoom();
+}
+
+int MovieExport::framesDone() const
+{
+    return m_encoding ? m_encoding->encoded() : 0;
 }
 
 bool MovieExport::finish(QString *error)
 {
+    // Each frame drawn is encoded first; the thread has nothing left then and ends at once.
+    if (m_encoding) {
+        m_encoding->waitForEncoded(m_drawn, Encoding::Clock::time_point::max());
+        const bool failed = m_encoding->failed(error);
+        m_encoding.reset();
+        if (failed)
+            return false;
+    }
     const bool finished = m_encoder->finish(error);
     m_sequence.reset();
     return finished;
@@ -260,6 +423,7 @@ bool MovieExport::finish(QString *error)
 
 void MovieExport::cancel()
 {
+    m_encoding.reset(); // after the frame being encoded, if any
     if (m_encoder)
         m_encoder->cancel();
     m_sequence.reset();
@@ -267,10 +431,11 @@ void MovieExport::cancel()
 
 int MovieExport::secondsLeft() const
 {
-    if (m_done == 0)
+    const int done = framesDone();
+    if (done == 0)
         return -1;
-    const double perFrame = double(m_clock.elapsed()) / 1000.0 / m_done;
-    return int(std::ceil(perFrame * (m_frames.count - m_done)));
+    const double perFrame = double(m_clock.elapsed()) / 1000.0 / done;
+    return int(std::ceil(perFrame * (m_frames.count - done)));
 }
 
 QString movieProgressText(const MovieExport &movie)

@@ -13,7 +13,8 @@
 namespace quivrel {
 
 namespace {
-// What a slice may take of the 20 ms between two ticks.
+// What a slice may take of the 20 ms between two ticks: the frames drawn, copied for the encoder's
+// thread, which encodes them meanwhile.
 constexpr std::chrono::milliseconds sliceBudget(6);
 QString title()
 {
@@ -78,7 +79,10 @@ void MovieProgress::nextSlice()
         return;
     }
     QString error;
-    if (!m_export.addFrames(sliceBudget, &error)) {
+    // While the encoder's thread is busy with the frames it has, nothing is drawn and nothing waits:
+    // a look at its progress, and another a few milliseconds later.
+    const bool drawing = m_export.readyForFrame();
+    if (!m_export.addFrames(drawing ? sliceBudget : std::chrono::milliseconds(0), &error)) {
         end(false, error);
         return;
     }
@@ -87,10 +91,12 @@ void MovieProgress::nextSlice()
         end(written, error);
         return;
     }
-    m_dialog->setLabelText(movieProgressText(m_export));
-    m_dialog->setValue(m_export.framesDone());
+    if (m_dialog->value() != m_export.framesDone()) {
+        m_dialog->setLabelText(movieProgressText(m_export));
+        m_dialog->setValue(m_export.framesDone());
+    }
     if (m_export.isUnderWay()) // not cancelled meanwhile
-        m_slices.start();
+        m_slices.start(m_export.readyForFrame() ? 0 : 4);
 }
 
 void MovieProgress::end(bool written, const QString &error)

@@ -16,7 +16,7 @@ namespace quivrel {
 class UserDialogs;
 
 // A movie made while the window goes on: a slice of frames at each turn of the event loop, short
-// enough that no tick of the animation waits long, and a progress dialog with the frames done and
+// enough that no tick of the animation waits long, encoded on a thread of its own, and a progress dialog with the frames done and
 // the time left. Cancel drops the movie and leaves nothing at its path; a failure is told in a
 // warning box.
 class MovieProgress : public QObject {
