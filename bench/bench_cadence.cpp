@@ -152,7 +152,8 @@ int main(int argc, char *argv[])
         const qint64 now = animation.nsecsElapsed();
         if (previousTick >= 0)
             longestGap = std::max(longestGap, now - previousTick);
-        if (exporting && previousTick >= movieStartedAt) {
+        // From the tick before the export began (its start counts) to its end.
+        if (exporting && previousTick >= 0 && now >= movieStartedAt) {
             movieGap = std::max(movieGap, now - previousTick);
             ++movieTicks;
         }

@@ -230,11 +230,12 @@ class MovieExport::Encoding {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // `colours`, for a GIF, limits each frame's colours first, on the same thread.
-    Encoding(MovieEncoder &encoder, GifColours *colours)
+    // Begins the movie of `settings` on the thread (a large WebP's encoder takes longer to set up
+    // than a tick); `colours`, for a GIF, limits each frame's colours first, on the same thread.
+    Encoding(MovieEncoder &encoder, const MovieSettings &settings, int frames, GifColours *colours)
         : m_encoder(encoder)
         , m_colours(colours)
-        , m_thread([this] { run(); })
+        , m_thread([this, settings, frames] { run(settings, frames); })
     {
     }
     ~Encoding()
@@ -289,6 +290,27 @@ public:
         m_changed.wait_until(lock, deadline, [this, count] { return m_failed || m_encoded >= count; });
     }
 
+    // The movie put in place, on the thread, once every frame handed on is encoded.
+    void startFinish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finishing = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // Whether the movie is in place, once it is finished (or it failed); nothing before.
+    std::optional<bool> written(QString *error, Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_changed.wait_until(lock, deadline, [this] { return m_failed || m_finished; }))
+            return std::nullopt;
+        if (error)
+            *error = m_error;
+        return m_finished && m_written;
+    }
+
     int encoded() const
     {
         const std::lock_guard lock(m_mutex);
@@ -305,13 +327,46 @@ public:
     }
 
 private:
-    void run()
+    void run(const MovieSettings &settings, int frames)
     {
+        // The buffers made and touched here, not by the first frames on the drawing's thread: some
+        // 48 MB of them, 3 at least, and no more than the movie has frames.
+        const qint64 frameBytes = qint64(settings.size.width()) * settings.size.height() * 4;
+        const qint64 fit = std::clamp<qint64>((48 << 20) / std::max<qint64>(frameBytes, 1), 3, 16);
+        const std::size_t count = std::size_t(std::clamp<qint64>(frames, 1, fit));
+        std::vector<QImage> buffers(count);
+        for (QImage &buffer : buffers) {
+            buffer = QImage(settings.size, QImage::Format_RGB32);
+            buffer.fill(0);
+        }
+        QString error;
+        const bool begun = m_encoder.begin(settings, &error);
         std::unique_lock lock(m_mutex);
+        m_buffers = std::move(buffers);
+        for (std::size_t index = 0; index < count; ++index)
+            m_free.push_back(index);
+        m_changed.notify_all();
+        if (!begun) {
+            m_failed = true;
+            m_error = error;
+            m_changed.notify_all();
+            return;
+        }
         for (;;) {
-            m_changed.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            m_changed.wait(lock, [this] { return m_stopping || m_finishing || !m_queue.empty(); });
             if (m_stopping)
                 return;
+            if (m_queue.empty()) { // finishing, every frame encoded
+                lock.unlock();
+                QString error;
+                const bool written = m_encoder.finish(&error);
+                lock.lock();
+                m_written = written;
+                m_error = error;
+                m_finished = true;
+                m_changed.notify_all();
+                return;
+            }
             const auto [index, changed] = m_queue.front();
             m_queue.pop_front();
             lock.unlock();
@@ -336,11 +391,14 @@ private:
     GifColours *m_colours;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::array<QImage, 3> m_buffers;
-    std::vector<std::size_t> m_free{0, 1, 2};
+    std::vector<QImage> m_buffers;
+    std::vector<std::size_t> m_free; // none until the thread has made them
     std::deque<std::pair<std::size_t, QRect>> m_queue;
     int m_encoded = 0;
     bool m_stopping = false;
+    bool m_finishing = false; // asked to put the movie in place after the last frame
+    bool m_finished = false;
+    bool m_written = false;
     bool m_failed = false;
     QString m_error;
     std::thread m_thread; // last: it starts once the rest is in place
@@ -359,9 +417,11 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
-    if (!m_encoder->begin({.path = path, .size = m_sequence->size(), .force = force}, error))
-        return false;
-    m_encoding = std::make_unique<Encoding>(*m_encoder, m_gifColours.get());
+    m_encoding = std::make_unique<Encoding>(
+        *m_encoder, MovieSettings{.path = path, .size = m_sequence->size(), .force = force}, frames.count,
+        m_gifColours.get());
+    // A failure to begin is told by the first addFrames() or finish().
+    Q_UNUSED(error)
     return true;
 }
 
@@ -370,11 +430,7 @@ bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
     if (!m_encoding)
         return false;
     const Encoding::Clock::time_point deadline = Encoding::Clock::now() + budget;
-    // Only the first frame waits for room: once the encoder is full, the rest of the budget is
-    // not spent waiting.
-    const int first = m_drawn;
-    while (m_drawn < m_frames.count
-           && m_encoding->waitForRoom(m_drawn == first ? deadline : Encoding::Clock::time_point::min())) {
+    while (m_drawn < m_frames.count && m_encoding->waitForRoom(deadline)) {
         const Encoding::Clock::time_point frameStart = Encoding::Clock::now();
         QRect changed;
         const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_drawn), &changed);
@@ -408,17 +464,26 @@ int MovieExport::framesDone() const
 
 bool MovieExport::finish(QString *error)
 {
-    // Each frame drawn is encoded first; the thread has nothing left then and ends at once.
-    if (m_encoding) {
-        m_encoding->waitForEncoded(m_drawn, Encoding::Clock::time_point::max());
-        const bool failed = m_encoding->failed(error);
+    startFinish();
+    return *finished(error, std::chrono::hours(24 * 365));
+}
+
+void MovieExport::startFinish()
+{
+    if (m_encoding)
+        m_encoding->startFinish();
+}
+
+std::optional<bool> MovieExport::finished(QString *error, std::chrono::milliseconds wait)
+{
+    if (!m_encoding)
+        return false;
+    const std::optional<bool> written = m_encoding->written(error, Encoding::Clock::now() + wait);
+    if (written) {
         m_encoding.reset();
-        if (failed)
-            return false;
+        m_sequence.reset();
     }
-    const bool finished = m_encoder->finish(error);
-    m_sequence.reset();
-    return finished;
+    return written;
 }
 
 void MovieExport::cancel()

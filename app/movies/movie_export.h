@@ -70,6 +70,8 @@ public:
     MovieExport();
     ~MovieExport();
 
+    // Begins the movie; the encoder begins on its thread, and its failure to begin (something is
+    // at the path, unless `force`) is told by the first addFrames() or finish().
     bool begin(const MovieFrames &frames, MovieFormat format, const QString &path, bool force, QString *error);
     // Draws frames for the encoder for `budget` at most: it waits for room for the first while
     // the encoder holds as many as it can, stops when the encoder is full again, and once every
@@ -77,8 +79,13 @@ public:
     bool addFrames(std::chrono::milliseconds budget, QString *error);
     // A frame is left to draw and the encoder has room for it: addFrames() would not wait.
     bool readyForFrame() const;
-    // Puts the movie in place, once every frame is encoded.
+    // Puts the movie in place once every frame drawn is encoded, and waits for it.
     bool finish(QString *error);
+    // The same on the encoder's thread, without waiting (putting a large movie in place takes
+    // longer than a tick): finished() says, within `wait`, whether the movie is in place, or nothing
+    // while it is still being put there. A cancel() meanwhile leaves the movie in place.
+    void startFinish();
+    std::optional<bool> finished(QString *error, std::chrono::milliseconds wait = {});
     void cancel();
 
     bool isUnderWay() const { return m_encoding != nullptr; }
