@@ -216,6 +216,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_surface.cpp
   tests/test_translations.sh
   tests/test_wayland.cpp
+  tests/test_window_keys.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
   tests/window_close.cpp

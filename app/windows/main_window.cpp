@@ -406,7 +406,7 @@ void MainWindow::setFullScreen(bool on)
         return;
     m_fullScreen = on;
     if (on) {
-        m_placeBeforeFullScreen = pos();
+        m_placeBeforeFullScreen = geometry().topLeft();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
@@ -432,8 +432,9 @@ void MainWindow::setFullScreen(bool on)
             return;
         setFixedSize(m_zoomLayout->sizeAt(m_zoom));
         layOut(m_zoom, QPoint());
-        // Where it was, its title bar on the screen: Qt alone puts the window's inside there.
-        move(m_placeBeforeFullScreen);
+        // Where it was, its title bar on the screen. The inside's place: the frame's would be
+        // taken for the inside's, the frame having no size yet.
+        setGeometry(QRect(m_placeBeforeFullScreen, size()));
     }
 }
 

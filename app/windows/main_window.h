@@ -153,7 +153,7 @@ private:
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
-    QPoint m_placeBeforeFullScreen; // the frame's top left, where leaving full screen puts it again
+    QPoint m_placeBeforeFullScreen; // the inside's top left, where leaving full screen puts it again
     QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;

@@ -7,6 +7,7 @@
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "drawing/object_names.h"
+#include "drawing/window_style.h"
 #include "drawing/zoom_style.h"
 
 #include <QComboBox>
@@ -179,8 +180,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     m_last->setMinimum(m_first->value());
     proposePath();
     updateSummary();    applyZoom(this, zoomOf(parent));
-    // The focus shown at once, as after a Tab: the dialog is mostly opened from the keyboard.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    showFocusWhenActive(this); // mostly opened by Ctrl+E
 }
 
 MovieFormat MovieDialog::format() const
