@@ -466,7 +466,7 @@ void MainWindow::fitLayoutToSize()
 }
 
 // The full-screen hint at the top of the drawing, clear of the buttons; a notice at its foot. Both
-// in letters of the zoom shown.
+// in letters of the zoom shown, and clicks go through them to the drawing.
 void MainWindow::placeHints()
 {
     const QRect drawing = m_surface->geometry();
@@ -476,8 +476,10 @@ void MainWindow::placeHints()
         if (!label)
             return;
         label->setFont(font);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QSize size = label->sizeHint() + QSize(3, 1) * margin;
-        const int y = top ? drawing.top() + margin : drawing.bottom() + 1 - margin - size.height();
+        // At the top, below the note on the sources.
+        const int y = top ? drawing.top() + 3 * margin : drawing.bottom() + 1 - margin - size.height();
         label->setGeometry(drawing.left() + (drawing.width() - size.width()) / 2, y, size.width(), size.height());
     };
     place(m_fullScreenHint, true);

@@ -95,6 +95,7 @@ void SurfaceMenu::buildStepping()
     for (const auto &step : steps) {
         QAction *action = addCommand(tr(step.text), QKeySequence(step.key));
         const int frames = step.frames;
+        action->setData(frames);
         connect(action, &QAction::triggered, &m_window, [this, frames] { m_window.stepFrames(frames); });
         m_stepActions << action;
     }
@@ -113,7 +114,7 @@ void SurfaceMenu::updateStepping()
     const bool possible = m_window.canStep();
     const bool back = possible && m_window.motionTime() > 0;
     for (QAction *action : std::as_const(m_stepActions))
-        action->setEnabled(m_stepActions.indexOf(action) % 2 == 1 ? back : possible);
+        action->setEnabled(action->data().toInt() < 0 ? back : possible);
     // A picture, a movie and the diagrams need an example on the surface; one movie at a time.
     for (QAction *action : std::as_const(m_exampleActions))
         action->setEnabled(m_window.currentExample() >= 0 && (action != m_movieAction || !m_movie));
