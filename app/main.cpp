@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         });
     }
     if (export_) {
+        quivrel::dropPlatformArguments(argc, argv);
         QApplication application(argc, argv);
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     application.setDesktopFileName(QStringLiteral("org.example.quivrel"));
     if (const std::optional<int> status = quivrel::readCommandLine(application.arguments()))
         return *status;
+    quivrel::keepNoSettings();
     application.setWindowIcon(quivrel::programIcon());
     // Windows come and go by the program's own sequence; only Quit ends it.
     application.setQuitOnLastWindowClosed(false);

@@ -172,7 +172,7 @@ int main(int argc, char *argv[])
         if (movie) {
             QTimer::singleShot(1000, [&] {
                 MovieChoice choice;
-                choice.frames = periodMovie(example - 1, subframes, movieScale);
+                choice.frames = periodMovie(example - 1, subframesPerFrame, movieScale);
                 choice.format = *movieFormat;
                 choice.path = movieFolder.filePath(QStringLiteral("movie"));
                 movieFrames = choice.frames.count;

@@ -42,6 +42,8 @@ public:
     // screen), and waits until it manages windows. Fails the test when it did not come up.
     void startWindowManager();
 
+    // A variable of the program's environment, for the programs started after this call.
+    void setProgramVariable(const QString &name, const QString &value) { m_programVariables.insert(name, value); }
     // Starts the program and waits for its main window and for the title screen in front of it.
     // Fails the test when the display or the program did not come up.
     void startProgram();
@@ -73,4 +75,5 @@ private:
     QProcess m_windowManager;
     QString m_name;
     QProcess m_program;
+    QProcessEnvironment m_programVariables;
 };

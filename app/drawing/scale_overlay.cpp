@@ -18,18 +18,16 @@
 namespace quivrel {
 
 namespace {
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
 const QColor tickColour{0, 110, 0};
 } // namespace
 
-QString timeReadout(const ExampleDescription &example, std::int32_t time)
+QString timeReadout(const ExampleDescription &example, Subframe time)
 {
     const std::int16_t frame = frameAt(time);
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    return readout.arg(double(frameTimeAt(example, time)), 0, 'f', 2)
+    return readout.arg(double(frameTime(example, framesAt(time))), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
@@ -60,7 +58,7 @@ void ScaleOverlay::followSurface()
     setFont(uiFont(8.25 * m_surface->zoom(), false));
 }
 
-void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time)
+void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
 {
     const bool newExample = example != m_example;
     m_example = example;

@@ -63,12 +63,12 @@ QString suffixOf(MovieFormat format)
 MovieFrames periodMovie(int example, int step, double scale)
 {
     const int period = exampleTable()[std::size_t(example)].periodFrames;
-    return {example, 0, period * subframes / step, step, scale};
+    return {example, 0, period * subframesPerFrame / step, step, scale};
 }
 
 MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
 {
-    return {example, std::int32_t(first) * subframes, (last - first) * subframes / step + 1, step, scale};
+    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
@@ -89,7 +89,7 @@ QString speedText(int step)
         if (speed.step == step)
             return QLatin1String(speed.fraction);
     }
-    return QStringLiteral("%1/%2").arg(step).arg(subframes);
+    return QStringLiteral("%1/%2").arg(step).arg(subframesPerFrame);
 }
 
 QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieFormat format)
@@ -97,12 +97,12 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
     const QString what = wholePeriod ? QStringLiteral("period")
                                      : QStringLiteral("frames%1-%2")
                                            .arg(frameAt(frames.start))
-                                           .arg(frameAt(frames.timeOf(frames.count - 1)));
+                                           .arg(frameAt(frames.subframeAt(frames.count - 1)));
     QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
     // A movie at another scale or speed than x1 says so, so that it is not taken for the x1 one.
     if (frames.scale != 1.0)
         name += QStringLiteral("-x%1").arg(frames.scale);
-    if (frames.step != subframes)
+    if (frames.step != subframesPerFrame)
         name += QStringLiteral("-speed%1").arg(speedText(frames.step).replace(u'/', u'-'));
     return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
 }
@@ -433,7 +433,7 @@ bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
     while (m_drawn < m_frames.count && m_encoding->waitForRoom(deadline)) {
         const Encoding::Clock::time_point frameStart = Encoding::Clock::now();
         QRect changed;
-        const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_drawn), &changed);
+        const QImage &drawn = m_sequence->frameAt(m_frames.subframeAt(m_drawn), &changed);
         m_encoding->hand(drawn, changed);
         ++m_drawn;
         // No frame begun that would end beyond the budget, as far as the last one tells.

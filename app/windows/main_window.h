@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "example_description.h"
 #include "example_table.h"
 
@@ -55,7 +56,7 @@ public:
     // The example on the surface, -1 before any set-up.
     int currentExample() const { return m_currentExample; }
     // The time shown, in twentieths of a frame.
-    std::int32_t motionTime() const { return m_time; }
+    Subframe subframeShown() const { return m_subframe; }
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -114,7 +115,7 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, std::int32_t time);
+    void drawTime(const ExampleDescription &example, Subframe time);
     void drawSetUp(const ExampleDescription &example);
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
@@ -123,7 +124,7 @@ private:
     void drawnByHand();
 
     UserDialogs &m_dialogs;
-    std::array<QPushButton *, 4> m_exampleButtons{};
+    std::array<QPushButton *, exampleCount> m_exampleButtons{};
     QPushButton *m_stopButton = nullptr;
     QPushButton *m_continueButton = nullptr;
     QPushButton *m_quitButton = nullptr;
@@ -138,14 +139,14 @@ private:
     QTimer *m_noticeTimer = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
-    std::array<QTimer *, 4> m_animationTimers{};
+    std::array<QTimer *, exampleCount> m_animationTimers{};
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
     ShapeY m_shapeY{};
     std::int16_t m_frameCounter = 0;
-    std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
-    int m_speedStep = subframes;    // twentieths of a frame a tick
+    Subframe m_subframe = 0;        // the moment drawn
+    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
     int m_currentExample = -1;
     bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
@@ -154,6 +155,7 @@ private:
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
     QPoint m_placeBeforeFullScreen; // the inside's top left, where leaving full screen puts it again
+    OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;

@@ -112,7 +112,7 @@ void SurfaceMenu::buildStepping()
 void SurfaceMenu::updateStepping()
 {
     const bool possible = m_window.canStep();
-    const bool back = possible && m_window.motionTime() > 0;
+    const bool back = possible && m_window.subframeShown() > 0;
     for (QAction *action : std::as_const(m_stepActions))
         action->setEnabled(action->data().toInt() < 0 ? back : possible);
     // A picture, a movie and the diagrams need an example on the surface; one movie at a time.
@@ -122,7 +122,7 @@ void SurfaceMenu::updateStepping()
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
-    return {m_window.currentExample(), m_window.motionTime(), scale, m_overlay && m_overlay->isVisible()};
+    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible()};
 }
 
 void SurfaceMenu::buildPictures()
@@ -151,7 +151,7 @@ void SurfaceMenu::savePicture()
     const PictureRequest shown = pictureShown(m_window.layoutZoom());
     double scale = shown.scale;
     const QString path = m_window.dialogs().askPicturePath(
-        &m_window, proposedPictureName(shown.example, frameAt(shown.time), PictureFormat::Png), shown.scale, &scale);
+        &m_window, proposedPictureName(shown.example, frameAt(shown.subframe), PictureFormat::Png), shown.scale, &scale);
     if (path.isEmpty())
         return;
     const std::optional<PictureFormat> format = pictureFormatOf(path);
@@ -164,7 +164,7 @@ void SurfaceMenu::savePicture()
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
-        if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written) {
+        if (writeFile(path, contents, true, &error) == WriteResult::Written) {
             m_window.showNotice(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
             return;
         }
@@ -320,7 +320,7 @@ void SurfaceMenu::showScale(bool shown)
 void SurfaceMenu::followFrame()
 {
     const int example = m_window.currentExample();
-    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.motionTime());
+    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.subframeShown());
 }
 
 } // namespace quivrel
