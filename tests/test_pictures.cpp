@@ -47,6 +47,7 @@ private slots:
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
     void movieDialogProposesAndChooses();
+    void movieDialogRemembersTheLastMovie();
     void movieDialogAsksBeforeReplacing();
 
 private:
@@ -355,6 +356,25 @@ void TestPictures::movieDialogProposesAndChooses()
 }
 
 // A file already at the path is replaced only when the user says Yes; Enter keeps it.
+// The next movie of the run starts where the last one went, with its scale, speed and format,
+// whatever the window shows now.
+void TestPictures::movieDialogRemembersTheLastMovie()
+{
+    const QTemporaryDir lesson;
+    MovieDialog first({2, 0, 20, 1.0});
+    first.findChild<QComboBox *>(QLatin1String(names::movieScale))->setCurrentIndex(1); // x2
+    first.findChild<QComboBox *>(QLatin1String(names::movieSpeed))->setCurrentIndex(2); // x1/4
+    first.findChild<QComboBox *>(QLatin1String(names::movieFormat))->setCurrentIndex(1); // WebP
+    first.findChild<QLineEdit *>(QLatin1String(names::moviePath))->setText(lesson.filePath("waves.webp"));
+    const MovieDialogMemory memory = first.memory();
+
+    MovieDialog next({0, 0, 20, 1.0}, memory);
+    QCOMPARE(next.findChild<QComboBox *>(QLatin1String(names::movieScale))->currentText(), QStringLiteral("\u00d72"));
+    QCOMPARE(next.findChild<QComboBox *>(QLatin1String(names::movieSpeed))->currentText(), QStringLiteral("\u00d71/4"));
+    QCOMPARE(next.choice().format, MovieFormat::WebP);
+    QCOMPARE(next.choice().path, lesson.filePath(QStringLiteral("quivrel-example1-period-x2-speed1-4.webp")));
+}
+
 void TestPictures::movieDialogAsksBeforeReplacing()
 {
     QTemporaryDir folder;
