@@ -413,6 +413,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     cancel();
     m_frames = frames;
     m_drawn = 0;
+    m_doneAtEnd = 0;
     m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
@@ -445,11 +446,17 @@ bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
     if (m_drawn == m_frames.count)
         m_encoding->waitForEncoded(m_drawn, deadline);
     if (m_encoding->failed(error)) {
-        m_encoding.reset();
-        m_sequence.reset();
+        endEncoding();
         return false;
     }
     return true;
+}
+
+void MovieExport::endEncoding()
+{
+    m_doneAtEnd = framesDone();
+    m_encoding.reset();
+    m_sequence.reset();
 }
 
 bool MovieExport::readyForFrame() const
@@ -459,7 +466,7 @@ bool MovieExport::readyForFrame() const
 
 int MovieExport::framesDone() const
 {
-    return m_encoding ? m_encoding->encoded() : 0;
+    return m_encoding ? m_encoding->encoded() : m_doneAtEnd;
 }
 
 bool MovieExport::finish(QString *error)
@@ -479,19 +486,16 @@ std::optional<bool> MovieExport::finished(QString *error, std::chrono::milliseco
     if (!m_encoding)
         return false;
     const std::optional<bool> written = m_encoding->written(error, Encoding::Clock::now() + wait);
-    if (written) {
-        m_encoding.reset();
-        m_sequence.reset();
-    }
+    if (written)
+        endEncoding();
     return written;
 }
 
 void MovieExport::cancel()
 {
-    m_encoding.reset(); // after the frame being encoded, if any
+    endEncoding(); // after the frame being encoded, if any
     if (m_encoder)
         m_encoder->cancel();
-    m_sequence.reset();
 }
 
 int MovieExport::secondsLeft() const

@@ -101,6 +101,8 @@ public:
 private:
     class GifColours;
     class Encoding;
+    // Ends the encoder's thread (after the frame it encodes) and drops the drawing.
+    void endEncoding();
 
     MovieFrames m_frames;
     std::unique_ptr<MovieEncoder> m_encoder;
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<Encoding> m_encoding; // after the encoder it drives: it ends first
     QElapsedTimer m_clock;
     int m_drawn = 0;
+    int m_doneAtEnd = 0; // the frames encoded, once the encoder's thread has ended
 };
 
 // "120 of 400 frames, about 3 s left"
