@@ -146,6 +146,10 @@ void TestZoom::fullScreenCentredAndExact()
     auto *hint = main->findChild<QLabel *>(QStringLiteral("fullScreenHint"));
     QVERIFY(hint && hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Press F11 to leave full screen"));
+    // Clear of every button, in letters of the zoom shown.
+    for (const QPushButton *button : main->findChildren<QPushButton *>())
+        QVERIFY2(!hint->geometry().intersects(button->geometry()), qPrintable(button->text()));
+    QCOMPARE(hint->font().pointSizeF(), 8.25 * zoom);
 
     // Escape still presses Stop, and the window stays full screen.
     type({"Esc"});
