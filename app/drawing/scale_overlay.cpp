@@ -27,7 +27,8 @@ QString timeReadout(const ExampleDescription &example, Subframe time)
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    return readout.arg(double(frameTime(example, framesAt(time))), 0, 'f', 2)
+    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
+    return (example.loopPeriods == 3 ? threePeriods : readout).arg(double(frameTime(example, framesAt(time))), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
@@ -81,23 +82,18 @@ void ScaleOverlay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const double zoom = m_surface->zoom();
-    painter.setPen(QPen(tickColour, std::max(1.0, std::round(zoom))));
-    const double sx = width() / userWidth;
-    const double sy = height() / userHeight;
     const int textHeight = fontMetrics().height();
-    const double longTick = 4 * zoom;
-    const double shortTick = 2 * zoom;
+    const ScaleTicks ticks = scaleTicks(m_example, width(), height(), zoom, textHeight);
+    painter.setPen(QPen(tickColour, ticks.penWidth));
 
-    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0 (the bottom edge
-    // before any set-up), labelled under it at the ends and the middle.
-    const double axis = m_example ? screenY(m_example->baseline, 0.0) * sy : height() - 1 - textHeight;
-    for (int k = -5; k <= 5; ++k) {
-        const double x = screenX(50 + 10 * k) * sx;
-        const bool labelled = k % 5 == 0;
-        const double tick = labelled ? longTick : shortTick;
-        painter.drawLine(QPointF(x, axis - tick), QPointF(x, axis + tick));
-        if (!labelled)
+    // X labelled under the axis at the ends and the middle.
+    for (const ScaleTick &tick : ticks.x) {
+        painter.drawLine(QPointF(tick.x1, tick.y1), QPointF(tick.x2, tick.y2));
+        if (!tick.labelled)
             continue;
+        const int k = tick.value;
+        const double x = tick.x1;
+        const double axis = ticks.xAxis;
         const double labelWidth = 60 * zoom;
         const Qt::Alignment side = k < 0 ? Qt::AlignLeft : k > 0 ? Qt::AlignRight : Qt::AlignHCenter;
         const double left = k < 0 ? x + 2 * zoom : k > 0 ? x - 2 * zoom - labelWidth : x - labelWidth / 2;
@@ -106,22 +102,18 @@ void ScaleOverlay::paintEvent(QPaintEvent *)
     }
 
     if (m_example) {
-        // U: a tick every 0.5 at the left edge, labelled at whole values, and the zero line across.
-        const double baseline = m_example->baseline;
-        for (int k = -4; k <= 4; ++k) {
-            const double y = screenY(baseline, k * 0.5) * sy;
-            if (y < textHeight || y > height() - 2 * textHeight)
-                continue;
-            const bool labelled = k % 2 == 0;
-            painter.drawLine(QPointF(0, y), QPointF(2 * (labelled ? longTick : shortTick), y));
-            if (labelled)
-                painter.drawText(QRectF(10 * zoom, y - textHeight - zoom, 60 * zoom, textHeight),
-                                 int(Qt::AlignLeft | Qt::AlignBottom), QStringLiteral("U=%1").arg(k / 2));
+        // U labelled at whole values, and the zero line across.
+        for (int n = 0; n < ticks.uCount; ++n) {
+            const ScaleTick &tick = ticks.u[std::size_t(n)];
+            painter.drawLine(QPointF(tick.x1, tick.y1), QPointF(tick.x2, tick.y2));
+            if (tick.labelled)
+                painter.drawText(QRectF(10 * zoom, tick.y1 - textHeight - zoom, 60 * zoom, textHeight),
+                                 int(Qt::AlignLeft | Qt::AlignBottom), QStringLiteral("U=%1").arg(tick.value / 2));
         }
         QPen dashed = painter.pen();
         dashed.setStyle(Qt::DashLine);
         painter.setPen(dashed);
-        painter.drawLine(QPointF(0, baseline * sy), QPointF(width(), baseline * sy));
+        painter.drawLine(QPointF(0, ticks.zeroLine), QPointF(width(), ticks.zeroLine));
         painter.setPen(QPen(tickColour, dashed.widthF()));
     }
 

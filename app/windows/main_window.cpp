@@ -134,13 +134,6 @@ void MainWindow::buildBottomStrip()
         makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), tr("&About..."), sansBold);
 }
 
-void MainWindow::setSpeed(Speed speed)
-{
-    m_speedStep = int(speed);
-    m_speedLabel->setText(tr("Speed ×%1").arg(speedText(m_speedStep)));
-    m_speedLabel->setVisible(speed != Speed::Full);
-}
-
 void MainWindow::showNotice(const QString &text)
 {
     if (!m_notice) {
@@ -218,11 +211,12 @@ void MainWindow::describeForAssistiveTechnology()
 // U = −0.4; stopped at frame 700".
 QString MainWindow::describeSurface() const
 {
-    if (m_currentExample < 0)
+    const int currentExample = this->currentExample();
+    if (currentExample < 0)
         return tr("Empty until an example is set up");
-    const ExampleDescription &example = exampleTable()[m_currentExample];
+    const ExampleDescription &example = exampleTable()[currentExample];
     return tr("Example %1: %2; ").arg(example.number).arg(exampleText(example.onSurface))
-        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
+        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()));
 }
 
 // A screen reader is told of a new frame on the time label and of a new state of the surface when
@@ -246,8 +240,7 @@ void MainWindow::setUpExample(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
     m_motion->beginSetUp();
-    m_setUpDrawn = false;
-    m_surface->prepareSurface();
+    m_surface->clear();
 
     const QString caption2 = exampleText(example.caption2);
     m_captionLeft->setText(exampleText(example.caption1));
@@ -258,12 +251,8 @@ void MainWindow::setUpExample(int index)
     m_dialogs.inform(this, tr("Obstacle %1").arg(example.number),
                    exampleText(example.messageIntro) + QStringLiteral("\n\n") + caption2);
 
-    m_obstacleParameter = example.parameter;
-    m_currentExample = index;
-    setFrameCounter(example.sampleFrame);
-    showTime(m_timeLabel, m_frameCounter);
-    computeFrame(example, m_obstacleParameter, frameTime(example, m_frameCounter), m_shapeY);
-    drawSetUp(example);
+    m_surface->setUp(index, example.parameter);
+    showTime(m_timeLabel, frameCounter());
     emit frameShown();
 
     showObstacleLabel(m_obstacleLabels, example);
@@ -273,41 +262,29 @@ void MainWindow::setUpExample(int index)
         m_motion->decline();
         return;
     }
-    setFrameCounter(-1);
+    m_surface->start();
     m_motion->start(index);
 }
 
 void MainWindow::stepMotion(int index)
 {
-    const ExampleDescription &example = exampleTable()[index];
-    drawTime(example, advanceTime(example, m_subframe, m_speedStep));
+    Q_UNUSED(index) // only the example shown has a running timer
+    m_surface->tick();
+    frameDrawn();
     if (++m_ticksSinceFrameTold >= ticksPerSecond)
         tellFrame();
 }
 
 bool MainWindow::canStep() const
 {
-    return m_currentExample >= 0 && m_motion->canStep();
+    return currentExample() >= 0 && m_motion->canStep();
 }
 
 void MainWindow::stepFrames(int frames)
 {
-    if (!canStep() || frames == 0)
+    if (!canStep() || !m_surface->stepFrames(frames))
         return;
-    const ExampleDescription &example = exampleTable()[m_currentExample];
-    // From a time between two frames, the next frame forward or back is the nearest whole one.
-    const Subframe below = frameAt(m_subframe) * Subframe(subframesPerFrame);
-    const bool whole = below == m_subframe;
-    Subframe time = 0;
-    if (frames > 0) {
-        time = advanceTime(example, below, frames * subframesPerFrame);
-    } else {
-        const Subframe from = whole ? below : below + subframesPerFrame;
-        time = std::max<Subframe>(0, from + frames * subframesPerFrame);
-        if (time == m_subframe)
-            return; // at frame 0 already
-    }
-    drawTime(example, time);
+    frameDrawn();
     drawnByHand();
     tellState();
 }
@@ -315,22 +292,21 @@ void MainWindow::stepFrames(int frames)
 // Once the user has stepped, Continue runs the motion on from the frame shown, also after a No.
 void MainWindow::drawnByHand()
 {
-    m_motion->steppedByHand(m_currentExample);
+    m_motion->steppedByHand(currentExample());
 }
 
 void MainWindow::showFrame(int frame)
 {
     if (!canStep())
         return;
-    const int last = std::numeric_limits<std::int16_t>::max();
-    drawTime(exampleTable()[m_currentExample], Subframe(std::clamp(frame, 0, last)) * subframesPerFrame);
+    m_surface->showFrame(frame);
+    frameDrawn();
     drawnByHand();
-}
-
-void MainWindow::drawSetUp(const ExampleDescription &example)
-{
-    drawExample(*m_surface, example, m_obstacleParameter, m_shapeY);
-    m_setUpDrawn = true;
+    // The drawing says the frame chosen: one event, the description's change, which is the
+    // announcement (the Diagrams window chooses frames at a key's rate).
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
 }
 
 bool MainWindow::zoomFits(double zoom) const
@@ -494,27 +470,51 @@ void MainWindow::layOut(double zoom, QPoint offset)
     m_zoomLayout->apply(zoom, offset);
     setWindowZoom(this, zoom);
     placeHints();
-    m_surface->prepareSurface();
-    if (m_currentExample >= 0 && m_setUpDrawn)
-        drawSetUp(exampleTable()[m_currentExample]);
+    m_surface->prepareSurface(); // the set-up again, if one is shown
     emit zoomChanged();
+}
+
+int MainWindow::currentExample() const
+{
+    return m_surface->scene().example();
+}
+
+Subframe MainWindow::subframeShown() const
+{
+    return m_surface->scene().subframe();
+}
+
+void MainWindow::setSpeed(Speed speed)
+{
+    m_surface->setSpeed(int(speed));
+    m_speedLabel->setText(tr("Speed ×%1").arg(speedText(int(speed))));
+    m_speedLabel->setVisible(speed != Speed::Full);
+}
+
+MainWindow::Speed MainWindow::speed() const
+{
+    return Speed(m_surface->scene().speed());
+}
+
+const ShapeY &MainWindow::shapeY() const
+{
+    return m_surface->scene().shape();
+}
+
+std::int16_t MainWindow::frameCounter() const
+{
+    return m_surface->scene().frame();
 }
 
 void MainWindow::setFrameCounter(std::int16_t value)
 {
-    m_frameCounter = value;
-    m_subframe = Subframe(value) * subframesPerFrame;
+    m_surface->setSubframe(Subframe(value) * subframesPerFrame);
 }
 
-// Takes the last frame away and draws the string at `time`.
-void MainWindow::drawTime(const ExampleDescription &example, Subframe time)
+// The time label and whoever follows the frames, after the surface drew a new one.
+void MainWindow::frameDrawn()
 {
-    m_subframe = time;
-    m_frameCounter = frameAt(time);
-    showTime(m_timeLabel, m_frameCounter);
-    m_surface->eraseFrame(m_shapeY, example.baseline);
-    computeFrame(example, m_obstacleParameter, frameTime(example, framesAt(time)), m_shapeY);
-    m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
+    showTime(m_timeLabel, frameCounter());
     emit frameShown();
 }
 

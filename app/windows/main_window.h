@@ -51,12 +51,12 @@ public:
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
     // Shown beside the time while it is not x1, so that a slowed motion says why it crawls.
     void setSpeed(Speed speed);
-    Speed speed() const { return Speed(m_speedStep); }
+    Speed speed() const;
 
     // The example on the surface, -1 before any set-up.
-    int currentExample() const { return m_currentExample; }
+    int currentExample() const;
     // The time shown, in twentieths of a frame.
-    Subframe subframeShown() const { return m_subframe; }
+    Subframe subframeShown() const;
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -67,8 +67,8 @@ public:
     QPushButton *quitButton() const { return m_quitButton; }
     QPushButton *aboutButton() const { return m_aboutButton; }
 
-    const ShapeY &shapeY() const { return m_shapeY; }
-    std::int16_t frameCounter() const { return m_frameCounter; }
+    const ShapeY &shapeY() const;
+    std::int16_t frameCounter() const;
     void setFrameCounter(std::int16_t value);
 
     // The zooms offered; one is offered only while the window would fit the screen at it.
@@ -115,8 +115,7 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, Subframe time);
-    void drawSetUp(const ExampleDescription &example);
+    void frameDrawn();
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
     void keepOnScreen();
@@ -143,12 +142,6 @@ private:
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
-    ShapeY m_shapeY{};
-    std::int16_t m_frameCounter = 0;
-    Subframe m_subframe = 0;        // the moment drawn
-    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
-    int m_currentExample = -1;
-    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
     double m_zoom = 1.0;            // chosen by the user
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
@@ -157,7 +150,6 @@ private:
     QPoint m_placeBeforeFullScreen; // the inside's top left, where leaving full screen puts it again
     OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
-    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;
     int m_ticksSinceFrameTold = 0;
 };

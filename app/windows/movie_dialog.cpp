@@ -74,8 +74,11 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     const int period = exampleTable()[std::size_t(m_example)].periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
-    m_period = named(new QRadioButton(tr("One &period (%1 frames), to loop").arg(period)),
-                     names::moviePeriod, tr("One period"));
+    // Example 4's loop of whole frames holds three periods of 4/3.
+    const bool three = exampleTable()[std::size_t(m_example)].loopPeriods == 3;
+    m_period = named(new QRadioButton((three ? tr("Three &periods (%1 frames), to loop")
+                                             : tr("One &period (%1 frames), to loop")).arg(period)),
+                     names::moviePeriod, three ? tr("Three periods") : tr("One period"));
     m_range = named(new QRadioButton(tr("F&rames")), names::movieRange, tr("Frames"));
     m_period->setChecked(true);
     m_first = named(new QSpinBox, names::movieFirstFrame, tr("First frame"));
