@@ -58,6 +58,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/window_style.h
   app/drawing/zoom_layout.cpp
   app/drawing/zoom_layout.h
+  app/drawing/zoom_style.cpp
+  app/drawing/zoom_style.h
   app/languages/CMakeLists.txt
   app/languages/languages.cpp
   app/languages/languages.h
@@ -255,6 +257,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_surface.cpp
   tests/test_translations.sh
   tests/test_wayland.cpp
+  tests/test_window_keys.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
   tests/window_close.cpp

@@ -746,6 +746,10 @@ Le mouvement est périodique.
         <source>Obstacle</source>
         <translation>Obstacle</translation>
     </message>
+    <message>
+        <source>Speed ×%1</source>
+        <translation>Vitesse ×%1</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::MovieDialog</name>
@@ -834,10 +838,6 @@ Le mouvement est périodique.
         <translation>É&amp;chelle&#xa0;:</translation>
     </message>
     <message>
-        <source>S&amp;peed:</source>
-        <translation>&amp;Vitesse&#xa0;:</translation>
-    </message>
-    <message>
         <source>F&amp;ormat:</source>
         <translation>F&amp;ormat&#xa0;:</translation>
     </message>
@@ -883,6 +883,10 @@ Le mouvement est périodique.
     <message>
         <source>Three periods</source>
         <translation>Trois périodes</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1204,16 +1208,8 @@ Le mouvement est périodique.
         <translation>Image &amp;précédente</translation>
     </message>
     <message>
-        <source>Ten frames &amp;forward</source>
-        <translation>Dix images en &amp;avant</translation>
-    </message>
-    <message>
         <source>Ten frames &amp;back</source>
         <translation>Dix images en a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>Save &amp;picture…</source>
-        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1278,6 +1274,22 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×1/1&amp;0</source>
         <translation>Vitesse ×1/1&amp;0</translation>
+    </message>
+    <message>
+        <source>Ten frames for&amp;ward</source>
+        <translation>Dix images en &amp;avant</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve picture…</source>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>
