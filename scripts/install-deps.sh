@@ -24,11 +24,12 @@ elif [ $# -gt 0 ]; then
 else
   packages+=(
     git libbenchmark-dev
-    xvfb xdotool imagemagick x11-utils libx11-dev
+    xvfb xdotool imagemagick x11-utils libx11-dev openbox
     weston qt6-wayland
     desktop-file-utils appstream lintian file unzip reuse
     gifsicle webp qt6-image-formats-plugins
     at-spi2-core python3-pyatspi dbus
+    pybind11-dev python3-dev python3-numpy python3-pytest python3-matplotlib python3-nbclient python3-ipykernel
   )
 fi
 
