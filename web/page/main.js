@@ -237,7 +237,7 @@ async function start() {
     picture.setUp(index);
     exampleShown = index;
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
-    core._quivrel_set_speed(speed);
+    setSpeed(speed);
     core._quivrel_show_frame(frame);
     picture.show();
     showTime(core._quivrel_frame());
@@ -253,6 +253,13 @@ async function start() {
     showTime(core._quivrel_frame());
     tellSurface();
   };
+  // The speed, and the label that shows it unless it is full.
+  const speedLabel = inMain('speedLabel');
+  const setSpeed = (speed) => {
+    core._quivrel_set_speed(speed);
+    speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
+    speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
+  };
   const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
   const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
   const commands = {
@@ -260,10 +267,10 @@ async function start() {
     Left: { run: () => step(-1), enabled: canStep },
     PgDown: { run: () => step(10), enabled: canStep },
     PgUp: { run: () => step(-10), enabled: canStep },
-    1: { run: () => core._quivrel_set_speed(20), enabled: () => true },
-    2: { run: () => core._quivrel_set_speed(10), enabled: () => true },
-    4: { run: () => core._quivrel_set_speed(5), enabled: () => true },
-    0: { run: () => core._quivrel_set_speed(2), enabled: () => true },
+    1: { run: () => setSpeed(20), enabled: () => true },
+    2: { run: () => setSpeed(10), enabled: () => true },
+    4: { run: () => setSpeed(5), enabled: () => true },
+    0: { run: () => setSpeed(2), enabled: () => true },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,

@@ -275,8 +275,10 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
   await setUp(page, 1, true);
   await fewFramesShown(page, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
   await page.press('Escape');
-  for (const [key, perSecond] of [['4', 12.5], ['0', 5], ['2', 25], ['1', 50]]) {
+  for (const [key, perSecond, step] of [['4', 12.5, 5], ['0', 5, 2], ['2', 25, 10], ['1', 50, 20]]) {
     await page.press(key);
+    assert.deepEqual(await page.evaluate(`(label => label.hidden ? null : label.textContent)(document.querySelector('[data-object="speedLabel"]'))`),
+      desktop.speeds[step] ?? null, `the speed label after ${key}`);
     await page.press('C', { alt: true });
     const [measured, from, to] = await framesPerSecond(page, periods[0]);
     assert.ok(Math.abs(measured - perSecond) <= 3, `speed key ${key}: ${measured.toFixed(1)} frames a second, not ${perSecond} (${from} to ${to})`);

@@ -161,6 +161,12 @@ int texts()
         }
         examples.append(example);
     }
+    QJsonObject speeds;
+    for (MainWindow::Speed speed : {MainWindow::Speed::Half, MainWindow::Speed::Quarter, MainWindow::Speed::Tenth}) {
+        window.setSpeed(speed);
+        speeds[QString::number(int(speed))] = window.findChild<QLabel *>(QLatin1String(names::speedLabel))->text();
+    }
+    window.setSpeed(MainWindow::Speed::Full);
     QJsonObject menu;
     for (const QAction *action : window.contextMenu().menu()->actions()) {
         if (!action->isSeparator() && !action->menu())
@@ -180,7 +186,7 @@ int texts()
                               {"yes", box.button(QMessageBox::Yes)->text()},
                               {"no", box.button(QMessageBox::No)->text()}};
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
-           {"ending", ending}, {"menu", menu}, {"buttons", buttons}});
+           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons}});
     return 0;
 }
 } // namespace

@@ -217,6 +217,15 @@ QJsonObject texts()
                                 {"shown", action->shortcut().toString(QKeySequence::NativeText)}});
     }
     main["menu"] = menu;
+    // The speed label at each speed, by the twentieths of a frame a tick; hidden at full speed.
+    QJsonObject speedTexts;
+    const auto *speedLabel = window.findChild<QLabel *>(QLatin1String(names::speedLabel));
+    for (MainWindow::Speed speed : {MainWindow::Speed::Half, MainWindow::Speed::Quarter, MainWindow::Speed::Tenth}) {
+        window.setSpeed(speed);
+        speedTexts[QString::number(int(speed))] = speedLabel->text();
+    }
+    window.setSpeed(MainWindow::Speed::Full);
+    main["speedTexts"] = speedTexts;
     main["menuName"] = window.contextMenu().menu()->accessibleName();
     main["timePrefix"] = timePrefix;
 
