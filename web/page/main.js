@@ -312,8 +312,9 @@ async function start() {
   // Right-click on the drawing, the Menu key and Shift+F10 (the browser's context menu event).
   document.addEventListener('contextmenu', (event) => {
     if (!mainHasKeyboard()) return;
-    const byPointer = event.button === 2 && surface.contains(event.target);
-    if (!byPointer && event.target !== document.body && !windows.main.contains(event.target)) return;
+    // A right-click elsewhere than on the drawing keeps the browser's menu.
+    const byPointer = event.button === 2;
+    if (byPointer ? !surface.contains(event.target) : event.target !== document.body && !windows.main.contains(event.target)) return;
     event.preventDefault();
     if (byPointer) menu.open(event.clientX, event.clientY);
     else openMenuAtSurface();
