@@ -75,6 +75,7 @@ function linkSources(element, tabIndex = 0) {
 // Below this width (CSS pixels) the panel's controls flow under one another, at sizes a finger
 // and an eye can use, and the drawing takes the screen's width.
 const narrowWidth = 600;
+const minimumScale = 0.5;
 
 // The whole page at the largest scale at which the main window fits the viewport; on a narrow
 // screen, the drawing as wide as the screen.
@@ -82,8 +83,13 @@ function fitToViewport() {
   const [, , width, height] = texts.main.geometry;
   const narrow = window.innerWidth < narrowWidth;
   const surfaceWidth = texts.main.controls[roles.main.surface].geometry[2];
-  const scale = narrow ? window.innerWidth / surfaceWidth : Math.min(window.innerWidth / width, window.innerHeight / height);
+  // At most the window's natural size in CSS pixels, so that the browser's zoom enlarges it (and
+  // the canvas follows the new device pixel ratio); smaller only where it does not fit, and no
+  // smaller than half, the page scrolling beyond that.
+  const fit = Math.min(window.innerWidth / width, window.innerHeight / height);
+  const scale = narrow ? window.innerWidth / surfaceWidth : Math.max(minimumScale, Math.min(1, fit));
   document.documentElement.classList.toggle('narrow', narrow);
+  document.documentElement.classList.toggle('scrolled', !narrow && fit < minimumScale);
   document.documentElement.style.setProperty('--scale', String(scale));
   for (const dialog of document.querySelectorAll('dialog[open]')) fitDialog(dialog);
 }

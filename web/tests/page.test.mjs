@@ -397,9 +397,10 @@ test('access keys typed fast start one set-up only', async () => {
 });
 
 // Waits until the canvas of `target` has a pixel for each device pixel at a viewport of
-// width x height at `ratio`, and checks that the obstacle is drawn on it again.
+// width x height at `ratio`, the window at its natural size or smaller where it does not fit, and
+// checks that the obstacle is drawn on it again.
 async function expectCanvasFits(target, width, height, ratio, name) {
-  const scale = Math.min(width / 602, height / 433);
+  const scale = Math.min(1, width / 602, height / 433);
   const expected = naturalSize.map((n) => n * scale * ratio);
   await target.until(`(c => Math.abs(c.width - ${expected[0]}) <= 1 && Math.abs(c.height - ${expected[1]}) <= 1)(document.querySelector('canvas'))`,
     `${name}: a canvas of ${expected.join(' x ')} pixels`);
@@ -408,25 +409,18 @@ async function expectCanvasFits(target, width, height, ratio, name) {
   writeFileSync(join(shots, `example1-${name}.png`), await target.screenshot());
 }
 
-test('the drawing has a pixel for each device pixel at any size, and is drawn again when it changes', async () => {
-  for (const [width, height, name] of [[1204, 866, 'twice'], [800, 300, 'wide'], [903, 650, 'one-and-a-half']]) {
+test('the drawing keeps its natural size in a larger viewport, shrinks where it does not fit, and is drawn again when it changes', async () => {
+  for (const [width, height, name] of [[1204, 866, 'larger'], [800, 300, 'wide'], [903, 650, 'one-and-a-half']]) {
     await page.resize(width, height);
     await expectCanvasFits(page, width, height, 1, name);
-  }
-  // At a scale of one and a half or two and a half, half a pixel's rounding decides the pen's
-  // width: it is the desktop's on a screen of that density (QT_SCALE_FACTOR).
-  for (const [width, height, scale] of [[903, 650, 1.5], [1505, 1083, 2.5]]) {
-    await page.resize(width, height);
-    await expectCanvasFits(page, width, height, 1, `scale-${scale}`);
-    await expectDesktopPicture(1, undefined, `at a scale of ${scale}`, { scale });
   }
   await page.resize(602, 433);
   await page.until(`document.querySelector('canvas').width === ${naturalSize[0]}`);
   await expectDesktopPicture(1, undefined, 'back at its natural size');
   // A new size while the next set-up's explanation is open: the surface stays blank.
   await page.press('2', { alt: true });
-  await page.resize(903, 650);
-  await page.until(`document.querySelector('canvas').width > ${naturalSize[0]}`);
+  await page.resize(800, 300);
+  await page.until(`document.querySelector('canvas').width < ${naturalSize[0]}`);
   assert.equal(await drawnPixels(), 0, 'blank under the explanation');
   await page.resize(602, 433);
   await page.press('Enter');
@@ -434,6 +428,26 @@ test('the drawing has a pixel for each device pixel at any size, and is drawn ag
   await page.until(`!document.querySelector('dialog.message').open && document.querySelector('canvas').width === ${naturalSize[0]}`);
   await expectDesktopPicture(2, undefined, 'example 2 after a new size');
 });
+
+// The browser's zoom is a device pixel ratio: at one and a half or two and a half, half a pixel's
+// rounding decides the pen's width, and the drawing is the desktop's on a screen of that density
+// (QT_SCALE_FACTOR).
+for (const ratio of [1.5, 2.5]) {
+  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density`, async () => {
+    const zoomed = Browser.launch(process.env.QUIVREL_CHROMIUM, [`--force-device-scale-factor=${ratio}`]);
+    try {
+      const target = await zoomed.newPage(602, 433, 0);
+      await target.open(pathToFileURL(join(dist, 'index.html')).href);
+      await target.until(`document.querySelector('[data-window="About"]')?.open`);
+      await target.press('Enter');
+      await setUp(target, 1, false);
+      await expectCanvasFits(target, 602, 433, ratio, `zoom-${ratio}`);
+      await expectDesktopPicture(1, undefined, `zoomed to ${ratio * 100} %`, { target, scale: ratio });
+    } finally {
+      await zoomed.close();
+    }
+  });
+}
 
 // The desktop's surface on such a screen (QT_SCALE_FACTOR=2) has two device pixels to the pixel and
 // a pen two pixels wide, as the page's canvas has: the pictures are the same to the pixel.
