@@ -37,15 +37,22 @@ int main(int argc, char *argv[])
         return quivrel::runExport(QApplication::arguments());
     }
     quivrel::choosePlatform();
-    quivrel::watchPlatformStart();
+    const bool noDisplay = quivrel::noDisplayToTry(argc, argv);
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        quivrel::watchPlatformStart();
     QApplication application(argc, argv);
-    quivrel::platformStarted();
+    if (!noDisplay)
+        quivrel::platformStarted();
     quivrel::installTranslations();
     application.setApplicationName(QStringLiteral("Quivrel"));
     application.setApplicationVersion(quivrel::programVersion());
     application.setDesktopFileName(QStringLiteral("org.example.quivrel"));
     if (const std::optional<int> status = quivrel::readCommandLine(application.arguments()))
         return *status;
+    if (noDisplay)
+        return quivrel::reportNoDisplay();
     application.setWindowIcon(quivrel::programIcon());
     // Windows come and go by the program's own sequence; only Quit ends it.
     application.setQuitOnLastWindowClosed(false);

@@ -92,7 +92,16 @@ void TestExportCommand::commandLines_data()
                                       << 2 << frames << QSize();
     QTest::addRow("negative frame") << QStringList{"--example", "1", "--frame", "-1", "-o", "OUT"} << "a.png" << 2
                                     << frames << QSize();
-    QTest::addRow("no frame") << QStringList{"--example", "1", "-o", "OUT"} << "a.png" << 2 << frames << QSize();
+    QTest::addRow("nothing asked for") << QStringList{"--example", "1", "-o", "OUT"} << "a.png" << 2
+                                       << "quivrel export: give one of --frame, --frames, --period, --spacetime, "
+                                          "--probe and --energy\n"
+                                       << QSize();
+    QTest::addRow("PNG of less than a pixel")
+        << QStringList{"--example", "1", "--frame", "0", "--scale", "0.001", "-o", "OUT"} << "a.png" << 2
+        << "quivrel export: --scale 0.001 makes a picture of less than one pixel\n" << QSize();
+    QTest::addRow("SVG of less than a pixel")
+        << QStringList{"--example", "1", "--frame", "0", "--scale", "1e-9", "-o", "OUT"} << "a.svg" << 2
+        << "quivrel export: --scale 1e-9 makes a picture of less than one pixel\n" << QSize();
     QTest::addRow("scale 0") << QStringList{"--example", "1", "--frame", "0", "--scale", "0", "-o", "OUT"} << "a.png"
                              << 2 << "quivrel export: --scale takes a number above 0 and up to 8\n" << QSize();
     QTest::addRow("scale 9") << QStringList{"--example", "1", "--frame", "0", "--scale", "9", "-o", "OUT"} << "a.png"
@@ -209,6 +218,8 @@ void TestExportCommand::movieCommandLines_data()
             "quivrel export: --speed is for a movie (--frames or --period)\n");
     refused("a frame and a period", {"--example", "1", "--frame", "3", "--period", "-o", "OUT"}, "a.gif", 2,
             "quivrel export: give one of --frame, --frames, --period, --spacetime, --probe and --energy\n");
+    refused("movie of less than a pixel", {"--example", "1", "--period", "--scale", "0.001", "-o", "OUT"}, "a.gif",
+            2, "quivrel export: --scale 0.001 makes a picture of less than one pixel\n");
     refused("unknown movie format", {"--example", "1", "--period", "--format", "mp4", "-o", "OUT"}, "a.mp4", 2,
             "quivrel export: unknown movie format \"mp4\": gif, webp or png\n");
     refused("PNG series not asked for", {"--example", "1", "--period", "-o", "OUT"}, "a.png", 2,

@@ -49,7 +49,7 @@ std::optional<int> readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Animates exact motions of a vibrating string against an obstacle.\n"
-                  "quivrel export --help: pictures of a frame, made without a window."));
+                  "quivrel export --help: pictures, movies and diagrams, made without a window."));
     // Like the toolkit's own options: -version works as well as --version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();

@@ -8,19 +8,54 @@
 #include "example_table.h"
 #include "sampling.h"
 #include "drawing/window_style.h"
+#include "languages/languages.h"
 
 #include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace quivrel {
 
 namespace {
 constexpr double userWidth = 600.0;
 constexpr double userHeight = 300.0;
-const QColor tickColour{0, 110, 0};
+constexpr int describeEvery = 1000; // ms
+
+// "-0.5", "0", "0.5", in the language's notation.
+QString scaleNumber(double value)
+{
+    return numberLocale().toString(value, 'g', 3);
+}
+
+// Where a label must not go: the surface's own labels and strokes, and the set-up's curves
+// (sampled along their segments a pixel or so apart).
+struct Crowd {
+    QList<QRectF> notes;
+    QList<QPointF> curves;
+
+    bool crossesNote(const QRectF &box) const
+    {
+        return std::any_of(notes.begin(), notes.end(), [&box](const QRectF &note) { return note.intersects(box); });
+    }
+    bool crossesCurve(const QRectF &box) const
+    {
+        return std::any_of(curves.begin(), curves.end(), [&box](const QPointF &point) { return box.contains(point); });
+    }
+    void addCurve(const QList<QPointF> &points)
+    {
+        for (qsizetype k = 0; k + 1 < points.size(); ++k) {
+            const QLineF segment(points[k], points[k + 1]);
+            const int steps = std::max(1, int(std::ceil(segment.length())));
+            for (int s = 0; s <= steps; ++s)
+                curves << segment.pointAt(double(s) / steps);
+        }
+        if (points.size() == 1)
+            curves << points.first();
+    }
+};
 } // namespace
 
 QString timeReadout(const ExampleDescription &example, std::int32_t time)
@@ -29,9 +64,15 @@ QString timeReadout(const ExampleDescription &example, std::int32_t time)
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    return readout.arg(double(frameTimeAt(example, time)), 0, 'f', 2)
+    static const QLocale locale = numberLocale();
+    return readout.arg(locale.toString(double(frameTimeAt(example, time)), 'f', 2))
         .arg(inPeriod)
         .arg(example.periodFrames);
+}
+
+QColor ScaleOverlay::colour()
+{
+    return {0, 110, 0};
 }
 
 ScaleOverlay::ScaleOverlay(DrawingSurface *surface)
@@ -42,6 +83,8 @@ ScaleOverlay::ScaleOverlay(DrawingSurface *surface)
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(tr("Scale and time"));
+    m_describeLater.setSingleShot(true);
+    connect(&m_describeLater, &QTimer::timeout, this, &ScaleOverlay::describe);
     surface->installEventFilter(this);
     followSurface();
 }
@@ -58,6 +101,7 @@ void ScaleOverlay::followSurface()
 {
     setGeometry(m_surface->rect());
     setFont(uiFont(8.25 * m_surface->zoom(), false));
+    m_placed = false;
 }
 
 void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time)
@@ -68,9 +112,28 @@ void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time
     if (readout == m_readout && !newExample)
         return;
     m_readout = readout;
-    setAccessibleDescription(m_readout);
-    // Only the readout changes from frame to frame; a new example moves the U ticks too.
+    describeSoon();
+    // Only the readout changes from frame to frame; a new example moves the ticks and labels.
+    if (newExample)
+        m_placed = false;
     update(newExample ? rect() : readoutRect());
+}
+
+void ScaleOverlay::describeSoon()
+{
+    if (m_describeLater.isActive())
+        return;
+    const qint64 since = m_described.isValid() ? m_described.elapsed() : describeEvery;
+    if (since >= describeEvery)
+        describe();
+    else
+        m_describeLater.start(int(describeEvery - since));
+}
+
+void ScaleOverlay::describe()
+{
+    m_described.start();
+    setAccessibleDescription(m_readout);
 }
 
 QRect ScaleOverlay::readoutRect() const
@@ -79,54 +142,148 @@ QRect ScaleOverlay::readoutRect() const
     return QRect(width() - int(190 * zoom), int(2 * zoom), int(186 * zoom), int(16 * zoom));
 }
 
-void ScaleOverlay::paintEvent(QPaintEvent *)
+const ScaleOverlay::Marks &ScaleOverlay::marks()
 {
-    QPainter painter(this);
+    if (!m_placed)
+        placeMarks();
+    return m_marks;
+}
+
+void ScaleOverlay::placeMarks()
+{
+    m_placed = true;
+    m_marks = Marks();
+    if (!m_example)
+        return;
     const double zoom = m_surface->zoom();
-    painter.setPen(QPen(tickColour, std::max(1.0, std::round(zoom))));
+    const double pen = std::max(1.0, std::round(zoom));
+    m_marks.penWidth = pen;
     const double sx = width() / userWidth;
     const double sy = height() / userHeight;
-    const int textHeight = fontMetrics().height();
+    const QFontMetricsF metrics(font());
+    const double textHeight = metrics.height();
     const double longTick = 4 * zoom;
     const double shortTick = 2 * zoom;
+    const double gap = 2 * zoom;
+    const double baseline = m_example->baseline;
 
-    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0 (the bottom edge
-    // before any set-up), labelled under it at the ends and the middle.
-    const double axis = m_example ? screenY(m_example->baseline, 0.0) * sy : height() - 1 - textHeight;
-    for (int k = -5; k <= 5; ++k) {
-        const double x = screenX(50 + 10 * k) * sx;
+    Crowd crowd;
+    crowd.notes << QRectF(readoutRect());
+    for (QWidget *child : m_surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != this && !child->isHidden())
+            crowd.notes << QRectF(child->geometry());
+    }
+    const auto toPixels = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
+    QList<QPointF> obstacle;
+    for (const UserPoint &point : m_example->obstacle(m_example->parameter))
+        obstacle << toPixels(point.x, point.y);
+    crowd.addCurve(obstacle);
+    ShapeY initial{};
+    computeInitialPosition(*m_example, m_example->parameter, initial);
+    QList<QPointF> initialCurve{toPixels(0.0, baseline)};
+    for (int i = 0; i < pointCount; ++i)
+        initialCurve << toPixels(screenX(i), initial[std::size_t(i)]);
+    crowd.addCurve(initialCurve);
+
+    const QRectF inside(0, 0, width(), height());
+    // The first place clear of notes and curves; else the first clear of notes (its white box
+    // hides the curve); else the first on the surface.
+    const auto place = [&](const QString &text, const QList<QPointF> &topLefts) {
+        const QSizeF size(metrics.horizontalAdvance(text) + 2 * gap, textHeight);
+        std::optional<QRectF> clearOfNotes, onSurface;
+        for (const QPointF &topLeft : topLefts) {
+            const QRectF box(topLeft, size);
+            if (!inside.contains(box))
+                continue;
+            const bool noteFree = !crowd.crossesNote(box);
+            if (noteFree && !crowd.crossesCurve(box)) {
+                clearOfNotes = box;
+                onSurface.reset();
+                break;
+            }
+            if (noteFree && !clearOfNotes)
+                clearOfNotes = box;
+            if (!onSurface)
+                onSurface = box;
+        }
+        const std::optional<QRectF> chosen = clearOfNotes ? clearOfNotes : onSurface;
+        if (!chosen)
+            return;
+        m_marks.labels.append({*chosen, text});
+        crowd.notes << *chosen;
+    };
+
+    // U: a tick every 0.1 at the right edge (the legend fills the left one below the string),
+    // longer every 0.5, labelled there.
+    const double right = width() - pen;
+    for (int k = -10; k <= 10; ++k) {
+        const double y = std::round(screenY(baseline, k * 0.1) * sy);
+        if (y < 0 || y > height() - pen)
+            continue;
         const bool labelled = k % 5 == 0;
-        const double tick = labelled ? longTick : shortTick;
-        painter.drawLine(QPointF(x, axis - tick), QPointF(x, axis + tick));
+        m_marks.ticks << QLineF(right - 2 * (labelled ? longTick : shortTick), y, right, y);
         if (!labelled)
             continue;
-        const double labelWidth = 60 * zoom;
-        const Qt::Alignment side = k < 0 ? Qt::AlignLeft : k > 0 ? Qt::AlignRight : Qt::AlignHCenter;
-        const double left = k < 0 ? x + 2 * zoom : k > 0 ? x - 2 * zoom - labelWidth : x - labelWidth / 2;
-        painter.drawText(QRectF(left, axis + 3 * zoom, labelWidth, textHeight), int(side | Qt::AlignTop),
-                         QStringLiteral("X=%1").arg(k / 10.0));
-    }
-
-    if (m_example) {
-        // U: a tick every 0.5 at the left edge, labelled at whole values, and the zero line across.
-        const double baseline = m_example->baseline;
-        for (int k = -4; k <= 4; ++k) {
-            const double y = screenY(baseline, k * 0.5) * sy;
-            if (y < textHeight || y > height() - 2 * textHeight)
-                continue;
-            const bool labelled = k % 2 == 0;
-            painter.drawLine(QPointF(0, y), QPointF(2 * (labelled ? longTick : shortTick), y));
-            if (labelled)
-                painter.drawText(QRectF(10 * zoom, y - textHeight - zoom, 60 * zoom, textHeight),
-                                 int(Qt::AlignLeft | Qt::AlignBottom), QStringLiteral("U=%1").arg(k / 2));
+        const QString text = QStringLiteral("U=") + scaleNumber(k * 0.1);
+        const double width = metrics.horizontalAdvance(text) + 2 * gap;
+        QList<QPointF> places;
+        for (int shift = 1; shift <= 3; ++shift) {
+            const double left = right - 2 * longTick - shift * (gap + width);
+            places << QPointF(left, y - textHeight - zoom) << QPointF(left, y + zoom);
         }
-        QPen dashed = painter.pen();
-        dashed.setStyle(Qt::DashLine);
-        painter.setPen(dashed);
-        painter.drawLine(QPointF(0, baseline * sy), QPointF(width(), baseline * sy));
-        painter.setPen(QPen(tickColour, dashed.widthF()));
+        place(text, places);
     }
 
+    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0, labelled at the
+    // ends and the middle, the end ticks within the surface.
+    const double axis = screenY(baseline, 0.0) * sy;
+    for (int k = -5; k <= 5; ++k) {
+        const double x = std::clamp(std::round(screenX(50 + 10 * k) * sx), 0.0, width() - pen);
+        const bool labelled = k % 5 == 0;
+        const double tick = labelled ? longTick : shortTick;
+        m_marks.ticks << QLineF(x, axis - tick, x, axis + tick);
+        if (!labelled)
+            continue;
+        const QString text = QStringLiteral("X=") + scaleNumber(k / 10.0);
+        const double width = metrics.horizontalAdvance(text) + 2 * gap;
+        const double below = axis + longTick + gap;
+        const double above = axis - longTick - gap - textHeight;
+        QList<double> lefts;
+        if (k < 0)
+            lefts = {x + gap, x + 2 * gap + width};
+        else if (k > 0)
+            lefts = {x - gap - width, x - 2 * gap - 2 * width};
+        else
+            lefts = {x - width / 2, x + gap, x - gap - width};
+        QList<QPointF> places;
+        for (double top : {below, above, below + textHeight, above - textHeight}) {
+            for (double left : lefts)
+                places << QPointF(left, top);
+        }
+        place(text, places);
+    }
+
+    m_marks.zeroLine = QLineF(0, baseline * sy, width(), baseline * sy);
+}
+
+void ScaleOverlay::paintEvent(QPaintEvent *)
+{
+    if (!m_example)
+        return;
+    const Marks &drawn = marks();
+    QPainter painter(this);
+    QPen pen(colour(), drawn.penWidth);
+    painter.setPen(pen);
+    painter.drawLines(drawn.ticks);
+    QPen dashed = pen;
+    dashed.setStyle(Qt::DashLine);
+    painter.setPen(dashed);
+    painter.drawLine(drawn.zeroLine);
+    painter.setPen(pen);
+    for (const Label &label : drawn.labels) {
+        painter.fillRect(label.box, Qt::white);
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
+    }
     if (!m_readout.isEmpty()) {
         painter.fillRect(readoutRect(), Qt::white);
         painter.drawText(readoutRect(), Qt::AlignRight | Qt::AlignVCenter, m_readout);

@@ -107,6 +107,13 @@ QString translationLanguage()
     return catalogues().language;
 }
 
+QLocale numberLocale()
+{
+    QLocale locale = catalogues().language.isEmpty() ? QLocale::c() : QLocale(catalogues().language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString startText(const char *text)
 {
     const QString translated = catalogues().program.translate("quivrel::ProgramStart", text);

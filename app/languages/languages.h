@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace quivrel {
@@ -25,6 +26,11 @@ void installTranslations();
 
 // The language the texts are in: "fr", or empty for English.
 QString translationLanguage();
+
+// How the numbers of the scale overlay, the movie dialogs and the diagrams are written in the
+// language used: a decimal comma in French, a point in English; no group separators. (The rest of
+// the program keeps its own notation, a decimal point, in every language.)
+QLocale numberLocale();
 
 // `text`, of the context "quivrel::ProgramStart", in the language loaded before the application
 // exists: what a failed start says.

@@ -222,7 +222,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     cancel();
     m_frames = frames;
     m_done = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
