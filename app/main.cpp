@@ -23,7 +23,13 @@ int main(int argc, char *argv[])
     // An export draws without a window, on the offscreen platform whatever the desktop; --help and
     // --version print without one, so they work without a display too.
     const bool export_ = quivrel::isExportCommand(argc, argv);
-    if (export_ || quivrel::asksForHelpOrVersion(argc, argv)) {
+    const bool endsAtOnce = export_ || quivrel::asksForHelpOrVersion(argc, argv);
+    if (!endsAtOnce)
+        quivrel::choosePlatform();
+    // Without any display the command line is still read, on the offscreen platform, so that a
+    // mistake in it is named first.
+    const bool noDisplay = !endsAtOnce && quivrel::noDisplayToTry(argc, argv);
+    if (endsAtOnce || noDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Its stderr is for its own lines: the toolkit's notes about the session are left out.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -36,11 +42,7 @@ int main(int argc, char *argv[])
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());
     }
-    quivrel::choosePlatform();
-    const bool noDisplay = quivrel::noDisplayToTry(argc, argv);
-    if (noDisplay)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else
+    if (!noDisplay)
         quivrel::watchPlatformStart();
     QApplication application(argc, argv);
     if (!noDisplay)

@@ -13,10 +13,12 @@
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
+#include "drawing/scale_overlay.h"
 #include "scripted_dialogs.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -43,6 +45,8 @@ private slots:
     void copyPicture();
     void svgHoldsTheLawsPoints_data();
     void svgHoldsTheLawsPoints();
+    void svgCarriesTheScaleAndTime_data();
+    void svgCarriesTheScaleAndTime();
     void exportMovieFromTheMenu_data();
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
@@ -113,12 +117,16 @@ void TestPictures::saveFromTheMenu_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<QString>("warning"); // empty when it is saved
-    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << "";
-    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << "";
-    QTest::addRow("SVG") << "a.svg" << 1.0 << false << "";
-    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << "";
-    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << "A picture is saved as .png or .svg, not as a.gif";
-    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << "cannot write";
+    QTest::addColumn<bool>("overlay");    // the scale and time asked for in the dialog
+    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << "" << false;
+    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << "" << false;
+    QTest::addRow("SVG") << "a.svg" << 1.0 << false << "" << false;
+    QTest::addRow("PNG with the scale and time") << "a.png" << 2.0 << false << "" << true;
+    QTest::addRow("SVG with the scale and time") << "a.svg" << 1.0 << false << "" << true;
+    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << "" << false;
+    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << "A picture is saved as .png or .svg, not as a.gif"
+                                    << false;
+    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << "cannot write" << false;
 }
 
 void TestPictures::saveFromTheMenu()
@@ -127,6 +135,7 @@ void TestPictures::saveFromTheMenu()
     QFETCH(double, scale);
     QFETCH(bool, existing);
     QFETCH(QString, warning);
+    QFETCH(bool, overlay);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
     if (existing) {
@@ -137,8 +146,10 @@ void TestPictures::saveFromTheMenu()
     setUp(1);
     boxes->picturePath = path;
     boxes->pictureScale = scale;
+    boxes->pictureOverlay = overlay;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(boxes->shown.last().text, QStringLiteral("quivrel-example2-frame57.png"));
+    QCOMPARE(boxes->overlayProposals, QList<bool>{false}); // as the window shows it
     if (!warning.isEmpty()) {
         QCOMPARE(boxes->warnings.size(), 1);
         QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
@@ -147,11 +158,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, false}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, overlay}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, false}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, overlay}));
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
 }
@@ -216,6 +227,80 @@ void TestPictures::svgHoldsTheLawsPoints()
     }
     QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
     QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+void TestPictures::svgCarriesTheScaleAndTime_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("example 1, frame 70") << 0 << 70 << 1.0;
+    QTest::addRow("example 3, frame 13, x2") << 2 << 13 << 2.0;
+    QTest::addRow("example 4, frame 250, x1.5") << 3 << 250 << 1.5;
+}
+
+// The SVG's ticks, labels and readout lie where the PNG with the scale and time draws them: each
+// tick on pixels of the overlay's colour, each text's white box over green pixels (the text's
+// smoothed shades) that the picture without the overlay lacks.
+void TestPictures::svgCarriesTheScaleAndTime()
+{
+    QFETCH(int, example);
+    QFETCH(int, frame);
+    QFETCH(double, scale);
+    const PictureRequest request{example, frame * subframes, scale, true};
+    const QImage png = renderPicture(request);
+    const QImage plain = renderPicture({example, frame * subframes, scale, false});
+    const QString green = ScaleOverlay::colour().name();
+    const double unitX = png.width() / 600.0;
+    const double unitY = png.height() / 300.0;
+    const auto greenNear = [&](QPointF at, int reach, bool shade) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint pixel(int(std::floor(at.x())) + dx, int(std::floor(at.y())) + dy);
+                if (!png.rect().contains(pixel) || plain.pixel(pixel) == png.pixel(pixel))
+                    continue;
+                const QRgb colour = png.pixel(pixel);
+                if (shade ? qGreen(colour) > qRed(colour) + 20 && qGreen(colour) > qBlue(colour) + 20
+                          : colour == ScaleOverlay::colour().rgb())
+                    return true;
+            }
+        }
+        return false;
+    };
+    QXmlStreamReader svg(pictureSvg(request));
+    int ticks = 0;
+    QStringList texts;
+    QRectF box;
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (!svg.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        const auto at = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (svg.name() == QLatin1String("rect"))
+            box = QRectF(at("x") * unitX, at("y") * unitY, at("width") * unitX, at("height") * unitY);
+        if (svg.name() == QLatin1String("line") && a.value(QLatin1String("stroke")) == green
+            && !a.hasAttribute(QLatin1String("stroke-dasharray"))) {
+            ++ticks;
+            const QPointF middle((at("x1") + at("x2")) / 2 * unitX, (at("y1") + at("y2")) / 2 * unitY);
+            QVERIFY2(greenNear(middle, 1, false), qPrintable(QStringLiteral("tick at %1, %2").arg(middle.x()).arg(middle.y())));
+        }
+        if (svg.name() == QLatin1String("text") && a.value(QLatin1String("fill")) == green) {
+            const QRectF textBox = box;
+            const QString text = svg.readElementText();
+            texts << text;
+            bool drawn = false;
+            for (int y = int(textBox.top()) + 1; y < int(textBox.bottom()) && !drawn; ++y)
+                for (int x = int(textBox.left()) + 1; x < int(textBox.right()) && !drawn; ++x)
+                    drawn = greenNear(QPointF(x, y), 0, true);
+            QVERIFY2(drawn, qPrintable(text));
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY2(ticks >= 11 + 15, qPrintable(QString::number(ticks))); // X's and at least 15 of U's
+    QVERIFY(texts.contains(timeReadout(exampleTable()[example], request.time)));
+    for (const char *label : {"X=-0.5", "X=0", "X=0.5", "U=0", "U=0.5", "U=-0.5"})
+        QVERIFY2(texts.contains(QLatin1String(label)), label);
 }
 
 Q_DECLARE_METATYPE(quivrel::MovieFormat)
@@ -322,7 +407,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
 // and takes a range when its frames are chosen.
 void TestPictures::movieDialogProposesAndChooses()
 {
-    MovieDialog dialog({1, 700, 5, 1.5});
+    MovieDialog dialog({1, 700, 5, 1.5, true});
     auto child = [&dialog]<typename Widget>(Widget *, const char *name) {
         return dialog.findChild<Widget *>(QLatin1String(name));
     };
@@ -348,6 +433,10 @@ void TestPictures::movieDialogProposesAndChooses()
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);
+    auto *overlay = child((QCheckBox *)nullptr, names::movieOverlay);
+    QVERIFY(choice.frames.scaleOverlay && overlay->isChecked()); // as the window shows it
+    overlay->click();
+    QVERIFY(!dialog.choice().frames.scaleOverlay);
 }
 
 // A file already at the path is replaced only when the user says Yes; Enter keeps it.

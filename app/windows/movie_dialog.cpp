@@ -8,6 +8,7 @@
 #include "dialogs/message_box.h"
 #include "drawing/object_names.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -108,6 +109,10 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     m_format->addItem(tr("Animated WebP"), int(MovieFormat::WebP));
     m_format->addItem(tr("PNG files, one a frame, in a folder"), int(MovieFormat::PngSeries));
 
+    m_overlay = named(new QCheckBox(tr("Include the scale and &time")), names::movieOverlay,
+                      tr("Include the scale and time"));
+    m_overlay->setChecked(proposal.scaleOverlay);
+
     m_path = named(new QLineEdit, names::moviePath, tr("Save to"));
     m_path->setMinimumWidth(320);
     auto *browse = named(new QPushButton(tr("&Browse\u2026")), names::movieBrowse, tr("Browse"));
@@ -131,6 +136,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     addRow(tr("S&cale:"), m_scale);
     addRow(tr("S&peed:"), m_speed);
     addRow(tr("F&ormat:"), m_format);
+    form->addRow(QString(), m_overlay);
     addRow(tr("&Save to:"), m_path, where);
     form->addRow(QString(), m_summary);
 
@@ -181,8 +187,9 @@ MovieChoice MovieDialog::choice() const
 {
     const int step = m_speed->currentData().toInt();
     const double scale = m_scale->currentData().toDouble();
-    const MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale)
-                                             : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale);
+    MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale)
+                                       : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale);
+    frames.scaleOverlay = m_overlay->isChecked();
     return {frames, format(), m_path->text().trimmed(), m_replace};
 }
 

@@ -6,7 +6,9 @@
 
 #include "dialogs/message_box.h"
 #include "windows/movie_dialog.h"
+#include "drawing/object_names.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +35,8 @@ bool QtUserDialogs::ask(QWidget *parent, const QString &title, const QString &qu
     return askYesOrNo(parent, title, question);
 }
 
-QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
+QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale,
+                                      bool *overlay)
 {
     // Qt's own file dialog, so that the scale of a PNG can be chosen in it.
     QFileDialog dialog(parent, Texts::tr("Save picture"), QDir::home().filePath(proposedName));
@@ -46,12 +49,16 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(zoom), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
+    auto *withOverlay = new QCheckBox(Texts::tr("Include the scale and &time"), &dialog);
+    withOverlay->setObjectName(QLatin1String(names::pictureOverlay));
+    withOverlay->setChecked(*overlay);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
         auto *label = new QLabel(Texts::tr("S&cale:"), &dialog);
         label->setBuddy(scales);
         grid->addWidget(label, row, 0);
         grid->addWidget(scales, row, 1);
+        grid->addWidget(withOverlay, row + 1, 1);
     }
     QObject::connect(&dialog, &QFileDialog::filterSelected, scales, [&dialog, scales](const QString &filter) {
         scales->setEnabled(filter.contains(QLatin1String("png")));
@@ -60,6 +67,7 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     *scale = scales->currentData().toDouble();
+    *overlay = withOverlay->isChecked();
     return dialog.selectedFiles().first();
 }
 
