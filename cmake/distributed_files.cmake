@@ -218,6 +218,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  translations/quivrel_en.ts
+  translations/quivrel_en.ts.license
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt

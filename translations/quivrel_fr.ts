@@ -70,18 +70,18 @@
 <context>
     <name>quivrel::CommandLine</name>
     <message>
-        <source>Animates exact motions of a vibrating string against an obstacle.
-quivrel export --help: pictures of a frame, made without a window.</source>
-        <translation>Anime des mouvements exacts d&apos;une corde vibrante contre un obstacle.
-quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre.</translation>
-    </message>
-    <message>
         <source>%1 Try &quot;quivrel --help&quot;.</source>
         <translation>%1 Essayez «&#xa0;quivrel --help&#xa0;».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: the program takes no file or name. Try &quot;quivrel --help&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le programme ne prend ni fichier ni nom. Essayez «&#xa0;quivrel --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Animates exact motions of a vibrating string against an obstacle.
+quivrel export --help: pictures, movies and diagrams, made without a window.</source>
+        <translation>Anime des mouvements exacts d&apos;une corde vibrante contre un obstacle.
+quivrel export --help : images, films et diagrammes, faits sans fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +530,14 @@ Le mouvement est périodique.
         <source>cannot tell the format of %1: end it in .png or .svg, or give --format</source>
         <translation>format de %1 inconnu&#xa0;: terminez son nom par .png ou .svg, ou donnez --format</translation>
     </message>
+    <message>
+        <source>Draw the scale of X and U and the time over the picture, or over each frame of the movie, as T shows them in the window.</source>
+        <translation>Tracer l&apos;échelle de X et de U et le temps sur l&apos;image, ou sur chaque image du film, comme T les montre dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>--scale %1 makes a picture of less than one pixel</source>
+        <translation>--scale %1 donne une image de moins d&apos;un pixel</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::FramePicture</name>
@@ -728,45 +736,10 @@ Le mouvement est périodique.
     </message>
 </context>
 <context>
-    <name>quivrel::UserDialogs</name>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l&apos;image</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Scale of a PNG</source>
-        <translation>Échelle d&apos;une image PNG</translation>
-    </message>
-    <message>
-        <source>As shown (×%1)</source>
-        <translation>Comme à l&apos;écran (×%1)</translation>
-    </message>
-    <message>
-        <source>S&amp;cale:</source>
-        <translation>É&amp;chelle&#xa0;:</translation>
-    </message>
-</context>
-<context>
     <name>quivrel::MovieDialog</name>
     <message>
         <source>Export movie</source>
         <translation>Exporter un film</translation>
-    </message>
-    <message>
-        <source>One &amp;period (%1 frames), to loop</source>
-        <translation>Une &amp;période (%1 images), en boucle</translation>
-    </message>
-    <message>
-        <source>One period</source>
-        <translation>Une période</translation>
     </message>
     <message>
         <source>F&amp;rames</source>
@@ -829,10 +802,6 @@ Le mouvement est périodique.
         <translation>Parcourir</translation>
     </message>
     <message>
-        <source>Movie</source>
-        <translation>Film</translation>
-    </message>
-    <message>
         <source>Show:</source>
         <translation>Montrer&#xa0;:</translation>
     </message>
@@ -856,13 +825,6 @@ Le mouvement est périodique.
         <source>&amp;Export</source>
         <translation>&amp;Exporter</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 frames, %2 s at 50 frames a second</source>
-        <translation>
-            <numerusform>%1 image, %2 s à 50 images par seconde</numerusform>
-            <numerusform>%1 images, %2 s à 50 images par seconde</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Folder of the PNG files</source>
         <translation>Dossier des fichiers PNG</translation>
@@ -882,6 +844,28 @@ Le mouvement est périodique.
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>One &amp;period (%n frames), to loop</source>
+        <translation>
+            <numerusform>Une &amp;période (%n image), en boucle</numerusform>
+            <numerusform>Une &amp;période (%n images), en boucle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Include the scale and &amp;time</source>
+        <translation>Inclure l&apos;échelle et le &amp;temps</translation>
+    </message>
+    <message>
+        <source>Include the scale and time</source>
+        <translation>Inclure l&apos;échelle et le temps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames, %1 s at 50 frames a second</source>
+        <translation>
+            <numerusform>%n image, %1 s à 50 images par seconde</numerusform>
+            <numerusform>%n images, %1 s à 50 images par seconde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,16 +957,16 @@ Le mouvement est périodique.
 </context>
 <context>
     <name>quivrel::MovieExport</name>
-    <message numerus="yes">
-        <source>%1 of %2 frames</source>
-        <translation>
-            <numerusform>%1 image sur %2</numerusform>
-            <numerusform>%1 images sur %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, about %1 s left</source>
         <translation>, encore %1 s environ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n frames</source>
+        <translation>
+            <numerusform>%1 sur %n image</numerusform>
+            <numerusform>%1 sur %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -994,6 +978,14 @@ Le mouvement est périodique.
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avancement</translation>
+    </message>
+    <message>
+        <source>Frames exported</source>
+        <translation>Images exportées</translation>
     </message>
 </context>
 <context>
@@ -1121,9 +1113,12 @@ Le mouvement est périodique.
         <source>We quit the program?</source>
         <translation>On quitte le programme&#xa0;?</translation>
     </message>
-    <message>
-        <source>The program ends in %1 seconds; Ok ends it now</source>
-        <translation>Le programme se termine dans %1 secondes&#xa0;; OK le termine tout de suite</translation>
+    <message numerus="yes">
+        <source>The program ends in %n seconds; Ok ends it now</source>
+        <translation>
+            <numerusform>Le programme se termine dans %n seconde ; OK le termine tout de suite</numerusform>
+            <numerusform>Le programme se termine dans %n secondes ; OK le termine tout de suite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1214,37 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×1/1&amp;0</source>
         <translation>Vitesse ×1/1&amp;0</translation>
+    </message>
+</context>
+<context>
+    <name>quivrel::UserDialogs</name>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Scale of a PNG</source>
+        <translation>Échelle d&apos;une image PNG</translation>
+    </message>
+    <message>
+        <source>As shown (×%1)</source>
+        <translation>Comme à l&apos;écran (×%1)</translation>
+    </message>
+    <message>
+        <source>S&amp;cale:</source>
+        <translation>É&amp;chelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Include the scale and &amp;time</source>
+        <translation>Inclure l&apos;échelle et le &amp;temps</translation>
     </message>
 </context>
 </TS>

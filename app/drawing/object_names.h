@@ -72,5 +72,7 @@ inline constexpr char movieSummary[] = "movieSummary";
 inline constexpr char movieOverlay[] = "movieOverlay";
 inline constexpr char pictureOverlay[] = "pictureOverlay";
 inline constexpr char movieProgress[] = "movieProgress";
+inline constexpr char movieProgressLabel[] = "movieProgressLabel";
+inline constexpr char movieProgressBar[] = "movieProgressBar";
 
 } // namespace quivrel::names

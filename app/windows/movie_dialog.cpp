@@ -7,6 +7,7 @@
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "drawing/object_names.h"
+#include "languages/languages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,8 +73,9 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     const int period = exampleTable()[std::size_t(m_example)].periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
-    m_period = named(new QRadioButton(tr("One &period (%1 frames), to loop").arg(period)),
-                     names::moviePeriod, tr("One period"));
+    // Named by its text, its frame count with it.
+    m_period = new QRadioButton(tr("One &period (%n frames), to loop", nullptr, period));
+    m_period->setObjectName(QLatin1String(names::moviePeriod));
     m_range = named(new QRadioButton(tr("F&rames")), names::movieRange, tr("Frames"));
     m_period->setChecked(true);
     m_first = named(new QSpinBox, names::movieFirstFrame, tr("First frame"));
@@ -94,7 +96,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
 
     m_scale = named(new QComboBox, names::movieScale, tr("Scale"));
     if (proposal.zoom != 1.0 && proposal.zoom != 2.0 && proposal.zoom != 3.0 && proposal.zoom != 4.0)
-        m_scale->addItem(tr("As shown (\u00d7%1)").arg(proposal.zoom), proposal.zoom);
+        m_scale->addItem(tr("As shown (\u00d7%1)").arg(numberLocale().toString(proposal.zoom)), proposal.zoom);
     for (int k = 1; k <= 4; ++k)
         m_scale->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     m_scale->setCurrentIndex(m_scale->findData(proposal.zoom));
@@ -121,7 +123,9 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     where->addWidget(m_path, 1);
     where->addWidget(browse);
 
-    m_summary = named(new QLabel, names::movieSummary, tr("Movie"));
+    // Named by its text, as a label is: a screen reader hears it change.
+    m_summary = new QLabel;
+    m_summary->setObjectName(QLatin1String(names::movieSummary));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Show:"), frames);
@@ -207,10 +211,8 @@ void MovieDialog::proposePath()
 void MovieDialog::updateSummary()
 {
     const int count = choice().frames.count;
-    // The count also chooses the plural form of a translation.
-    m_summary->setText(tr("%1 frames, %2 s at 50 frames a second", nullptr, count)
-                           .arg(count)
-                           .arg(QString::number(count / 50.0, 'f', 2)));
+    m_summary->setText(tr("%n frames, %1 s at 50 frames a second", nullptr, count)
+                           .arg(numberLocale().toString(count / 50.0, 'f', 2)));
 }
 
 void MovieDialog::browse()

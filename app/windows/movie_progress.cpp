@@ -7,6 +7,8 @@
 #include "dialogs/user_dialogs.h"
 #include "drawing/object_names.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace quivrel {
@@ -14,6 +16,7 @@ namespace quivrel {
 namespace {
 // What a slice may take of the 20 ms between two ticks.
 constexpr std::chrono::milliseconds sliceBudget(6);
+constexpr int tellEvery = 1000; // ms
 QString title()
 {
     return MovieProgress::tr("Export movie");
@@ -47,6 +50,18 @@ bool MovieProgress::start(const MovieChoice &choice)
     m_dialog = new QProgressDialog(movieProgressText(m_export), tr("Cancel"), 0, m_export.frameCount(), &m_window);
     m_dialog->setObjectName(QLatin1String(names::movieProgress));
     m_dialog->setAccessibleName(title());
+    // The label keeps its name, and a screen reader reads the frames done from its description when
+    // asked: only the bar's value is announced, once a second.
+    auto *label = new QLabel(m_dialog);
+    label->setObjectName(QLatin1String(names::movieProgressLabel));
+    label->setAccessibleName(tr("Progress"));
+    m_dialog->setLabel(label);
+    auto *bar = new QProgressBar(m_dialog);
+    bar->setObjectName(QLatin1String(names::movieProgressBar));
+    bar->setAccessibleName(tr("Frames exported"));
+    m_dialog->setBar(bar);
+    m_dialog->setRange(0, m_export.frameCount());
+    m_dialog->setLabelText(movieProgressText(m_export));
     m_dialog->setWindowTitle(title());
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setAutoClose(false);
@@ -54,6 +69,7 @@ bool MovieProgress::start(const MovieChoice &choice)
     m_dialog->setMinimumDuration(0);
     m_dialog->setValue(0);
     connect(m_dialog, &QProgressDialog::canceled, this, &MovieProgress::cancel);
+    m_told.invalidate();
     m_slices.start();
     return true;
 }
@@ -82,10 +98,17 @@ void MovieProgress::nextSlice()
         end(written, error);
         return;
     }
-    m_dialog->setLabelText(movieProgressText(m_export));
-    m_dialog->setValue(m_export.framesDone());
+    if (!m_told.isValid() || m_told.elapsed() >= tellEvery)
+        tellProgress();
     if (m_export.isUnderWay()) // not cancelled meanwhile
         m_slices.start();
+}
+
+void MovieProgress::tellProgress()
+{
+    m_told.start();
+    m_dialog->setLabelText(movieProgressText(m_export));
+    m_dialog->setValue(m_export.framesDone());
 }
 
 void MovieProgress::end(bool written, const QString &error)

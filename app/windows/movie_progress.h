@@ -6,6 +6,7 @@
 
 #include "movies/movie_export.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -37,6 +38,8 @@ signals:
 
 private:
     void nextSlice();
+    // The frames done and the time left, shown (and told to a screen reader) at most once a second.
+    void tellProgress();
     void end(bool written, const QString &error = QString());
 
     QWidget &m_window;
@@ -44,6 +47,7 @@ private:
     MovieExport m_export;
     QPointer<QProgressDialog> m_dialog;
     QTimer m_slices;
+    QElapsedTimer m_told;
 };
 
 } // namespace quivrel

@@ -7,6 +7,7 @@
 #include "dialogs/message_box.h"
 #include "windows/movie_dialog.h"
 #include "drawing/object_names.h"
+#include "languages/languages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,7 +47,7 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     dialog.setDefaultSuffix(QStringLiteral("png"));
     auto *scales = new QComboBox(&dialog);
     scales->setAccessibleName(Texts::tr("Scale of a PNG"));
-    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(zoom), zoom);
+    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(numberLocale().toString(zoom)), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     auto *withOverlay = new QCheckBox(Texts::tr("Include the scale and &time"), &dialog);

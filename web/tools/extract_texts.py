@@ -603,6 +603,10 @@ def main():
         languages = {'en': texts_in(app, surface, names, known, {}, {})}
         for catalogue in sorted(catalogues.glob('quivrel_*.ts')):
             language = catalogue.stem.removeprefix('quivrel_')
+            # English's own catalogue holds only the plural forms of texts counted with %n, which
+            # none of the page's texts is.
+            if language == 'en':
+                continue
             qt = qt_catalogues / f'qtbase_{language}.qm'
             if not qt.exists():
                 raise SourceError(f'{qt}: Qt\'s own texts in {language} are missing (qt6-translations-l10n)')
