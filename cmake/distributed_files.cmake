@@ -177,6 +177,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/sampling/sampling.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
+  tests/check_french_typography.py
   tests/checks.sh
   tests/display_fixture.cpp
   tests/display_fixture.h

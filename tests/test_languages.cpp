@@ -320,6 +320,9 @@ void TestLanguages::languages()
     }
     QCOMPARE(texts[QLatin1String("plural/summary")].toString(),
              QStringLiteral("1 image, 0,02\u00a0s \u00e0 50 images par seconde"));
+    // Example 4 names its own obstacle where the English shares example 3's words.
+    QVERIFY(texts[QLatin1String("example3/explanation/text")].toString().contains(QStringLiteral("obstacle sinuso\u00efdal.")));
+    QVERIFY(texts[QLatin1String("example4/explanation/text")].toString().contains(QStringLiteral("obstacle courbe, U = ")));
     // Qt's own buttons come from its French catalogue.
     QCOMPARE(texts[QLatin1String("example1/question/button0")].toString(), QStringLiteral("&Oui"));
     QCOMPARE(texts[QLatin1String("example1/question/button1")].toString(), QStringLiteral("&Non"));

@@ -81,7 +81,11 @@
         <source>Animates exact motions of a vibrating string against an obstacle.
 quivrel export --help: pictures, movies and diagrams, made without a window.</source>
         <translation>Anime des mouvements exacts d&apos;une corde vibrante contre un obstacle.
-quivrel export --help : images, films et diagrammes, faits sans fenêtre.</translation>
+quivrel export --help&#xa0;: images, films et diagrammes, faits sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -169,7 +173,7 @@ quivrel export --help : images, films et diagrammes, faits sans fenêtre.</tran
     </message>
     <message>
         <source>U over X across and time down for one period, the contact set in green. Up, Down, Page Up, Page Down, Home and End choose a frame to show.</source>
-        <translation>U selon X en travers et le temps vers le bas sur une période, l&apos;ensemble de contact en vert. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
+        <translation>U en fonction de X (en abscisse) et du temps (vers le bas) sur une période, l&apos;ensemble de contact en vert. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
     </message>
     <message>
         <source>C&amp;haracteristics</source>
@@ -181,7 +185,7 @@ quivrel export --help : images, films et diagrammes, faits sans fenêtre.</tran
     </message>
     <message>
         <source>Light lines X + t and X - t constant through the ends of the contact set</source>
-        <translation>Traits clairs où X + t et X - t sont constants, par les bords de l&apos;ensemble de contact</translation>
+        <translation>Traits clairs où X + t et X - t sont constants, passant par les extrémités de l&apos;ensemble de contact</translation>
     </message>
     <message>
         <source>space-time diagram</source>
@@ -207,7 +211,7 @@ quivrel export --help : images, films et diagrammes, faits sans fenêtre.</tran
     <message>
         <source>chart recorder</source>
         <translatorcomment>Put in the place of %1 in &quot;Save the %1&quot;: translated with its article.</translatorcomment>
-        <translation>l&apos;enregistreur graphique</translation>
+        <translation>la courbe de l&apos;enregistreur graphique</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -300,7 +304,7 @@ quivrel export --help : images, films et diagrammes, faits sans fenêtre.</tran
         <source>Fig.1: Point-mass obstacle
 String initially at rest
 Almost-periodic motion</source>
-        <translation>Fig.1&#xa0;: Obstacle ponctuel
+        <translation>Fig.&#xa0;1&#xa0;: Obstacle ponctuel
 Corde initialement au repos
 Mouvement presque périodique</translation>
     </message>
@@ -321,13 +325,13 @@ La fonction F(X) est impaire, de période 1, de dérivée &gt;=&#xa0;-1, et F(.5
     <message>
         <source>run the motion?</source>
         <translatorcomment>The question after the explanation of examples 1 and 2, in lower case as the program asks it.</translatorcomment>
-        <translation>on lance le mouvement&#xa0;?</translation>
+        <translation>lancer le mouvement&#xa0;?</translation>
     </message>
     <message>
         <source>Fig.2: Straight line obstacle
 String initially at rest
 Almost-periodic motion</source>
-        <translation>Fig.2&#xa0;: Obstacle rectiligne
+        <translation>Fig.&#xa0;2&#xa0;: Obstacle rectiligne
 Corde initialement au repos
 Mouvement presque périodique</translation>
     </message>
@@ -339,7 +343,7 @@ F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 .</source>
         <translation>Les extrémités X=-.5 et X=.5 de la corde sont fixes (U=0)
 La position initiale de la corde, U(X,0)=1-2*ABS(X+F(X)),
 doit être unimodale&#xa0;: la fonction F(X) est croissante et
-F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) et F(-.5)=-.5 , F(.5)=.5 .</translation>
+F(Y+2)=F(Y)+2, F(Y+1)=1-F(-Y) et F(-.5)=-.5, F(.5)=.5.</translation>
     </message>
     <message>
         <source>Motion of a vibrating string, initially at rest, against a straight line obstacle.</source>
@@ -349,7 +353,7 @@ F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) et F(-.5)=-.5 , F(.5)=.5 .</translation>
         <source>Fig.3 : Sine curve obstacle
 String initially at rest
 Periodic motion, with period 2</source>
-        <translation>Fig.3&#xa0;: Obstacle sinusoïdal
+        <translation>Fig.&#xa0;3&#xa0;: Obstacle sinusoïdal
 Corde initialement au repos
 Mouvement périodique, de période 2</translation>
     </message>
@@ -360,7 +364,7 @@ Initial position of the string: U(X,0)=COS(PI*X)
 The motion is periodic.
 U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)</source>
         <translation>Les extrémités X=-.5 et X=.5 de la corde sont fixes (U=0)
-Position de l&apos;obstacle&#xa0;: U=L*SIN(2*PI*X) , avec ABS(6*L)&lt;1
+Position de l&apos;obstacle&#xa0;: U=L*SIN(2*PI*X), avec ABS(6*L)&lt;1
 Position initiale de la corde&#xa0;: U(X,0)=COS(PI*X)
 Le mouvement est périodique.
 U(X,T+2)=U(X,T) et U(X,2-T)=U(X,T)</translation>
@@ -377,7 +381,7 @@ U(X,T+2)=U(X,T) et U(X,2-T)=U(X,T)</translation>
         <source>Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)
 Initial position: U(X,0)=COS(PI*X)
 The motion is periodic, with period 4/3</source>
-        <translation>Fig.4&#xa0;: Obstacle&#xa0;: U=-(1/3)*COS(3*PI*X)
+        <translation>Fig.&#xa0;4&#xa0;: Obstacle&#xa0;: U=-(1/3)*COS(3*PI*X)
 Position initiale&#xa0;: U(X,0)=COS(PI*X)
 Le mouvement est périodique, de période 4/3</translation>
     </message>
@@ -390,6 +394,11 @@ The motion is periodic.
 Au cours du mouvement, la corde s&apos;enroule sur la partie convexe de l&apos;obstacle
 Le mouvement est périodique.
 </translation>
+    </message>
+    <message>
+        <source>Motion of a vibrating string, initially at rest, against a sine curve obstacle.</source>
+        <comment>example 4</comment>
+        <translation>Mouvement d&apos;une corde vibrante, initialement au repos, contre un obstacle courbe, U = −(1/3) cos(3πX).</translation>
     </message>
 </context>
 <context>
@@ -444,7 +453,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>Times the window&apos;s size, above 0 and up to 8 (default 1).</source>
-        <translation>Multiple de la taille de la fenêtre, au-dessus de 0 et jusqu&apos;à 8 (1 par défaut).</translation>
+        <translation>Facteur d&apos;agrandissement par rapport à la fenêtre, plus grand que 0 et au plus 8 (1 par défaut).</translation>
     </message>
     <message>
         <source>A picture: png or svg. A movie: gif, webp, or png for a series of PNG files in the folder -o names (default: from the file&apos;s extension).</source>
@@ -492,7 +501,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>--scale takes a number above 0 and up to 8</source>
-        <translation>--scale prend un nombre au-dessus de 0 et jusqu&apos;à 8</translation>
+        <translation>--scale prend un nombre plus grand que 0 et au plus 8</translation>
     </message>
     <message>
         <source>--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)</source>
@@ -583,7 +592,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>a string falling onto a point obstacle</source>
@@ -687,11 +696,11 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>string rebounding on the line U = −0.4</source>
-        <translation>corde rebondissant sur la droite U = −0.4</translation>
+        <translation>corde rebondissant sur la droite U = −0,4</translation>
     </message>
     <message>
         <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
-        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
+        <translation>corde rebondissant sur la sinusoïde U = −0,165 sin(2πX)</translation>
     </message>
     <message>
         <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
@@ -863,8 +872,8 @@ Le mouvement est périodique.
     <message numerus="yes">
         <source>%n frames, %1 s at 50 frames a second</source>
         <translation>
-            <numerusform>%n image, %1 s à 50 images par seconde</numerusform>
-            <numerusform>%n images, %1 s à 50 images par seconde</numerusform>
+            <numerusform>%n image, %1&#xa0;s à 50 images par seconde</numerusform>
+            <numerusform>%n images, %1&#xa0;s à 50 images par seconde</numerusform>
         </translation>
     </message>
 </context>
@@ -959,7 +968,7 @@ Le mouvement est périodique.
     <name>quivrel::MovieExport</name>
     <message>
         <source>, about %1 s left</source>
-        <translation>, encore %1 s environ</translation>
+        <translation>, encore %1&#xa0;s environ</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n frames</source>
@@ -986,6 +995,11 @@ Le mouvement est périodique.
     <message>
         <source>Frames exported</source>
         <translation>Images exportées</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <extracomment>The percentage shown in the bar; %p is the number.</extracomment>
+        <translation>%p&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1114,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>characteristics X ± t = const</source>
-        <translation>caractéristiques X ± t = const</translation>
+        <translation>caractéristiques X ± t = constante</translation>
     </message>
     <message>
         <source>Example %1: U(X, t) over one period, frames 0 … %2</source>
@@ -1111,13 +1125,13 @@ Le mouvement est périodique.
     <name>quivrel::StartupQuit</name>
     <message>
         <source>We quit the program?</source>
-        <translation>On quitte le programme&#xa0;?</translation>
+        <translation>Quitter le programme&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>The program ends in %n seconds; Ok ends it now</source>
         <translation>
-            <numerusform>Le programme se termine dans %n seconde ; OK le termine tout de suite</numerusform>
-            <numerusform>Le programme se termine dans %n secondes ; OK le termine tout de suite</numerusform>
+            <numerusform>Le programme se termine dans %n seconde&#xa0;; OK le termine tout de suite</numerusform>
+            <numerusform>Le programme se termine dans %n secondes&#xa0;; OK le termine tout de suite</numerusform>
         </translation>
     </message>
 </context>

@@ -4,6 +4,8 @@
 
 #include "cli/export_command.h"
 
+#include "cli/command_line.h"
+
 #include "diagrams/diagram_files.h"
 #include "example_table.h"
 #include "pictures/frame_picture.h"
@@ -214,7 +216,7 @@ int runExport(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("export"), Texts::tr("The command."));
 
     if (!parser.parse(arguments))
-        return fail(badInput, parser.errorText());
+        return fail(badInput, parseError(parser));
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("[options] export"),
                                                         QStringLiteral("export [options]"))),

@@ -126,8 +126,14 @@ QString startText(const char *text)
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
-QString exampleText(const char *text)
+QString exampleText(const char *text, int example)
 {
+    if (example > 0) {
+        const QByteArray note = "example " + QByteArray::number(example);
+        const QString own = QCoreApplication::translate("quivrel::Examples", text, note.constData());
+        if (own != QLatin1String(text))
+            return own;
+    }
     return QCoreApplication::translate("quivrel::Examples", text);
 }
 

@@ -36,7 +36,9 @@ QLocale numberLocale();
 // exists: what a failed start says.
 QString startText(const char *text);
 
-// A text of the example table (marked by QUIVREL_TRANSLATE_NOOP in motions/) in the language used.
-QString exampleText(const char *text);
+// A text of the example table (marked by QUIVREL_TRANSLATE_NOOP in motions/) in the language used;
+// with the example's number, its own translation where QUIVREL_TRANSLATE_NOOP3 marks one
+// ("example 4"), else the shared one.
+QString exampleText(const char *text, int example = 0);
 
 } // namespace quivrel

@@ -59,6 +59,8 @@ bool MovieProgress::start(const MovieChoice &choice)
     auto *bar = new QProgressBar(m_dialog);
     bar->setObjectName(QLatin1String(names::movieProgressBar));
     bar->setAccessibleName(tr("Frames exported"));
+    //: The percentage shown in the bar; %p is the number.
+    bar->setFormat(tr("%p%"));
     m_dialog->setBar(bar);
     m_dialog->setRange(0, m_export.frameCount());
     m_dialog->setLabelText(movieProgressText(m_export));

@@ -465,7 +465,7 @@ def main_window(app, surface, names, known, translate):
     inform = message(body, window.where, known, 'inform')
     title = re.fullmatch(r'((?:QStringLiteral|tr)\(.*\))\.arg\(example\.number\)', inform['title'], re.S)
     text = split_top(inform['text'], '+')
-    if not (title and len(text) == 3 and text[0] == 'exampleText(example.messageIntro)' and text[2] == 'caption2'
+    if not (title and len(text) == 3 and text[0] in ('exampleText(example.messageIntro)', 'exampleText(example.messageIntro, example.number)') and text[2] == 'caption2'
             and re.search(r'const QString caption2 = exampleText\(example\.caption2\);', body)):
         fail(window.where, f'the explanation is no longer the example\'s title number, its introduction and its second caption: {inform}')
     ask = message(body, window.where, known, 'ask')
@@ -559,6 +559,10 @@ def read_catalogue(path):
         for message in context.iter('message'):
             translation = message.find('translation')
             if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished'):
+                continue
+            # A text one example says its own way (a note such as "example 4"): the page shows the
+            # shared one.
+            if message.findtext('comment'):
                 continue
             forms = [form.text or '' for form in translation.iter('numerusform')]
             text = forms[0] if forms else translation.text or ''
