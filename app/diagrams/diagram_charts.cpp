@@ -5,6 +5,7 @@
 #include "diagrams/diagram_charts.h"
 
 #include "diagrams/space_time_picture.h"
+#include "languages/languages.h"
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -152,18 +153,18 @@ void EnergyChart::showPending(const ExampleDescription &example)
 
 QString energyFigures(const EnergySeries &energy)
 {
+    const QLocale locale = numberLocale();
     return EnergyChart::tr("initial %1, smallest %2, largest %3")
-        .arg(energy.initial, 0, 'f', 5)
-        .arg(energy.smallest, 0, 'f', 5)
-        .arg(energy.largest, 0, 'f', 5);
+        .arg(locale.toString(energy.initial, 'f', 5), locale.toString(energy.smallest, 'f', 5),
+             locale.toString(energy.largest, 'f', 5));
 }
 
 QString energyErrorText(const EnergySeries &energy)
 {
     return EnergyChart::tr("error of the differences \u00b1%1 (\u0394X = 1/%2, \u0394t = %3)")
-        .arg(energy.error, 0, 'g', 2)
+        .arg(numberLocale().toString(energy.error, 'g', 2))
         .arg(energy.intervals)
-        .arg(double(energy.timeStep), 0, 'g', 2);
+        .arg(numberLocale().toString(double(energy.timeStep), 'g', 2));
 }
 
 void renderChart(QChart &chart, QPainter &painter, const QRectF &target)

@@ -8,6 +8,7 @@
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "diagrams/space_time_view.h"
+#include "languages/languages.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -328,9 +329,10 @@ void DiagramsWindow::showEnergy()
     m_energyPending = false;
     m_energyChartBehind = true;
     updateChartInView();
-    m_initialLabel->setText(QString::number(m_energy.initial, 'f', 5));
-    m_smallestLabel->setText(QString::number(m_energy.smallest, 'f', 5));
-    m_largestLabel->setText(QString::number(m_energy.largest, 'f', 5));
+    const QLocale locale = numberLocale();
+    m_initialLabel->setText(locale.toString(m_energy.initial, 'f', 5));
+    m_smallestLabel->setText(locale.toString(m_energy.smallest, 'f', 5));
+    m_largestLabel->setText(locale.toString(m_energy.largest, 'f', 5));
     m_errorLabel->setText(energyErrorText(m_energy));
     emit energyShown();
 }
