@@ -45,6 +45,9 @@ private slots:
     void copyPicture();
     void svgHoldsTheLawsPoints_data();
     void svgHoldsTheLawsPoints();
+    void scaleLabelsStandClear_data();
+    void scaleLabelsStandClear();
+    void noScaleBeforeASetUp();
     void svgCarriesTheScaleAndTime_data();
     void svgCarriesTheScaleAndTime();
     void exportMovieFromTheMenu_data();
@@ -227,6 +230,84 @@ void TestPictures::svgHoldsTheLawsPoints()
     }
     QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
     QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+void TestPictures::scaleLabelsStandClear_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("zoom");
+    for (int e = 0; e < exampleCount; ++e)
+        QTest::addRow("example %d", e + 1) << e << 1.0;
+    QTest::addRow("example 3 at x2") << 2 << 2.0;
+}
+
+// With T, every label of the scale lies on the surface, off its notes and off the set-up's
+// obstacle and initial position; every tick is on the surface, and U has ticks below its zero.
+void TestPictures::scaleLabelsStandClear()
+{
+    QFETCH(int, example);
+    QFETCH(double, zoom);
+    setUp(example);
+    main->setZoom(zoom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    auto *overlay = main->surface().findChild<ScaleOverlay *>();
+    QVERIFY(overlay && overlay->isVisible());
+    const ScaleOverlay::Marks &marks = overlay->marks();
+    const QRectF surface(main->surface().rect());
+    QList<QRectF> notes;
+    for (QWidget *child : main->surface().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != overlay && !child->isHidden())
+            notes << QRectF(child->geometry());
+    }
+    const ExampleDescription &e = exampleTable()[example];
+    const double sx = surface.width() / 600.0;
+    const double sy = surface.height() / 300.0;
+    QList<QPointF> curve;
+    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
+    ShapeY initial{};
+    computeInitialPosition(e, e.parameter, initial);
+    QList<QPointF> initialPoints{{0.0, e.baseline}};
+    for (int i = 0; i < pointCount; ++i)
+        initialPoints << QPointF(screenX(i), initial[std::size_t(i)]);
+    for (const QList<QPointF> &line :
+         {QList<QPointF>(obstacle.size() == 1 ? QList<QPointF>{{obstacle[0].x, obstacle[0].y}} : QList<QPointF>()),
+          initialPoints}) {
+        for (const QPointF &point : line)
+            curve << QPointF(point.x() * sx, point.y() * sy);
+    }
+    for (std::size_t k = 0; k + 1 < obstacle.size(); ++k) {
+        for (int s = 0; s <= 100; ++s) {
+            const double f = s / 100.0;
+            curve << QPointF((obstacle[k].x + f * (obstacle[k + 1].x - obstacle[k].x)) * sx,
+                             (obstacle[k].y + f * (obstacle[k + 1].y - obstacle[k].y)) * sy);
+        }
+    }
+    QStringList texts;
+    for (const ScaleOverlay::Label &label : marks.labels) {
+        texts << label.text;
+        QVERIFY2(surface.contains(label.box), qPrintable(label.text));
+        for (const QRectF &note : notes)
+            QVERIFY2(!note.intersects(label.box), qPrintable(label.text));
+        for (const QPointF &point : curve)
+            QVERIFY2(!label.box.contains(point), qPrintable(label.text));
+    }
+    for (const char *text : {"X=-0.5", "X=0", "X=0.5", "U=0", "U=0.5", "U=1"})
+        QVERIFY2(texts.contains(QLatin1String(text)), text);
+    int belowZero = 0;
+    for (const QLineF &tick : marks.ticks) {
+        QVERIFY(surface.contains(tick.p1()) && surface.contains(tick.p2()));
+        belowZero += tick.dy() == 0 && tick.y1() > e.baseline * sy;
+    }
+    QVERIFY2(belowZero >= 5, qPrintable(QString::number(belowZero))); // U = -0.1 ... -0.5 at least
+}
+
+// Before any set-up the scale has nothing to measure: T draws nothing.
+void TestPictures::noScaleBeforeASetUp()
+{
+    const QImage before = main->surface().grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    QVERIFY(main->surface().findChild<ScaleOverlay *>()->isVisible());
+    QCOMPARE(main->surface().grab().toImage(), before);
 }
 
 void TestPictures::svgCarriesTheScaleAndTime_data()
