@@ -6,9 +6,9 @@
 
 #include <QStringList>
 
-class QCommandLineParser;
-
 #include <optional>
+
+class QCommandLineParser;
 
 namespace quivrel {
 

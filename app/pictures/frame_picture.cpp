@@ -108,6 +108,16 @@ QString colourName(const QColor &colour)
     return colour.name(QColor::HexRgb);
 }
 
+void writeStroke(QXmlStreamWriter &svg, const QColor &colour, double width, const QString &dashes)
+{
+    svg.writeAttribute(QStringLiteral("stroke"), colourName(colour));
+    svg.writeAttribute(QStringLiteral("stroke-width"), number(width));
+    // Widths and dashes in pixels of the picture, whatever its user scale.
+    svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
+    if (!dashes.isEmpty())
+        svg.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+}
+
 void writePolyline(QXmlStreamWriter &svg, const QList<UserPoint> &points, const QColor &colour, double width,
                    const QString &dashes = QString())
 {
@@ -117,12 +127,7 @@ void writePolyline(QXmlStreamWriter &svg, const QList<UserPoint> &points, const 
     svg.writeStartElement(QStringLiteral("polyline"));
     svg.writeAttribute(QStringLiteral("points"), list.trimmed());
     svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-    svg.writeAttribute(QStringLiteral("stroke"), colourName(colour));
-    svg.writeAttribute(QStringLiteral("stroke-width"), number(width));
-    // Widths and dashes in pixels of the picture, whatever its user scale.
-    svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
-    if (!dashes.isEmpty())
-        svg.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+    writeStroke(svg, colour, width, dashes);
     svg.writeEndElement();
 }
 
@@ -134,11 +139,7 @@ void writeLine(QXmlStreamWriter &svg, const QLineF &line, const QColor &colour, 
     svg.writeAttribute(QStringLiteral("y1"), number(line.y1()));
     svg.writeAttribute(QStringLiteral("x2"), number(line.x2()));
     svg.writeAttribute(QStringLiteral("y2"), number(line.y2()));
-    svg.writeAttribute(QStringLiteral("stroke"), colourName(colour));
-    svg.writeAttribute(QStringLiteral("stroke-width"), number(width));
-    svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
-    if (!dashes.isEmpty())
-        svg.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+    writeStroke(svg, colour, width, dashes);
     svg.writeEndElement();
 }
 
