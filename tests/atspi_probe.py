@@ -67,9 +67,12 @@ def tree():
     nodes = []
 
     def walk(node, path):
-        nodes.append(describe(node, path))
-        for k in range(node.childCount):
-            child = node.getChildAtIndex(k)
+        try:
+            nodes.append(describe(node, path))
+            children = [node.getChildAtIndex(k) for k in range(node.childCount)]
+        except Exception:  # gone meanwhile, as a closed dialog's controls go
+            return
+        for k, child in enumerate(children):
             if child is not None:
                 walk(child, f"{path}/{k}" if path else str(k))
 

@@ -331,7 +331,7 @@ void TestScreenReader::movieDialogsTellTheirTexts()
 {
     QTemporaryDir folder;
     setUpExample(2, false);
-    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("0")})); // x1/10: a long movie
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("0")})); // x1/10
     QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("ctrl+e")}));
     QString summary;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -344,8 +344,11 @@ void TestScreenReader::movieDialogsTellTheirTexts()
                 .value(QStringLiteral("focused"))
                 .toBool());
     QTest::qWait(200);
-    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("Up")}));
-    const QString longer = QStringLiteral("14001 frames, 280.02 s at 50 frames a second");
+    // To the last frame there is: a movie far longer than the seconds watched.
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QVERIFY(m_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                QStringLiteral("32767")}));
+    const QString longer = QStringLiteral("327121 frames, 6542.42 s at 50 frames a second");
     QTRY_COMPARE_WITH_TIMEOUT(node(summary).value(QStringLiteral("name")).toString(), longer, 3000);
     bool heard = false;
     for (const QJsonValue &change : changesUnder(summary))
@@ -371,7 +374,7 @@ void TestScreenReader::movieDialogsTellTheirTexts()
     const QJsonArray changes = changesUnder(dialog);
     QVERIFY2(!changes.isEmpty() && changes.size() <= 5, qPrintable(QJsonDocument(changes).toJson()));
     const QString progress = node(pathNamed(QStringLiteral("Progress"))).value(QStringLiteral("description")).toString();
-    QVERIFY2(QRegularExpression(QStringLiteral("^Progress: \\d+ of 14001 frames, about \\d+ s left$")).match(progress).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Progress: \\d+ of 327121 frames, about \\d+ s left$")).match(progress).hasMatch(),
              qPrintable(progress));
     QString cancel;
     for (const QJsonValue &value : m_reader->tree()) {
