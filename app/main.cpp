@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
         });
     }
     if (export_) {
+        quivrel::dropPlatformArguments(argc, argv);
         QApplication application(argc, argv);
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         return *status;
     if (noDisplay)
         return quivrel::reportNoDisplay();
+    quivrel::keepNoSettings();
     application.setWindowIcon(quivrel::programIcon());
     // Windows come and go by the program's own sequence; only Quit ends it.
     application.setQuitOnLastWindowClosed(false);

@@ -37,7 +37,7 @@ struct Frames {
     std::vector<QRect> changed;
 };
 
-const Frames &framesAt(int scale)
+const Frames &framesAtScale(int scale)
 {
     static std::map<int, Frames> made;
     Frames &frames = made[scale];
@@ -66,7 +66,7 @@ qint64 bytesAt(const QString &path)
 void BM_Movie(benchmark::State &state, MovieFormat format)
 {
     const int scale = int(state.range(0));
-    const Frames &frames = framesAt(scale);
+    const Frames &frames = framesAtScale(scale);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("movie"));
     const auto encoder = makeMovieEncoder(format);
@@ -88,13 +88,13 @@ void BM_Movie(benchmark::State &state, MovieFormat format)
 
 void BM_Frames(benchmark::State &state)
 {
-    const MovieFrames movie = periodMovie(0, subframes, double(state.range(0)));
+    const MovieFrames movie = periodMovie(0, subframesPerFrame, double(state.range(0)));
     FrameSequence sequence(movie.example, movie.scale);
     QRect changed;
     qint64 changedPixels = 0;
     int index = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sequence.frameAt(movie.timeOf(index), &changed));
+        benchmark::DoNotOptimize(sequence.frameAt(movie.subframeAt(index), &changed));
         changedPixels += qint64(changed.width()) * changed.height();
         index = (index + 1) % movie.count;
     }
@@ -106,7 +106,7 @@ void BM_Frames(benchmark::State &state)
 
 void BM_Export(benchmark::State &state, MovieFormat format)
 {
-    const MovieFrames movie = periodMovie(2, subframes, double(state.range(0)));
+    const MovieFrames movie = periodMovie(2, subframesPerFrame, double(state.range(0)));
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("movie"));
     QString error;

@@ -42,6 +42,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/line_widget.cpp
   app/drawing/line_widget.h
   app/drawing/object_names.h
+  app/drawing/own_size_keeper.cpp
+  app/drawing/own_size_keeper.h
   app/drawing/program_icon.cpp
   app/drawing/program_icon.h
   app/drawing/scale_overlay.cpp
@@ -57,13 +59,24 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/languages/languages.h
   app/main.cpp
   app/movies/CMakeLists.txt
+  app/movies/gif_movie.cpp
+  app/movies/gif_movie.h
+  app/movies/indexed_palette.cpp
+  app/movies/indexed_palette.h
   app/movies/movie_encoder.cpp
   app/movies/movie_encoder.h
   app/movies/movie_export.cpp
   app/movies/movie_export.h
+  app/movies/png_series.cpp
+  app/movies/png_series.h
+  app/movies/single_file_movie.h
+  app/movies/webp_movie.cpp
+  app/movies/webp_movie.h
   app/pictures/CMakeLists.txt
   app/pictures/frame_picture.cpp
   app/pictures/frame_picture.h
+  app/pictures/output_file.cpp
+  app/pictures/output_file.h
   app/windows/CMakeLists.txt
   app/windows/about_window.cpp
   app/windows/about_window.h
@@ -145,6 +158,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/example_description.h
   motions/example_table.cpp
   motions/example_table.h
+  motions/periodic_profile.h
   motions/translatable.h
   packaging/CMakeLists.txt
   packaging/changelog.in
@@ -172,7 +186,6 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/drawing_surface.h
   surface/rasteriser/rasteriser.cpp
   surface/rasteriser/rasteriser.h
-  surface/sampling/periodic_profile.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
   tests/CMakeLists.txt
@@ -182,12 +195,18 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
+  tests/full_disk.cpp
+  tests/full_disk.h
+  tests/full_disk_shim.cpp
   tests/lsan.supp
   tests/movie_frames.h
   tests/projector_screen.json
   tests/projector_screen.json.license
   tests/reference_picture.h
   tests/scripted_dialogs.h
+  tests/series_child.cpp
+  tests/small_screen.json
+  tests/small_screen.json.license
   tests/synthetic_movie.h
   tests/test_acceptance.cpp
   tests/test_accessibility.cpp
@@ -219,6 +238,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/wayland_windows.cpp
   tests/window_close.cpp
   tests/window_close.h
+  tests/window_fixture.cpp
+  tests/window_fixture.h
   translations/quivrel_en.ts
   translations/quivrel_en.ts.license
   translations/quivrel_fr.ts

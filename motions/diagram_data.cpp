@@ -5,7 +5,7 @@
 #include "diagram_data.h"
 
 #include "constants.h"
-#include "example3.h"
+#include "example_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +14,6 @@
 namespace quivrel {
 
 namespace {
-constexpr double noObstacle = std::numeric_limits<double>::quiet_NaN();
-
 // A gap larger than this at a grid point cannot close within one column on either side: the
 // string's slope stays below 6 and the obstacles' below 1.1.
 constexpr double narrowingLimit = 0.02;
@@ -26,12 +24,12 @@ constexpr int turnColumns = 3;
 
 bool isPointObstacle(const ExampleDescription &example)
 {
-    return example.number == 1;
+    return example.obstacleLabel == ObstacleLabel::Point;
 }
 
 double gapAt(const ExampleDescription &example, float X, float T)
 {
-    return example.law(X, T, example.parameter) - obstacleHeight(example, X);
+    return example.law(X, T, example.parameter) - example.obstacleHeight(X, example.parameter);
 }
 
 // The smallest gap between abscissas a and b (a < b) at time T, by narrowing a bracket around a
@@ -73,7 +71,7 @@ void fillRow(SpaceTimeData &data, int row, std::vector<double> &gap)
     for (int j = 0; j < columns; ++j) {
         const float X = data.X[j];
         U[j] = example.law(X, T, example.parameter);
-        gap[j] = U[j] - obstacleHeight(example, X);
+        gap[j] = U[j] - example.obstacleHeight(X, example.parameter);
         contact[j] = 0;
     }
     for (int j = 1; j + 1 < columns; ++j)
@@ -118,30 +116,9 @@ std::vector<int> turningRows(const std::vector<int> &count, int first, int last)
 }
 } // namespace
 
-double obstacleHeight(const ExampleDescription &example, float X)
-{
-    switch (example.number) {
-    case 1:
-        return X == 0.0f ? example.parameter : noObstacle; // the top of the post
-    case 2:
-        return -example.parameter; // the straight line U = -H
-    case 3:
-        return example3Obstacle(X, example.parameter); // U = L sin(2 pi X)
-    case 4:
-        return -std::cos(3.0 * PI * X) / 3.0; // as the law gives it where the string is wrapped
-    default:
-        return noObstacle;
-    }
-}
-
 float gridAbscissa(int column, int columns)
 {
     return float(double(2 * column - (columns - 1)) / (2.0 * (columns - 1)));
-}
-
-float timeOfFrame(const ExampleDescription &example, double frame)
-{
-    return float((frame + example.timeOffset) / example.timeDivisor);
 }
 
 SpaceTimeData makeSpaceTimeGrid(const ExampleDescription &example, int columns)
@@ -155,7 +132,7 @@ SpaceTimeData makeSpaceTimeGrid(const ExampleDescription &example, int columns)
         data.X[j] = gridAbscissa(j, columns);
     data.T.resize(data.rows);
     for (int n = 0; n < data.rows; ++n)
-        data.T[n] = timeOfFrame(example, n);
+        data.T[n] = frameTime(example, n);
     data.U.resize(std::size_t(data.rows) * columns);
     data.contact.resize(data.U.size());
     return data;
@@ -234,12 +211,12 @@ ProbeSeries probeSeries(const ExampleDescription &example, double X0, int sample
     ProbeSeries series;
     series.X0 = float(X0);
     series.samplesPerFrame = samplesPerFrame;
-    series.obstacle = obstacleHeight(example, series.X0);
+    series.obstacle = example.obstacleHeight(series.X0, example.parameter);
     const int samples = example.periodFrames * samplesPerFrame;
     series.T.resize(samples);
     series.U.resize(samples);
     for (int k = 0; k < samples; ++k) {
-        series.T[k] = timeOfFrame(example, double(k) / samplesPerFrame);
+        series.T[k] = frameTime(example, double(k) / samplesPerFrame);
         series.U[k] = example.law(series.X0, series.T[k], example.parameter);
     }
     return series;
@@ -274,7 +251,7 @@ EnergySeries makeEnergySeries(const ExampleDescription &example)
     EnergySeries series;
     series.T.resize(example.periodFrames);
     for (int n = 0; n < example.periodFrames; ++n)
-        series.T[n] = timeOfFrame(example, n);
+        series.T[n] = frameTime(example, n);
     series.E.resize(series.T.size());
     series.coarseE.resize(series.T.size());
     return series;

@@ -18,14 +18,8 @@ namespace quivrel {
 inline constexpr int diagramColumns = 601;      // X = -0.5 .. 0.5 in steps of 1/600
 inline constexpr double contactTolerance = 1e-6; // the laws' own rounding of U
 
-// U of the obstacle under abscissa X, or NaN where there is none (example 1 has only the point X = 0).
-double obstacleHeight(const ExampleDescription &example, float X);
-
 // X of a column of a grid of `columns` points from -0.5 to 0.5, symmetric about X = 0.
 float gridAbscissa(int column, int columns);
-
-// T of a frame, or of a frame and a fraction for a finer time sampling, in single precision.
-float timeOfFrame(const ExampleDescription &example, double frame);
 
 // U over one period: a row for each frame 0 .. periodFrames - 1, a column for each abscissa.
 // contact marks where the string lies on the obstacle within contactTolerance: at a grid point

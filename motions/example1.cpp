@@ -9,6 +9,7 @@
 #include "translatable.h"
 
 #include <cmath>
+#include <limits>
 
 namespace quivrel {
 
@@ -26,6 +27,12 @@ std::vector<UserPoint> postObstacle(double H)
 double atRest(float X, double H)
 {
     return example1Law(X, 0.0f, H);
+}
+
+// The obstacle is the point X = 0, U = H; nothing elsewhere.
+double pointHeight(float X, double H)
+{
+    return X == 0.0f ? H : std::numeric_limits<double>::quiet_NaN();
 }
 } // namespace
 
@@ -67,16 +74,18 @@ const ExampleDescription example1 = {
     .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
         "Motion of a vibrating string, initially at rest, against a point-mass obstacle."),
     .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "run the motion?"),
+    .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string falling onto a point-mass obstacle, at first at U = 1/3"),
     .baseline = 170.0,
     .parameter = 1.0 / 3.0,
     .obstacle = postObstacle,
+    .obstacleHeight = pointHeight,
     .initialPosition = atRest,
     .law = example1Law,
     .timeOffset = 1,
     .timeDivisor = 100,
     .sampleFrame = 70,
     .periodFrames = 400,
-    .obstacleLabel = 1,
+    .obstacleLabel = ObstacleLabel::Point,
 };
 
 } // namespace quivrel

@@ -19,10 +19,16 @@ std::vector<UserPoint> lineObstacle(double H)
     const double y = screenY(171.0, -H);
     return {{screenX(0), y}, {screenX(100), y}};
 }
+
+// The straight line U = -H.
+double lineHeight(float, double H)
+{
+    return -H;
+}
 } // namespace
 
 // G(X) = X + cos(pi X)/pi, in double precision from a single-precision X.
-double xPlusF2(float X)
+double example2G(float X)
 {
     return X + std::cos(PI * X) / PI;
 }
@@ -57,8 +63,8 @@ double example2End(double a, double b, double H)
 // branch that |a + b| (double precision) selects.
 double example2Law(float X, float T, double H)
 {
-    const double a = xPlusF2(X + T);
-    const double b = xPlusF2(X - T);
+    const double a = example2G(X + T);
+    const double b = example2G(X - T);
     return std::fabs(a + b) < 1.0 - H ? example2Middle(a, b, H) : example2End(a, b, H);
 }
 
@@ -66,7 +72,7 @@ double example2Law(float X, float T, double H)
 // branch at a = b = g, P rounded as there.
 double example2InitialPosition(float X, double H)
 {
-    const double g = xPlusF2(X);
+    const double g = example2G(X);
     return (1.0 - H) / 2.0 - (2.0 * g * g) / (1.0 + H)
         + (1.0 + H) * 2.0 * (profile(g / (1.0 + H)) - profile(0.5));
 }
@@ -83,16 +89,18 @@ const ExampleDescription example2 = {
     .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
         "Motion of a vibrating string, initially at rest, against a straight line obstacle."),
     .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "run the motion?"),
+    .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string rebounding on the line U = −0.4"),
     .baseline = 170.0,
     .parameter = 0.4,
     .obstacle = lineObstacle,
+    .obstacleHeight = lineHeight,
     .initialPosition = example2InitialPosition,
     .law = example2Law,
     .timeOffset = 0,
     .timeDivisor = 100,
     .sampleFrame = 55,
     .periodFrames = 1400,
-    .obstacleLabel = 3,
+    .obstacleLabel = ObstacleLabel::Line,
 };
 
 } // namespace quivrel

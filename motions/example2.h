@@ -9,7 +9,7 @@
 namespace quivrel {
 
 // G(X) = X + cos(pi X)/pi: increasing, G(Y + 2) = G(Y) + 2, G(Y + 1) = 1 - G(-Y).
-double xPlusF2(float X);
+double example2G(float X);
 
 // The two branches of the shape law, for a = G(X + T) and b = G(X - T).
 double example2Middle(double a, double b, double H);

@@ -84,16 +84,18 @@ const ExampleDescription example3 = {
     .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
         "Motion of a vibrating string, initially at rest, against a sine curve obstacle."),
     .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "Run the motion?"),
+    .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string rebounding on the sine curve U = −0.165 sin(2πX)"),
     .baseline = 220.0,
     .parameter = -0.165,
     .obstacle = sineObstacle,
+    .obstacleHeight = example3Obstacle,
     .initialPosition = cosineInitialPosition,
     .law = example3Law,
     .timeOffset = 1,
     .timeDivisor = 20,
     .sampleFrame = 10,
     .periodFrames = 40,
-    .obstacleLabel = 2,
+    .obstacleLabel = ObstacleLabel::Curve,
 };
 
 } // namespace quivrel

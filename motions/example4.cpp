@@ -50,6 +50,12 @@ double lawOfDistance(float X, float T, double)
 {
     return example4Law(std::fabs(X), T);
 }
+
+// The obstacle U = -cos(3 pi X)/3, as the law gives it where the string is wrapped.
+double wrappingHeight(float X, double)
+{
+    return -std::cos(3.0 * PI * X) / 3.0;
+}
 } // namespace
 
 int example4Zone(float X, float T)
@@ -91,16 +97,18 @@ const ExampleDescription example4 = {
     .messageIntro = QUIVREL_TRANSLATE_NOOP3("quivrel::Examples",
         "Motion of a vibrating string, initially at rest, against a sine curve obstacle.", "example 4"),
     .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "Run the motion?"),
+    .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string wrapping onto the curve U = −(1/3) cos(3πX)"),
     .baseline = 220.0,
     .parameter = 0.0,
     .obstacle = wrappingObstacle,
+    .obstacleHeight = wrappingHeight,
     .initialPosition = cosineInitialPosition,
     .law = lawOfDistance,
     .timeOffset = 1,
     .timeDivisor = 100,
     .sampleFrame = 49,
     .periodFrames = 400,
-    .obstacleLabel = 2,
+    .obstacleLabel = ObstacleLabel::Curve,
 };
 
 } // namespace quivrel

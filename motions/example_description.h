@@ -11,6 +11,10 @@
 
 namespace quivrel {
 
+// Which of the surface's "Obstacle" labels marks the obstacle: the one beside the point of
+// example 1, the one under the curve of examples 3 and 4, or the one under the line of example 2.
+enum class ObstacleLabel { Point, Curve, Line };
+
 // Everything that tells one example from another. The set-up and the tick are the same for all
 // four; they only read one of these. The texts are English, marked for the translators
 // (translatable.h): the windows show them through exampleText().
@@ -20,11 +24,14 @@ struct ExampleDescription {
     const char *caption2;       // plain caption beside it
     const char *messageIntro;   // first sentence of the explanation; caption 2 follows it
     const char *question;       // "run the motion?" or "Run the motion?"
+    const char *onSurface;      // what a screen reader is told is drawn: "string rebounding on …"
     double baseline;            // screen y of U = 0
     double parameter;           // H of the obstacle (1/3, 0.4), L of the sine curve, unused in 4
 
     // Vertices of the red obstacle, in user units, drawn as one polyline with the copy pen.
     std::vector<UserPoint> (*obstacle)(double parameter);
+    // U of the obstacle under abscissa X, or NaN where there is none.
+    double (*obstacleHeight)(float X, double parameter);
     // U of the dotted initial position at abscissa X.
     double (*initialPosition)(float X, double parameter);
     // U of the string at abscissa X and time T.
@@ -35,7 +42,7 @@ struct ExampleDescription {
     int timeDivisor;
     std::int16_t sampleFrame;   // frame drawn by the set-up before the question
     std::int16_t periodFrames;  // frame n + periodFrames has the shape of frame n
-    int obstacleLabel;          // 1, 2 or 3: which "Obstacle" label marks the obstacle
+    ObstacleLabel obstacleLabel;
 };
 
 } // namespace quivrel

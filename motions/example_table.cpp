@@ -19,30 +19,25 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
     return table;
 }
 
-float frameTime(const ExampleDescription &example, std::int16_t frame)
+float frameTime(const ExampleDescription &example, double frame)
 {
-    return float(double(frame + example.timeOffset) / example.timeDivisor);
+    return float((frame + example.timeOffset) / example.timeDivisor);
 }
 
-float frameTimeAt(const ExampleDescription &example, std::int32_t time)
+std::int16_t frameAt(Subframe subframe)
 {
-    return float((double(time) / subframes + example.timeOffset) / example.timeDivisor);
+    const Subframe whole = subframe / subframesPerFrame;
+    return std::int16_t(subframe % subframesPerFrame < 0 ? whole - 1 : whole);
 }
 
-std::int16_t frameAt(std::int32_t time)
+Subframe advanceTime(const ExampleDescription &example, Subframe subframe, Subframe step)
 {
-    const std::int32_t whole = time / subframes;
-    return std::int16_t(time % subframes < 0 ? whole - 1 : whole);
-}
-
-std::int32_t advanceTime(const ExampleDescription &example, std::int32_t time, std::int32_t step)
-{
-    constexpr std::int32_t end = (std::numeric_limits<std::int16_t>::max() + 1) * subframes;
-    const std::int32_t next = time + step;
+    constexpr Subframe end = (std::numeric_limits<std::int16_t>::max() + 1) * subframesPerFrame;
+    const Subframe next = subframe + step;
     if (next < end)
         return next;
-    const std::int32_t wholePeriods = (end / subframes) / example.periodFrames * example.periodFrames;
-    return next - wholePeriods * subframes;
+    const Subframe wholePeriods = (end / subframesPerFrame) / example.periodFrames * example.periodFrames;
+    return next - wholePeriods * subframesPerFrame;
 }
 
 std::int16_t nextFrameNumber(const ExampleDescription &example, std::int16_t frame)

@@ -16,23 +16,25 @@ inline constexpr int exampleCount = 4;
 // The four examples, in the order of their buttons.
 const std::array<ExampleDescription, exampleCount> &exampleTable();
 
-// T of frame n for this example, in single precision.
-float frameTime(const ExampleDescription &example, std::int16_t frame);
+// A moment of a motion can also stand between two frames (slow motion). It is counted in
+// twentieths of a frame from frame 0, so that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a
+// tick) adds a whole number and a slowed motion meets every whole frame exactly.
+using Subframe = std::int32_t;
+inline constexpr int subframesPerFrame = 20;
 
-// Time can also stand between two frames (slow motion). It is counted in twentieths of a frame, so
-// that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a tick) adds a whole number and a slowed
-// motion meets every whole frame exactly.
-inline constexpr int subframes = 20;
+// The frame, whole or with a fraction, that `subframe` stands at.
+constexpr double framesAt(Subframe subframe) { return double(subframe) / subframesPerFrame; }
 
-// T at `time` twentieths of a frame; at a whole frame, exactly frameTime of that frame.
-float frameTimeAt(const ExampleDescription &example, std::int32_t time);
+// T of a frame, or of a frame and a fraction: T = (frame + timeOffset) / timeDivisor, in single
+// precision.
+float frameTime(const ExampleDescription &example, double frame);
 
-// The frame number shown at `time`: the whole frame at or before it.
-std::int16_t frameAt(std::int32_t time);
+// The frame number shown at `subframe`: the whole frame at or before it.
+std::int16_t frameAt(Subframe subframe);
 
-// `time` moved on by `step` twentieths. Past frame 32767 it steps back by whole periods, as the
-// frame counter does (a step of one frame from 32767 gives nextFrameNumber(32767)).
-std::int32_t advanceTime(const ExampleDescription &example, std::int32_t time, std::int32_t step);
+// `subframe` moved on by `step`. Past frame 32767 it steps back by whole periods, as the frame
+// counter does (a step of one frame from 32767 gives nextFrameNumber(32767)).
+Subframe advanceTime(const ExampleDescription &example, Subframe subframe, Subframe step);
 
 // The number of the frame after `frame`. A 16-bit counter cannot pass 32767: there it steps back
 // by whole periods, so the frame drawn is the shape that frame 32768 would have had.

@@ -14,11 +14,6 @@
 
 namespace quivrel {
 
-namespace {
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
-} // namespace
-
 DrawingSurface::DrawingSurface(QWidget *parent)
     : QWidget(parent)
 {
@@ -107,7 +102,7 @@ DeviceRect DrawingSurface::stroke(const DevicePoint *points, int count, QRgb col
 {
     setRasterTarget();
     const DeviceRect changed = m_raster.drawPolyline(points, count, colour);
-    repaint(changed);
+    repaintChanged(changed);
     return changed;
 }
 
@@ -118,7 +113,7 @@ void DrawingSurface::setRasterTarget()
                        m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
 }
 
-void DrawingSurface::repaint(const DeviceRect &changed)
+void DrawingSurface::repaintChanged(const DeviceRect &changed)
 {
     if (changed.isEmpty())
         return;

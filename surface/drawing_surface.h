@@ -60,7 +60,7 @@ protected:
 private:
     void setRasterTarget();
     DeviceRect stroke(const DevicePoint *points, int count, QRgb colour);
-    void repaint(const DeviceRect &changed);
+    void repaintChanged(const DeviceRect &changed);
 
     QImage m_picture;
     Rasteriser m_raster;

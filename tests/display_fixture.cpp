@@ -40,7 +40,9 @@ QPoint DisplayFixture::exampleButton(int number)
 void DisplayFixture::startProgram()
 {
     QVERIFY2(!m_name.isEmpty() && m_server.state() == QProcess::Running, "Xvfb did not start");
-    m_program.setProcessEnvironment(environment());
+    QProcessEnvironment env = environment();
+    env.insert(m_programVariables);
+    m_program.setProcessEnvironment(env);
     m_program.start(QStringLiteral(QUIVREL_EXECUTABLE), QStringList());
     QVERIFY(m_program.waitForStarted(5000));
     QElapsedTimer clock;

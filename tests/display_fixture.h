@@ -36,6 +36,8 @@ public:
     DisplayFixture();  // starts the display
     ~DisplayFixture(); // ends the program, then the display
 
+    // A variable of the program's environment, for the programs started after this call.
+    void setProgramVariable(const QString &name, const QString &value) { m_programVariables.insert(name, value); }
     // Starts the program and waits for its main window and for the title screen in front of it.
     // Fails the test when the display or the program did not come up.
     void startProgram();
@@ -66,4 +68,5 @@ private:
     QProcess m_server;
     QString m_name;
     QProcess m_program;
+    QProcessEnvironment m_programVariables;
 };

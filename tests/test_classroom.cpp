@@ -6,12 +6,11 @@
 // scale, driven through real key events on the real window.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "windows/main_window.h"
+#include "window_fixture.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
 #include "reference_picture.h"
 #include "drawing/scale_overlay.h"
-#include "scripted_dialogs.h"
 #include "windows/surface_menu.h"
 
 #include <QAccessible>
@@ -24,11 +23,9 @@
 
 using namespace quivrel;
 
-class TestClassroom : public QObject {
+class TestClassroom : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void stepping_data();
     void stepping();
     void arrowsMoveTheFocusWhenNoStepIsPossible_data();
@@ -44,24 +41,7 @@ private:
     void setUp(int index, bool answer);
     void press(const QString &keys);
     QPushButton *button(const char *name) const { return main->findChild<QPushButton *>(name); }
-
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestClassroom::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestClassroom::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 void TestClassroom::setUp(int index, bool answer)
 {

@@ -133,6 +133,7 @@ private slots:
     void survivesSetUpsStopContinueAndQuit();
     void rowShowsItsFrameWhileNoMotionRuns();
     void clickOnTheSurfaceSetsTheProbe();
+    void windowFitsTheScreen();
 };
 
 namespace {
@@ -234,10 +235,10 @@ void TestDiagrams::csvReadsBackAsTheLaw()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("table.csv"));
     QString error;
-    const DiagramWrite result = pane == QLatin1String("spacetime") ? writeSpaceTime(e, path, false, &error)
+    const WriteResult result = pane == QLatin1String("spacetime") ? writeSpaceTime(e, path, false, &error)
         : pane == QLatin1String("probe")                           ? writeProbe(e, X0, path, false, &error)
                                                                    : writeEnergy(e, path, false, &error);
-    QVERIFY2(result == DiagramWrite::Written, qPrintable(error));
+    QVERIFY2(result == WriteResult::Written, qPrintable(error));
     const QList<QList<QByteArray>> table = readCsv(path);
     QVERIFY(!table.isEmpty());
     const QList<QByteArray> &header = table.first();
@@ -264,9 +265,9 @@ void TestDiagrams::csvReadsBackAsTheLaw()
         for (int k = 0; k < samples; ++k) {
             const QList<QByteArray> &cells = table[k + 1];
             const float T = parsed<float>(cells[1]);
-            QCOMPARE(T, timeOfFrame(e, parsed<double>(cells[0])));
+            QCOMPARE(T, frameTime(e, parsed<double>(cells[0])));
             QCOMPARE(parsed<double>(cells[2]), e.law(float(X0), T, e.parameter));
-            QCOMPARE(parsed<double>(cells[3]), obstacleHeight(e, float(X0)));
+            QCOMPARE(parsed<double>(cells[3]), e.obstacleHeight(float(X0), e.parameter));
         }
     } else {
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
@@ -301,10 +302,10 @@ void TestDiagrams::picturesAreWhole()
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     QString error;
-    const DiagramWrite result = name.startsWith(QLatin1String("spacetime")) ? writeSpaceTime(e, path, false, &error, true)
+    const WriteResult result = name.startsWith(QLatin1String("spacetime")) ? writeSpaceTime(e, path, false, &error, true)
         : name.startsWith(QLatin1String("probe"))                           ? writeProbe(e, 0.25, path, false, &error)
                                                                             : writeEnergy(e, path, false, &error);
-    QVERIFY2(result == DiagramWrite::Written, qPrintable(error));
+    QVERIFY2(result == WriteResult::Written, qPrintable(error));
     if (name.endsWith(QLatin1String(".png"))) {
         const QImage image(path);
         QCOMPARE(image.size(), size);
@@ -328,7 +329,7 @@ void TestDiagrams::contactSetHasItsColour()
     // there, and the colour map at frame 20.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("post.png"));
-    QVERIFY(writeSpaceTime(example(1), path, false, nullptr) == DiagramWrite::Written);
+    QVERIFY(writeSpaceTime(example(1), path, false, nullptr) == WriteResult::Written);
     const QImage image(path);
     const QRectF plot = spaceTimePlot(QRectF(0, 0, spaceTimeWidth, spaceTimeHeight), QFontMetricsF(QFont()));
     const int x = int(plot.left() + (300 + 0.5) * plot.width() / diagramColumns);
@@ -346,13 +347,13 @@ void TestDiagrams::fileRules_data()
     QTest::addColumn<bool>("force");
     QTest::addColumn<double>("X0");
     QTest::addColumn<int>("result");
-    const int written = int(DiagramWrite::Written);
+    const int written = int(WriteResult::Written);
     QTest::addRow("new file") << "probe.csv" << false << false << 0.0 << written;
-    QTest::addRow("existing, not forced") << "probe.csv" << true << false << 0.0 << int(DiagramWrite::Exists);
+    QTest::addRow("existing, not forced") << "probe.csv" << true << false << 0.0 << int(WriteResult::Exists);
     QTest::addRow("existing, forced") << "probe.png" << true << true << 0.0 << written;
-    QTest::addRow("unknown ending") << "probe.txt" << false << false << 0.0 << int(DiagramWrite::BadInput);
-    QTest::addRow("X0 outside the string") << "probe.csv" << false << false << 0.6 << int(DiagramWrite::BadInput);
-    QTest::addRow("no such folder") << "missing/probe.csv" << false << true << 0.0 << int(DiagramWrite::Failed);
+    QTest::addRow("unknown ending") << "probe.txt" << false << false << 0.0 << int(WriteResult::BadInput);
+    QTest::addRow("X0 outside the string") << "probe.csv" << false << false << 0.6 << int(WriteResult::BadInput);
+    QTest::addRow("no such folder") << "missing/probe.csv" << false << true << 0.0 << int(WriteResult::Failed);
 }
 
 void TestDiagrams::fileRules()
@@ -373,7 +374,7 @@ void TestDiagrams::fileRules()
     QString error;
     QCOMPARE(int(writeProbe(example(2), X0, path, force, &error)), result);
     QFile file(path);
-    if (result == int(DiagramWrite::Written)) {
+    if (result == int(WriteResult::Written)) {
         QVERIFY(error.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() != before);
@@ -386,7 +387,7 @@ void TestDiagrams::fileRules()
             QVERIFY(!file.exists());
         }
     }
-    QCOMPARE(int(QDir(dir.path()).entryList(QDir::Files).size()), int(existing || result == int(DiagramWrite::Written)));
+    QCOMPARE(int(QDir(dir.path()).entryList(QDir::Files).size()), int(existing || result == int(WriteResult::Written)));
 }
 
 void TestDiagrams::windowFollowsTheFrame_data()
@@ -644,7 +645,7 @@ void TestDiagrams::rowShowsItsFrameWhileNoMotionRuns()
     clickRow(123);
     QCOMPARE(int(program.main.frameCounter()), 123);
     QCOMPARE(program.main.surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, 123 * subframes, 1.0, false}));
+             renderPicture({0, 123 * subframesPerFrame, 1.0, false}));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QCOMPARE(int(program.main.frameCounter()), 124);
@@ -670,6 +671,24 @@ void TestDiagrams::clickOnTheSurfaceSetsTheProbe()
     diagrams->close();
     QTest::mouseClick(&surface, Qt::LeftButton, {}, QPoint(2, surface.height() / 2));
     QCOMPARE(diagrams->probe().X0, 0.25f); // only while the window is open
+}
+
+// Run on the default screen and on screens of other sizes (tests/CMakeLists.txt): the window,
+// its frame included, is on the screen whole, at its own size where there is room for it.
+void TestDiagrams::windowFitsTheScreen()
+{
+    Program program;
+    program.setUp(0, false);
+    DiagramsWindow *diagrams = program.openDiagrams();
+    QVERIFY(diagrams);
+    QVERIFY(QTest::qWaitForWindowExposed(diagrams));
+    const QSize room = diagrams->screen()->availableGeometry().size();
+    const QSize frame = diagrams->frameGeometry().size();
+    qInfo("screen %d x %d, window %d x %d with its frame", room.width(), room.height(), frame.width(), frame.height());
+    QVERIFY(frame.width() <= room.width() && frame.height() <= room.height());
+    const QSize own(960, 760);
+    const QSize margins = frame - diagrams->size();
+    QCOMPARE(diagrams->size(), own.boundedTo(room - margins));
 }
 
 QTEST_MAIN(TestDiagrams)

@@ -10,6 +10,7 @@
 #include "example_table.h"
 #include "pictures/frame_picture.h"
 #include "movies/movie_export.h"
+#include "full_disk.h"
 #include "movie_frames.h"
 
 #include <QDir>
@@ -19,6 +20,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstring>
 
 using namespace quivrel;
 
@@ -34,7 +45,16 @@ private slots:
     void toolsSeeCountDelayAndLoop();
     void existingMovieKeptWithoutForce_data();
     void existingMovieKeptWithoutForce();
+    void interruptedMovieLeavesNothing_data();
     void interruptedMovieLeavesNothing();
+    void killedSeriesRemovedByTheNext();
+    void fullDisk_data();
+    void fullDisk();
+    void onlyRegularFiles_data();
+    void onlyRegularFiles();
+    void racingExportsReplaceNothing();
+    void platformIgnored_data();
+    void platformIgnored();
     void progressBarOnATerminalOnly();
     void diagramCommandLines_data();
     void diagramCommandLines();
@@ -46,9 +66,9 @@ struct Run {
     QString error;
 };
 
-void startExport(QProcess &program, const QStringList &arguments)
+void startExport(QProcess &program, const QStringList &arguments,
+                 QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY")); // it needs none
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     program.setProcessEnvironment(env);
@@ -152,7 +172,7 @@ void TestExportCommand::commandLines()
         const int frame = arguments[3].toInt();
         const double scale = arguments.contains(QStringLiteral("--scale")) ? 2.5 : 1.0;
         const bool overlay = arguments.contains(QStringLiteral("--overlay"));
-        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframes, scale, overlay}));
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframesPerFrame, scale, overlay}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -196,6 +216,10 @@ void TestExportCommand::movieCommandLines_data()
                                  << "" << 0 << 600 << 16 << 20 << 1.0;
     QTest::addRow("PNG series") << QStringList{"--example", "4", "--frames", "395:404", "--format", "png", "-o", "OUT"}
                                 << "frames/" << 0 << "" << 3 << 7900 << 10 << 20 << 1.0;
+    // Its folder of unfinished frames has a name of its own, never longer than a name may be.
+    QTest::addRow("PNG series of a 250-character name")
+        << QStringList{"--example", "4", "--frames", "0:2", "--format", "png", "-o", "OUT"}
+        << QString(250, QLatin1Char('n')) + QLatin1Char('/') << 0 << "" << 3 << 0 << 3 << 20 << 1.0;
     QTest::addRow("slowed to 1/4, x2") << QStringList{"--example", "2", "--frames", "700:702", "--speed", "1/4",
                                                       "--scale", "2", "-o", "OUT"}
                                        << "a.gif" << 0 << "" << 1 << 14000 << 9 << 5 << 2.0;
@@ -354,25 +378,243 @@ void TestExportCommand::existingMovieKeptWithoutForce()
     QCOMPARE(movieFrames(path).size(), 5);
 }
 
-// Ctrl+C (or a kill) in the middle of a movie leaves nothing, not even the temporary file.
+// A PNG series far longer than it can make before a signal. It is made in a folder beside its
+// own, where the first frames show that it is under way.
+void startLongSeries(QProcess &program, const QString &path)
+{
+    startExport(program, {"--example", "2", "--period", "--speed", "1/10", "--scale", "4", "--format", "png", "-o",
+                          path});
+}
+
+bool seriesUnderWay(const QString &folder)
+{
+    const QStringList entries = entriesOf(folder);
+    return entries.size() == 1 && !entriesOf(QDir(folder).filePath(entries.first())).isEmpty();
+}
+
+void TestExportCommand::interruptedMovieLeavesNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addRow("SIGTERM") << SIGTERM;
+    QTest::addRow("SIGINT (Ctrl+C)") << SIGINT;
+    QTest::addRow("SIGHUP (a closed terminal)") << SIGHUP;
+}
+
+// Ctrl+C (or a kill, or a closed terminal) in the middle of a movie leaves nothing, not even the
+// temporary file.
 void TestExportCommand::interruptedMovieLeavesNothing()
 {
+    QFETCH(int, signal);
     QTemporaryDir folder;
     QProcess program;
-    // Far more frames than it can draw before the signal. A series is made in a folder beside its
-    // own, where the first frames show that it is under way.
-    startExport(program, {"--example", "2", "--period", "--speed", "1/10", "--scale", "4", "--format", "png", "-o",
-                          folder.filePath(QStringLiteral("frames"))});
-    QTRY_VERIFY_WITH_TIMEOUT(entriesOf(folder.path()).size() == 1
-                                 && !entriesOf(folder.filePath(entriesOf(folder.path()).first())).isEmpty(),
-                             30000);
-    program.terminate();
+    startLongSeries(program, folder.filePath(QStringLiteral("frames")));
+    QTRY_VERIFY_WITH_TIMEOUT(seriesUnderWay(folder.path()), 30000);
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
              QStringLiteral("quivrel export: interrupted: nothing written\n"));
     QCOMPARE(entriesOf(folder.path()), QStringList());
+}
+
+// What a series killed outright leaves says what it is, and the next series made for the same
+// folder removes it.
+void TestExportCommand::killedSeriesRemovedByTheNext()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("frames"));
+    QProcess program;
+    startLongSeries(program, path);
+    QTRY_VERIFY_WITH_TIMEOUT(seriesUnderWay(folder.path()), 30000);
+    program.kill();
+    QVERIFY(program.waitForFinished(30000));
+    const QStringList left = entriesOf(folder.path());
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(left.first().startsWith(QStringLiteral(".frames.quivrel-unfinished-")), qPrintable(left.first()));
+    const Run next = run({"--example", "1", "--frames", "0:1", "--format", "png", "-o", path});
+    QCOMPARE(next.status, 0);
+    QCOMPARE(entriesOf(folder.path()), QStringList{"frames"});
+    QCOMPARE(entriesOf(path), (QStringList{"frame-0000.png", "frame-0001.png"}));
+}
+
+void TestExportCommand::fullDisk_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // OUT stands for the output on the full disk
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("replacing");        // a file "old" there, replaced with --force
+    const QStringList frame{"--example", "2", "--frame", "700", "-o", "OUT"};
+    const QStringList period{"--example", "3", "--period", "-o", "OUT"};
+    QTest::addRow("PNG") << frame << "a.png" << false;
+    QTest::addRow("PNG over an old file") << frame + QStringList{"--force"} << "a.png" << true;
+    QTest::addRow("SVG") << frame << "a.svg" << false;
+    QTest::addRow("SVG over an old file") << frame + QStringList{"--force"} << "a.svg" << true;
+    QTest::addRow("space-time SVG") << QStringList{"--example", "1", "--spacetime", "-o", "OUT"} << "a.svg" << false;
+    QTest::addRow("space-time CSV") << QStringList{"--example", "3", "--spacetime", "-o", "OUT"} << "a.csv" << false;
+    QTest::addRow("GIF") << period << "a.gif" << false;
+    QTest::addRow("WebP over an old file") << period + QStringList{"--force"} << "a.webp" << true;
+    QTest::addRow("PNG series") << period + QStringList{"--format", "png"} << "frames" << false;
+}
+
+// A disk with 4 KB left: each file is refused with status 1 and one line that says the disk is
+// full, and leaves nothing, not even its temporary file; a file it was to replace stays as it was.
+void TestExportCommand::fullDisk()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(bool, replacing);
+    FullDisk disk;
+    QVERIFY2(disk.problem().isEmpty(), qPrintable(disk.problem()));
+    const QString path = disk.filePath(output);
+    if (replacing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    }
+    arguments.replaceInStrings(QStringLiteral("OUT"), path);
+    QProcess program;
+    startExport(program, arguments, disk.environment());
+    QVERIFY(program.waitForFinished(60000));
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(error.startsWith(QStringLiteral("quivrel export: ")) && error.endsWith(QStringLiteral(": No space left on device\n"))
+                 && error.count(QLatin1Char('\n')) == 1,
+             qPrintable(error));
+    QCOMPARE(disk.entries(), replacing ? QStringList{output} : QStringList());
+    if (replacing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old"));
+    }
+}
+
+void TestExportCommand::onlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("path"); // in a new folder, or absolute
+    QTest::addColumn<QString>("made"); // what the test puts there first
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("message"); // after "quivrel export: PATH"
+    const QString device = QStringLiteral(" is not a regular file\n");
+    const QString link = QStringLiteral(" is a symbolic link: name the file itself\n");
+    // The system's devices only without --force, which could never replace them; with it, a
+    // device of the test's own, where it may make one.
+    QTest::addRow("/dev/full") << "/dev/full" << "" << false << device;
+    QTest::addRow("/dev/null") << "/dev/null" << "" << false << device;
+    for (bool force : {false, true}) {
+        const char *forced = force ? ", --force" : "";
+        QTest::addRow("device made here%s", forced) << "a.png" << "device" << force << device;
+        QTest::addRow("named pipe%s", forced) << "a.png" << "fifo" << force << device;
+        QTest::addRow("socket%s", forced) << "a.png" << "socket" << force << device;
+        QTest::addRow("dangling link%s", forced) << "a.png" << "dangling" << force << link;
+        QTest::addRow("link loop%s", forced) << "a.png" << "loop" << force << link;
+        QTest::addRow("link to a file%s", forced) << "a.png" << "link" << force << link;
+    }
+}
+
+// Only a regular file is written or replaced, with --force or not: a device, a named pipe or a
+// socket stays what it was; a symbolic link is refused, and nothing is written where it points.
+void TestExportCommand::onlyRegularFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, made);
+    QFETCH(bool, force);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString target = QDir(folder.path()).filePath(path);
+    const QByteArray encoded = QFile::encodeName(target);
+    const QString pointed = folder.filePath(QStringLiteral("elsewhere/b.png")); // a folder that is not there
+    if (made == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(encoded.constData(), 0644), 0);
+    // A second /dev/full (character device 1, 7), in the test's folder.
+    if (made == QLatin1String("device") && ::mknod(encoded.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        QSKIP("no device can be made here (not root)");
+    if (made == QLatin1String("socket")) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, encoded.constData(), sizeof address.sun_path - 1);
+        QCOMPARE(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        ::close(socket);
+    }
+    if (made == QLatin1String("dangling"))
+        QVERIFY(QFile::link(pointed, target));
+    if (made == QLatin1String("loop"))
+        QVERIFY(QFile::link(target, target));
+    if (made == QLatin1String("link")) {
+        QFile file(folder.filePath(QStringLiteral("b.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+        QVERIFY(QFile::link(file.fileName(), target));
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(encoded.constData(), &before), 0);
+    const QStringList entries = entriesOf(folder.path());
+    QStringList arguments{"--example", "1", "--frame", "3", "--format", "png", "-o", target};
+    if (force)
+        arguments << "--force";
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.error, QStringLiteral("quivrel export: ") + target + message);
+    struct stat after {};
+    QCOMPARE(::lstat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(entriesOf(folder.path()), entries);
+    QVERIFY(!QFileInfo::exists(pointed));
+    QFile file(folder.filePath(QStringLiteral("b.png")));
+    QVERIFY(made != QLatin1String("link") || (file.open(QIODevice::ReadOnly) && file.readAll() == "old"));
+}
+
+// Eight exports to one new name at once, without --force: one writes it, the seven others are
+// refused as if it had been there before them, and no temporary file stays.
+void TestExportCommand::racingExportsReplaceNothing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.png"));
+    std::array<QProcess, 8> programs;
+    for (std::size_t k = 0; k < programs.size(); ++k)
+        startExport(programs[k], {"--example", "1", "--frame", QString::number(k), "-o", path});
+    int written = 0;
+    int frame = -1;
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        QVERIFY(programs[k].waitForFinished(30000));
+        const QString error = QString::fromLocal8Bit(programs[k].readAllStandardError());
+        if (programs[k].exitCode() == 0) {
+            ++written;
+            frame = int(k);
+            continue;
+        }
+        QCOMPARE(programs[k].exitCode(), 1);
+        QCOMPARE(error, QStringLiteral("quivrel export: %1 already exists (--force replaces it)\n").arg(path));
+    }
+    QCOMPARE(written, 1);
+    QCOMPARE(entriesOf(folder.path()), QStringList{"a.png"});
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({0, frame * subframesPerFrame, 1.0, false}));
+}
+
+void TestExportCommand::platformIgnored_data()
+{
+    QTest::addColumn<QStringList>("platform");
+    QTest::addRow("-platform xcb") << QStringList{"-platform", "xcb"};
+    QTest::addRow("-platform wayland") << QStringList{"-platform", "wayland"};
+    QTest::addRow("--platform of no such name") << QStringList{"--platform", "bogus"};
+}
+
+// An export draws offscreen whatever platform is named, with no display to be found.
+void TestExportCommand::platformIgnored()
+{
+    QFETCH(QStringList, platform);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("a.png"));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    startExport(program, QStringList{"--example", "1", "--frame", "3", "-o", path} + platform, env);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QImage(path).size(), QSize(603, 305));
 }
 
 // On a terminal stderr shows how far the movie has got, and nothing of it stays; the runs above,
@@ -475,10 +717,10 @@ void TestExportCommand::diagramCommandLines()
     QString error;
     const bool spaceTime = arguments.contains(QStringLiteral("--spacetime"));
     const bool probe = arguments.contains(QStringLiteral("--probe"));
-    const DiagramWrite written = spaceTime ? window.saveSpaceTime(saved, false, &error)
+    const WriteResult written = spaceTime ? window.saveSpaceTime(saved, false, &error)
                                  : probe   ? window.saveProbe(saved, false, &error)
                                            : window.saveEnergy(saved, false, &error);
-    QVERIFY2(written == DiagramWrite::Written, qPrintable(error));
+    QVERIFY2(written == WriteResult::Written, qPrintable(error));
     QFile reference(saved);
     QVERIFY(file.open(QIODevice::ReadOnly) && reference.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), reference.readAll());

@@ -183,7 +183,7 @@ int showTexts()
     MovieDialog movie(MovieProposal{});
     readWindow(shown, QStringLiteral("movie"), movie, false);
     // The time of the scale overlay in the language's notation.
-    shown.texts[QStringLiteral("numbers/readout")] = timeReadout(exampleTable()[0], 70 * subframes);
+    shown.texts[QStringLiteral("numbers/readout")] = timeReadout(exampleTable()[0], 70 * subframesPerFrame);
     // A count of one takes the singular, and the seconds the language's decimal separator.
     movie.findChild<QSpinBox *>(QLatin1String(names::movieLastFrame))->setValue(0);
     shown.texts[QStringLiteral("plural/summary")] =

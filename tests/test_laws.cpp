@@ -59,7 +59,7 @@ int branch(int number, int i, float T)
     const float X = pointAbscissa(i);
     switch (number) {
     case 2:
-        return std::fabs(xPlusF2(X + T) + xPlusF2(X - T)) < 0.6 ? 1 : 2;
+        return std::fabs(example2G(X + T) + example2G(X - T)) < 0.6 ? 1 : 2;
     case 3:
         return example3Rebounds(X, T, -0.165) ? 1 : 2;
     case 4:
@@ -247,7 +247,7 @@ void TestLaws::obstacleOutlines()
 {
     // A post and a line of two vertices each; the curves from the left end through the points
     // (point 0 left out in example 4).
-    for (int number = 1; number <= 4; ++number) {
+    for (int number = 1; number <= exampleCount; ++number) {
         const std::vector<UserPoint> points = example(number).obstacle(example(number).parameter);
         QCOMPARE(int(points.size()), number <= 2 ? 2 : 102 - (number == 4));
     }

@@ -6,11 +6,10 @@
 // with the set-up's question answered from a script.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "windows/main_window.h"
+#include "window_fixture.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_dialogs.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -26,11 +25,9 @@ QString onOff(bool on)
 }
 } // namespace
 
-class TestMotionPanel : public QObject {
+class TestMotionPanel : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void transitions_data();
     void transitions();
     void setUpStateWhileAsking_data();
@@ -44,23 +41,7 @@ private:
     QString state() const;
     void run(const QString &steps);
 
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestMotionPanel::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestMotionPanel::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 // The panel as a user sees it: which buttons can be pressed, which timer runs, where the focus is.
 QString TestMotionPanel::state() const
@@ -70,7 +51,7 @@ QString TestMotionPanel::state() const
         examples << onOff(main->findChild<QPushButton *>(name)->isEnabled());
     examples.removeDuplicates();
     QStringList running;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < exampleCount; ++k) {
         if (main->findChild<QTimer *>(names::animationTimers[k])->isActive())
             running << QString::number(k + 1);
     }
@@ -163,12 +144,13 @@ void TestMotionPanel::setUpStateWhileAsking()
 void TestMotionPanel::declineKeepsTheTags()
 {
     run("2y stop");
-    const std::array<int, 4> tagged{0, 1, 0, 0};
+    using enum TimerTag;
+    const std::array<TimerTag, exampleCount> tagged{Other, StartedLast, Other, Other};
     QCOMPARE(main->motion().activeTag(), tagged);
     run("3n");
     QCOMPARE(main->motion().activeTag(), tagged);
     run("4y");
-    QCOMPARE(main->motion().activeTag(), (std::array<int, 4>{0, 0, 0, 1}));
+    QCOMPARE(main->motion().activeTag(), (std::array<TimerTag, exampleCount>{Other, Other, Other, StartedLast}));
 }
 
 void TestMotionPanel::latePressesCannotOverlapASetUp_data()

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 using namespace quivrel;
 
 Q_DECLARE_METATYPE(quivrel::MovieFormat)
@@ -98,6 +100,8 @@ private slots:
     void nothingLeftBehind();
     void existingMovieKeptUnlessForced_data();
     void existingMovieKeptUnlessForced();
+    void stagingGoneOnEveryEnd_data();
+    void stagingGoneOnEveryEnd();
     void frameFileNames_data();
     void frameFileNames();
     void formatNames_data();
@@ -231,7 +235,8 @@ void TestMovieEncoder::nothingLeftBehind_data()
             << format << Ending::WrongFrameSize << QStringLiteral("Frame 3 is 60x30 pixels, not 120x60 like the movie");
         QTest::addRow("%s, path taken meanwhile", qPrintable(name))
             << format << Ending::PathTakenMeanwhile
-            << (series ? QStringLiteral("%1 already holds frames") : QStringLiteral("%1 already exists"));
+            << (series ? QStringLiteral("%1 already holds frames")
+                       : QStringLiteral("%1 already exists (--force replaces it)"));
     }
     QTest::addRow("gif, too many colours") << MovieFormat::Gif << Ending::TooManyColours
                                            << QStringLiteral("Frame 3 has more colours than the 256 of a GIF");
@@ -347,7 +352,7 @@ void TestMovieEncoder::existingMovieKeptUnlessForced()
     QCOMPARE(entriesOf(dir.path()), QStringList{movieName(format)});
     if (!force)
         QCOMPARE(error, QStringLiteral("%1 %2").arg(path, series ? QStringLiteral("already holds frames")
-                                                                : QStringLiteral("already exists")));
+                                                                : QStringLiteral("already exists (--force replaces it)")));
     const auto contents = [](const QString &file) {
         QFile in(file);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -369,6 +374,46 @@ void TestMovieEncoder::existingMovieKeptUnlessForced()
     QCOMPARE(contents(QDir(path).filePath(QStringLiteral("notes.txt"))), before);
     QCOMPARE(QImage(QDir(path).filePath(now.first())).convertToFormat(QImage::Format_RGB32),
              syntheticMovieFrame(QSize(120, 60), frameIndices[0]));
+}
+
+void TestMovieEncoder::stagingGoneOnEveryEnd_data()
+{
+    QTest::addColumn<QString>("ending"); // as series_child takes it
+    QTest::addColumn<int>("signal");     // the signal sent, or 0
+    QTest::addRow("SIGTERM") << "signal" << SIGTERM;
+    QTest::addRow("SIGINT") << "signal" << SIGINT;
+    QTest::addRow("SIGHUP (a closed terminal)") << "signal" << SIGHUP;
+    QTest::addRow("exit (a lost display)") << "exit" << 0;
+    QTest::addRow("the program's own end") << "end" << 0;
+}
+
+// A series under way in a process that ends leaves none of its frames, however it ends (but
+// SIGKILL: test_export_command shows the next series removing what that leaves).
+void TestMovieEncoder::stagingGoneOnEveryEnd()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    QProcess child;
+    child.start(QStringLiteral(SERIES_CHILD), {dir.filePath(QStringLiteral("frames")), ending});
+    QVERIFY(child.waitForReadyRead(10000));
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("under way\n"));
+    if (signal == 0) {
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+    } else {
+        const QStringList during = entriesOf(dir.path());
+        QCOMPARE(during.size(), 1);
+        QVERIFY2(during.first().startsWith(QStringLiteral(".frames.quivrel-unfinished-")), qPrintable(during.first()));
+        QCOMPARE(entriesOf(dir.filePath(during.first())), (QStringList{"0.png", "1.png"}));
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+        QVERIFY(child.waitForFinished(10000));
+        // Ended by the signal, as it would have been without the clean-up.
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(child.exitCode(), signal);
+    }
+    QCOMPARE(entriesOf(dir.path()), QStringList());
 }
 
 void TestMovieEncoder::frameFileNames_data()

@@ -6,15 +6,15 @@
 // zoom; saved and copied through the surface's menu with real key events.
 #include "drawing_surface.h"
 #include "example_table.h"
+#include "window_fixture.h"
 #include "pictures/frame_picture.h"
-#include "windows/main_window.h"
 #include "windows/motion_control.h"
 #include "windows/movie_dialog.h"
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
 #include "drawing/scale_overlay.h"
-#include "scripted_dialogs.h"
+#include "full_disk.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
@@ -31,13 +31,13 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <optional>
+
 using namespace quivrel;
 
-class TestPictures : public QObject {
+class TestPictures : public WindowFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void pictureEqualsTheWindow_data();
     void pictureEqualsTheWindow();
     void saveFromTheMenu_data();
@@ -59,23 +59,7 @@ private slots:
 private:
     void setUp(int index);
 
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
-
-void TestPictures::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestPictures::cleanup()
-{
-    delete main;
-    delete boxes;
-}
 
 // Set up with the question answered No, then two frames on.
 void TestPictures::setUp(int index)
@@ -109,7 +93,7 @@ void TestPictures::pictureEqualsTheWindow()
     if (scale)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage made = renderPicture({example, main->motionTime(), zoom, scale});
+    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale});
     QCOMPARE(made.size(), shown.size());
     QCOMPARE(made, shown);
 }
@@ -119,28 +103,43 @@ void TestPictures::saveFromTheMenu_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("scale");
     QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("fullDisk"); // the folder on a disk with 4 KB left
     QTest::addColumn<QString>("warning"); // empty when it is saved
     QTest::addColumn<bool>("overlay");    // the scale and time asked for in the dialog
-    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << "" << false;
-    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << "" << false;
-    QTest::addRow("SVG") << "a.svg" << 1.0 << false << "" << false;
-    QTest::addRow("PNG with the scale and time") << "a.png" << 2.0 << false << "" << true;
-    QTest::addRow("SVG with the scale and time") << "a.svg" << 1.0 << false << "" << true;
-    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << "" << false;
-    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << "A picture is saved as .png or .svg, not as a.gif"
-                                    << false;
-    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << "cannot write" << false;
+    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << false << "" << false;
+    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << false << "" << false;
+    QTest::addRow("SVG") << "a.svg" << 1.0 << false << false << "" << false;
+    QTest::addRow("PNG with the scale and time") << "a.png" << 2.0 << false << false << "" << true;
+    QTest::addRow("SVG with the scale and time") << "a.svg" << 1.0 << false << false << "" << true;
+    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << false << "" << false;
+    QTest::addRow("unknown format") << "a.gif" << 1.0 << false << false
+                                    << "A picture is saved as .png or .svg, not as a.gif" << false;
+    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << false << "cannot write" << false;
+    QTest::addRow("PNG on a full disk") << "a.png" << 1.0 << false << true << "cannot write" << false;
+    QTest::addRow("SVG replacing a file on a full disk") << "a.svg" << 1.0 << true << true << "cannot write" << false;
 }
 
+// Save picture… (Ctrl+S) writes the frame shown, or says why it could not; a file it could not
+// write leaves nothing, and one it was to replace stays as it was.
 void TestPictures::saveFromTheMenu()
 {
     QFETCH(QString, name);
     QFETCH(double, scale);
     QFETCH(bool, existing);
+    QFETCH(bool, fullDisk);
     QFETCH(QString, warning);
     QFETCH(bool, overlay);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QTemporaryDir plainFolder;
+    std::optional<FullDisk> disk;
+    if (fullDisk) {
+        disk.emplace();
+        QVERIFY2(disk->problem().isEmpty(), qPrintable(disk->problem()));
+    }
+    const auto entries = [&] {
+        return disk ? disk->entries()
+                    : QDir(plainFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    };
+    const QString path = disk ? disk->filePath(name) : plainFolder.filePath(name);
     if (existing) {
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -156,18 +155,22 @@ void TestPictures::saveFromTheMenu()
     if (!warning.isEmpty()) {
         QCOMPARE(boxes->warnings.size(), 1);
         QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), existing ? QStringList{name} : QStringList());
+        QVERIFY2(!fullDisk || boxes->warnings.first().endsWith(QStringLiteral(": No space left on device")),
+                 qPrintable(boxes->warnings.first()));
+        QCOMPARE(entries(), existing ? QStringList{name} : QStringList());
+        QFile old(path);
+        QVERIFY(!existing || (old.open(QIODevice::ReadOnly) && old.readAll() == "old"));
         return;
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->motionTime(), scale, overlay}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, overlay}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->motionTime(), 1.0, overlay}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, overlay}));
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{name}); // no temporary left
+    QCOMPARE(entries(), QStringList{name}); // no temporary left
 }
 
 void TestPictures::copyPicture()
@@ -194,7 +197,7 @@ void TestPictures::svgHoldsTheLawsPoints()
     QFETCH(int, example);
     QFETCH(int, frame);
     const ExampleDescription &e = exampleTable()[example];
-    QXmlStreamReader svg(pictureSvg({example, frame * subframes, 1.0, false}));
+    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false}));
     QList<QList<QPointF>> polylines;
     QStringList texts;
     while (!svg.atEnd()) {
@@ -328,9 +331,9 @@ void TestPictures::svgCarriesTheScaleAndTime()
     QFETCH(int, example);
     QFETCH(int, frame);
     QFETCH(double, scale);
-    const PictureRequest request{example, frame * subframes, scale, true};
+    const PictureRequest request{example, frame * subframesPerFrame, scale, true};
     const QImage png = renderPicture(request);
-    const QImage plain = renderPicture({example, frame * subframes, scale, false});
+    const QImage plain = renderPicture({example, frame * subframesPerFrame, scale, false});
     const QString green = ScaleOverlay::colour().name();
     const double unitX = png.width() / 600.0;
     const double unitY = png.height() / 300.0;
@@ -379,7 +382,7 @@ void TestPictures::svgCarriesTheScaleAndTime()
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
     QVERIFY2(ticks >= 11 + 15, qPrintable(QString::number(ticks))); // X's and at least 15 of U's
-    QVERIFY(texts.contains(timeReadout(exampleTable()[example], request.time)));
+    QVERIFY(texts.contains(timeReadout(exampleTable()[example], request.subframe)));
     for (const char *label : {"X=-0.5", "X=0", "X=0.5", "U=0", "U=0.5", "U=-0.5"})
         QVERIFY2(texts.contains(QLatin1String(label)), label);
 }
@@ -475,7 +478,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     main->stepFrames(3);
     QCOMPARE(int(main->frameCounter()), stopped + 3);
     QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, main->motionTime(), 1.0, false}));
+             renderPicture({0, main->subframeShown(), 1.0, false}));
     QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
     QVERIFY(progress && progress->value() > 0);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
@@ -510,7 +513,7 @@ void TestPictures::movieDialogProposesAndChooses()
     const MovieChoice choice = dialog.choice();
     QCOMPARE(choice.format, MovieFormat::PngSeries);
     QCOMPARE(choice.path, QStringLiteral("/tmp/lecture"));
-    QCOMPARE(choice.frames.start, 700 * subframes);
+    QCOMPARE(choice.frames.start, 700 * subframesPerFrame);
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);

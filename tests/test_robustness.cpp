@@ -106,7 +106,7 @@ struct Model {
 // The example whose button has this objectName, or -1.
 int exampleOf(const QString &name)
 {
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < exampleCount; ++k) {
         if (name == QLatin1String(names::exampleButtons[k]))
             return k;
     }
@@ -233,7 +233,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             break;
         }
         case Kind::Tick:
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < exampleCount; ++k) {
                 if (main.findChild<QTimer *>(names::animationTimers[k])->isActive())
                     main.stepMotion(k); // what the timer's tick does
             }
@@ -244,7 +244,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             return QStringLiteral("after step %1 (%2): %3").arg(step + 1).arg(a.text(), what);
         };
         const bool nowRunning = model.phase == Model::Phase::Running;
-        for (int n = 0; n < 4; ++n) {
+        for (int n = 0; n < exampleCount; ++n) {
             if (exampleButton(n)->isEnabled() == nowRunning)
                 return fail(QStringLiteral("Example %1 enabled is %2").arg(n + 1).arg(exampleButton(n)->isEnabled()));
             const bool on = main.findChild<QTimer *>(names::animationTimers[n])->isActive();
@@ -261,7 +261,7 @@ std::optional<QString> TestRobustness::run(const QList<Action> &actions)
             return fail(QStringLiteral("Stop does not hold the focus"));
         if (resumable && focus != button(names::continueButton))
             return fail(QStringLiteral("Continue does not hold the focus"));
-        if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != 1)
+        if (model.tagged >= 0 && main.motion().activeTag()[model.tagged] != TimerTag::StartedLast)
             return fail(QStringLiteral("the stopped example is not tagged"));
         if (model.example >= 0) {
             // Before the first tick of a motion the label still shows the sample frame.

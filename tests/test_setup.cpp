@@ -93,7 +93,7 @@ namespace {
 void addExampleColumn()
 {
     QTest::addColumn<int>("index");
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < exampleCount; ++k)
         QTest::addRow("example %d", k + 1) << k;
 }
 } // namespace
@@ -180,10 +180,11 @@ void TestSetUp::setUp()
 
     // Yes starts the example's own timer, from frame -1, tagged for Continue.
     QCOMPARE(int(main->frameCounter()), -1);
-    std::array<int, 4> tags{0, 0, 0, 0};
-    tags[index] = 1;
+    std::array<TimerTag, exampleCount> tags{};
+    tags.fill(TimerTag::Other);
+    tags[index] = TimerTag::StartedLast;
     QCOMPARE(main->motion().activeTag(), tags);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < exampleCount; ++k)
         QCOMPARE(main->findChild<QTimer *>(names::animationTimers[k])->isActive(), k == index);
 }
 
@@ -282,8 +283,8 @@ void TestSetUp::counterOverflowKeepsThePictureContinuous()
 
 void TestSetUp::nextExampleStartsFromAClearSurface()
 {
-    for (int from = 0; from < 4; ++from) {
-        for (int to = 0; to < 4; ++to) {
+    for (int from = 0; from < exampleCount; ++from) {
+        for (int to = 0; to < exampleCount; ++to) {
             startExample(from);
             for (int n = 0; n < 7; ++n)
                 main->stepMotion(from);

@@ -6,10 +6,9 @@
 // platform by its configuration file), through real key events on the real window.
 #include "drawing_surface.h"
 #include "example_table.h"
-#include "windows/main_window.h"
+#include "window_fixture.h"
 #include "drawing/object_names.h"
 #include "reference_picture.h"
-#include "scripted_dialogs.h"
 #include "drawing/zoom_layout.h"
 
 #include <QLabel>
@@ -31,12 +30,10 @@ QKeySequence key(const QString &name)
 }
 } // namespace
 
-class TestZoom : public QObject {
+class TestZoom : public WindowFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void layoutAtEveryZoom_data();
     void layoutAtEveryZoom();
     void eraseExactWhileZoomed();
@@ -48,28 +45,11 @@ private:
     // Every named widget of the window where a window at x1 has it, scaled by `zoom` and moved by
     // `offset`, its font scaled too.
     void checkLayout(double zoom, QPoint offset);
-
-    ScriptedDialogs *boxes = nullptr;
-    MainWindow *main = nullptr;
 };
 
 void TestZoom::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1920, 1200));
-}
-
-void TestZoom::init()
-{
-    boxes = new ScriptedDialogs;
-    main = new MainWindow(*boxes);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
-}
-
-void TestZoom::cleanup()
-{
-    delete main;
-    delete boxes;
 }
 
 void TestZoom::type(const QStringList &keys)

@@ -194,9 +194,16 @@ void WaylandWindows::takesTheCompositorsSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<Qt::WindowState>("state");
+    // Through the window, as Qt's title bar asks; or through the widget (showMaximized(),
+    // showNormal()), which the widget hears of before the compositor has configured the state.
+    QTest::addColumn<bool>("byWidget");
     for (const char *name : {"main", "About", "read-me"}) {
-        QTest::addRow("%s maximised", name) << QString::fromLatin1(name) << Qt::WindowMaximized;
-        QTest::addRow("%s full screen", name) << QString::fromLatin1(name) << Qt::WindowFullScreen;
+        for (const bool byWidget : {false, true}) {
+            const char *how = byWidget ? ", asked through the widget" : "";
+            QTest::addRow("%s maximised%s", name, how) << QString::fromLatin1(name) << Qt::WindowMaximized << byWidget;
+            QTest::addRow("%s full screen%s", name, how) << QString::fromLatin1(name) << Qt::WindowFullScreen
+                                                         << byWidget;
+        }
     }
 }
 
@@ -204,13 +211,20 @@ void WaylandWindows::takesTheCompositorsSize()
 {
     QFETCH(QString, name);
     QFETCH(Qt::WindowState, state);
+    QFETCH(bool, byWidget);
     QWidget *shown = show(name);
     QVERIFY(shown && QTest::qWaitForWindowExposed(shown));
     const std::unique_ptr<QWidget> plain = plainWindow(name, *boxes);
     const QSize ownSize = plain->size();
     QCOMPARE(shown->size(), ownSize);
+    const auto setState = [shown, byWidget](Qt::WindowState to) {
+        if (byWidget)
+            shown->setWindowState(to);
+        else
+            shown->windowHandle()->setWindowStates(to);
+    };
 
-    shown->windowHandle()->setWindowStates(state);
+    setState(state);
     QTRY_VERIFY(shown->windowState() & state);
     // The whole screen, its title bar included when maximised.
     const QSize screen = shown->screen()->geometry().size();
@@ -236,12 +250,15 @@ void WaylandWindows::takesTheCompositorsSize()
     if (state == Qt::WindowFullScreen)
         QVERIFY2(onScreenWithin(3000, drawn), "the screen does not show the window as it draws itself");
 
-    // Back to its own size, laid out at x1.
-    shown->windowHandle()->setWindowStates(Qt::WindowNoState);
+    // Back to its own size, laid out at x1, and drawn there: the compositor ends the program for a
+    // size it did not configure.
+    setState(Qt::WindowNoState);
     QTRY_VERIFY(!(shown->windowState() & state));
     QTRY_COMPARE(shown->size(), ownSize);
     QCOMPARE(placementOf(shown), ZoomLayout::Placement());
     checkLayout(shown, *plain);
+    shown->repaint();
+    QTest::qWait(200);
 }
 
 void WaylandWindows::zoomInAnImposedSize_data()

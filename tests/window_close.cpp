@@ -23,3 +23,14 @@ bool requestWindowClose(const QString &display, unsigned long window)
     XCloseDisplay(connection);
     return sent;
 }
+
+bool destroyWindow(const QString &display, unsigned long window)
+{
+    Display *connection = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!connection)
+        return false;
+    XDestroyWindow(connection, window);
+    XSync(connection, False);
+    XCloseDisplay(connection);
+    return true;
+}

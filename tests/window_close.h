@@ -8,3 +8,5 @@
 
 // Asks a window to close the way a window manager's close button does (WM_DELETE_WINDOW).
 bool requestWindowClose(const QString &display, unsigned long window);
+// Destroys a window as any other X client can (XDestroyWindow).
+bool destroyWindow(const QString &display, unsigned long window);

@@ -95,14 +95,6 @@ quivrel export --help&#xa0;: images, films et diagrammes, faits sans fenêtre.</
         <translation>%1&#xa0;: le nom doit finir par .png, .svg ou .csv</translation>
     </message>
     <message>
-        <source>%1 exists already</source>
-        <translation>%1 existe déjà</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Space-time diagram of example %1</source>
         <translation>Diagramme espace-temps de l&apos;exemple %1</translation>
     </message>
@@ -396,6 +388,22 @@ Le mouvement est périodique.
 </translation>
     </message>
     <message>
+        <source>string rebounding on the line U = −0.4</source>
+        <translation>corde rebondissant sur la droite U = −0,4</translation>
+    </message>
+    <message>
+        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
+        <translation>corde rebondissant sur la sinusoïde U = −0,165 sin(2πX)</translation>
+    </message>
+    <message>
+        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
+        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
+    </message>
+    <message>
+        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
+        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
+    </message>
+    <message>
         <source>Motion of a vibrating string, initially at rest, against a sine curve obstacle.</source>
         <comment>example 4</comment>
         <translation>Mouvement d&apos;une corde vibrante, initialement au repos, contre un obstacle courbe, U = −(1/3) cos(3πX).</translation>
@@ -403,10 +411,6 @@ Le mouvement est périodique.
 </context>
 <context>
     <name>quivrel::ExportCommand</name>
-    <message>
-        <source>%1 already exists (--force replaces it)</source>
-        <translation>%1 existe déjà (--force le remplace)</translation>
-    </message>
     <message>
         <source>interrupted: nothing written</source>
         <translation>interrompu&#xa0;: rien n&apos;a été écrit</translation>
@@ -554,14 +558,6 @@ Le mouvement est périodique.
         <source>Quivrel, example %1, frame %2</source>
         <translation>Quivrel, exemple %1, image %2</translation>
     </message>
-    <message>
-        <source>%1 already exists (--force replaces it)</source>
-        <translation>%1 existe déjà (--force le remplace)</translation>
-    </message>
-    <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
-    </message>
 </context>
 <context>
     <name>quivrel::MainWindow</name>
@@ -689,22 +685,6 @@ Le mouvement est périodique.
     <message>
         <source>Empty until an example is set up</source>
         <translation>Vide tant qu&apos;aucun exemple n&apos;est choisi</translation>
-    </message>
-    <message>
-        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
-        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
-    </message>
-    <message>
-        <source>string rebounding on the line U = −0.4</source>
-        <translation>corde rebondissant sur la droite U = −0,4</translation>
-    </message>
-    <message>
-        <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
-        <translation>corde rebondissant sur la sinusoïde U = −0,165 sin(2πX)</translation>
-    </message>
-    <message>
-        <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
-        <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
     </message>
     <message>
         <source>Example %1: %2; </source>
@@ -884,14 +864,6 @@ Le mouvement est périodique.
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>%1 is a folder</source>
-        <translation>%1 est un dossier</translation>
-    </message>
-    <message>
-        <source>%1 already exists</source>
-        <translation>%1 existe déjà</translation>
-    </message>
-    <message>
         <source>Cannot encode %1 as GIF: %2</source>
         <translation>Impossible d&apos;encoder %1 en GIF&#xa0;: %2</translation>
     </message>
@@ -926,10 +898,6 @@ Le mouvement est périodique.
     <message>
         <source>cannot keep a frame for each frame given</source>
         <translation>impossible de garder une image pour chaque image donnée</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>%1 already holds frames</source>
@@ -1000,6 +968,37 @@ Le mouvement est périodique.
         <source>%p%</source>
         <extracomment>The percentage shown in the bar; %p is the number.</extracomment>
         <translation>%p&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>quivrel::OutputFile</name>
+    <message>
+        <source>%1 is a symbolic link: name the file itself</source>
+        <translation>%1 est un lien symbolique&#xa0;: nommez le fichier lui-même</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 already exists (--force replaces it)</source>
+        <translation>%1 existe déjà (--force le remplace)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link: name the folder itself</source>
+        <translation>%1 est un lien symbolique&#xa0;: nommez le dossier lui-même</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -94,10 +93,11 @@ struct Movie {
 int writeMovie(const Movie &movie, const QString &path, bool force)
 {
     // The same words as a picture's, before any frame is drawn.
-    if (!force && movie.format != MovieFormat::PngSeries && QFileInfo::exists(path))
-        return fail(writeFailed, Texts::tr("%1 already exists (--force replaces it)").arg(path));
-    std::signal(SIGINT, noteInterruption);
-    std::signal(SIGTERM, noteInterruption);
+    QString refused;
+    if (movie.format != MovieFormat::PngSeries && refusalOf(path, force, &refused))
+        return fail(writeFailed, refused);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, noteInterruption);
     MovieExport exporter;
     ProgressBar progress;
     QString error;
@@ -122,11 +122,8 @@ int writeDiagram(Diagram diagram, const ExampleDescription &example, double X0, 
 {
     if (!diagramFormatOf(path))
         return fail(badInput, Texts::tr("cannot tell the format of %1: end it in .png, .svg or .csv").arg(path));
-    // The same words as a picture's, before the numbers are computed.
-    if (!force && QFileInfo::exists(path))
-        return fail(writeFailed, Texts::tr("%1 already exists (--force replaces it)").arg(path));
     QString error;
-    DiagramWrite written = DiagramWrite::Failed;
+    WriteResult written = WriteResult::Failed;
     switch (diagram) {
     case Diagram::SpaceTime:
         written = writeSpaceTime(example, path, force, &error);
@@ -139,12 +136,12 @@ int writeDiagram(Diagram diagram, const ExampleDescription &example, double X0, 
         break;
     }
     switch (written) {
-    case DiagramWrite::Written:
+    case WriteResult::Written:
         return 0;
-    case DiagramWrite::BadInput:
+    case WriteResult::BadInput:
         return fail(badInput, error);
-    case DiagramWrite::Exists:
-    case DiagramWrite::Failed:
+    case WriteResult::Exists:
+    case WriteResult::Failed:
         break;
     }
     return fail(writeFailed, error);
@@ -155,14 +152,35 @@ std::optional<MovieFormat> movieFormatOf(const QString &path, const QString &giv
 {
     if (!given.isEmpty())
         return movieFormatNamed(given);
-    const QString suffix = QFileInfo(path).suffix();
-    return suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? std::nullopt : movieFormatNamed(suffix);
+    switch (fileFormatOf(path).value_or(FileFormat::Png)) {
+    case FileFormat::Gif:
+        return MovieFormat::Gif;
+    case FileFormat::WebP:
+        return MovieFormat::WebP;
+    default:
+        return std::nullopt;
+    }
 }
 } // namespace
 
 bool isExportCommand(int argc, char *argv[])
 {
     return argc > 1 && std::strcmp(argv[1], "export") == 0;
+}
+
+void dropPlatformArguments(int &argc, char *argv[])
+{
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        // Qt reads "-platform" and "--platform", followed by the name.
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            ++i;
+            continue;
+        }
+        argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
 }
 
 int runExport(const QStringList &arguments)
@@ -308,11 +326,11 @@ int runExport(const QStringList &arguments)
                                   .arg(path));
     }
 
-    const PictureRequest request{exampleNumber - 1, frameNumber * subframes, scaleValue, parser.isSet(overlay)};
+    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, parser.isSet(overlay)};
     const QByteArray contents =
         *chosen == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
     QString error;
-    if (writeFileAtomically(path, contents, parser.isSet(force), &error) != WriteResult::Written)
+    if (writeFile(path, contents, parser.isSet(force), &error) != WriteResult::Written)
         return fail(writeFailed, error);
     return 0;
 }

@@ -16,5 +16,8 @@ int runExport(const QStringList &arguments);
 
 // Whether the program was started to export (then it needs no display).
 bool isExportCommand(int argc, char *argv[]);
+// Takes "-platform NAME" out of the arguments: an export always draws offscreen, and a platform
+// named there would override that and need a display.
+void dropPlatformArguments(int &argc, char *argv[]);
 
 } // namespace quivrel

@@ -5,13 +5,18 @@
 #include "cli/program_start.h"
 
 #include "languages/languages.h"
+#include "pictures/output_file.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xproto.h>
 
@@ -126,13 +131,33 @@ void platformStarted()
     heldMessages.clear();
 }
 
-DestroyWatch::DestroyWatch(QWidget &window)
-    : m_window(window)
+void keepNoSettings()
+{
+    // Not even root can make a file below a device.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+DestroyWatch::DestroyWatch(QWidget &mainWindow)
+    : m_window(mainWindow)
 {
     // Only the X platform lets another client destroy our windows.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         qApp->installNativeEventFilter(this);
 }
+
+namespace {
+void closeDestroyedWindow(QWidget *window)
+{
+    window->close();
+    // A box without a way to cancel it ignores the close command: its loop ends all the same.
+    if (window->isVisible())
+        window->hide();
+    // Qt makes a new native window at the next show.
+    if (QWindow *handle = window->windowHandle())
+        handle->destroy();
+}
+} // namespace
 
 bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
@@ -148,11 +173,21 @@ bool DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *message,
         std::fprintf(stderr, "quivrel: %s\n", qPrintable(said));
         endProcess(1);
     }
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->internalWinId() != destroyed->window)
+            continue;
+        // After Qt has seen the event, from the event loop (maybe a dialog's own).
+        QTimer::singleShot(0, window, [window] { closeDestroyedWindow(window); });
+        break;
+    }
     return false;
 }
 
 void endProcess(int status)
 {
+    // _Exit runs no exit handler: what is unfinished goes first.
+    removeUnfinishedOutputs();
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     // _Exit skips the leak check that a normal exit would run; run it here (a leak ends the

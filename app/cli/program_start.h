@@ -31,11 +31,19 @@ int reportNoDisplay();
 void watchPlatformStart();
 void platformStarted();
 
-// Ends the process when another program destroys `window`'s native window: without it the
-// process would go on with no window at all.
+// The program keeps nothing from one run to the next: Qt's own settings (where its file dialog
+// would keep its history, last folder and layout) point where no file can be made, for the
+// whole run.
+void keepNoSettings();
+
+// What the program does when another X client destroys one of its windows. The main window:
+// the process ends, as it would otherwise go on with no window at all. Any other window is
+// closed as the window system's close command closes it (a dialog ends as cancelled, and its
+// window no longer holds the main window), and it gets a new native window when it is shown
+// again.
 class DestroyWatch : public QAbstractNativeEventFilter {
 public:
-    explicit DestroyWatch(QWidget &window);
+    explicit DestroyWatch(QWidget &mainWindow);
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "diagrams/diagram_charts.h"
 
 #include "diagrams/space_time_picture.h"
+#include "example_table.h"
 #include "languages/languages.h"
 
 #include <QGraphicsLayout>
@@ -54,7 +55,7 @@ QList<QPointF> points(const std::vector<float> &T, const std::vector<double> &va
 // The range of a period's time axis: from frame 0 to the frame after the last.
 void setTimeRange(QValueAxis &axis, const ExampleDescription &example)
 {
-    axis.setRange(timeOfFrame(example, 0), timeOfFrame(example, example.periodFrames));
+    axis.setRange(frameTime(example, 0), frameTime(example, example.periodFrames));
     axis.applyNiceNumbers();
 }
 } // namespace
@@ -91,8 +92,8 @@ void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &prob
     const bool hasObstacle = !std::isnan(probe.obstacle);
     double low = *std::min_element(probe.U.begin(), probe.U.end());
     double high = *std::max_element(probe.U.begin(), probe.U.end());
-    const double first = timeOfFrame(example, 0);
-    const double last = timeOfFrame(example, example.periodFrames);
+    const double first = frameTime(example, 0);
+    const double last = frameTime(example, example.periodFrames);
     if (hasObstacle) {
         m_obstacleLine->replace({QPointF(first, probe.obstacle), QPointF(last, probe.obstacle)});
         low = std::min(low, probe.obstacle);

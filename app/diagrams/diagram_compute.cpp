@@ -18,11 +18,11 @@ constexpr int energyBlockRows = 4;
 
 // The energy and the pictures made beside the animation: the pool leaves one core to the rest of
 // the program.
-class EnergyPool : public QThreadPool {
+class BackgroundPool : public QThreadPool {
 public:
-    EnergyPool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); }
+    BackgroundPool() { setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1)); }
 };
-Q_GLOBAL_STATIC(EnergyPool, energyPool)
+Q_GLOBAL_STATIC(BackgroundPool, sharedBackgroundPool)
 
 std::vector<int> blockStarts(int rows, int blockRows)
 {
@@ -35,7 +35,7 @@ std::vector<int> blockStarts(int rows, int blockRows)
 
 QThreadPool *backgroundPool()
 {
-    return energyPool();
+    return sharedBackgroundPool();
 }
 
 SpaceTimeData computeSpaceTime(const ExampleDescription &example, int columns, QThreadPool *pool)
@@ -56,7 +56,7 @@ std::unique_ptr<EnergyJob> startEnergy(const ExampleDescription &example)
     const int rows = int(job->series.T.size());
     job->blocks = blockStarts(rows, energyBlockRows);
     EnergySeries *series = &job->series;
-    job->future = QtConcurrent::map(energyPool(), job->blocks, [&example, series, rows](int first) {
+    job->future = QtConcurrent::map(backgroundPool(), job->blocks, [&example, series, rows](int first) {
         fillEnergyRows(example, *series, first, std::min(first + energyBlockRows, rows));
     });
     return job;

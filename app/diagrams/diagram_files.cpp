@@ -7,12 +7,12 @@
 #include "diagrams/diagram_charts.h"
 #include "diagrams/diagram_compute.h"
 #include "diagrams/space_time_picture.h"
+#include "pictures/frame_picture.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <charconv>
@@ -38,7 +38,7 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-bool paintPng(QIODevice &device, QSize size, const Painting &paint)
+QByteArray paintPng(QSize size, const Painting &paint)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -47,11 +47,14 @@ bool paintPng(QIODevice &device, QSize size, const Painting &paint)
         painter.setRenderHint(QPainter::Antialiasing, true);
         paint(painter, QRectF(QPointF(0, 0), size));
     }
-    return image.save(&device, "PNG");
+    return encodePng(image);
 }
 
-bool paintSvg(QIODevice &device, QSize size, const QString &title, const Painting &paint)
+QByteArray paintSvg(QSize size, const QString &title, const Painting &paint)
 {
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
     generator.setSize(size);
@@ -61,58 +64,37 @@ bool paintSvg(QIODevice &device, QSize size, const QString &title, const Paintin
     generator.setDescription(QStringLiteral("Quivrel"));
     QPainter painter;
     if (!painter.begin(&generator))
-        return false;
+        return QByteArray();
     painter.setRenderHint(QPainter::Antialiasing, true);
     paint(painter, QRectF(QPointF(0, 0), size));
-    return painter.end();
+    painter.end();
+    return bytes;
 }
 
 // Why path is not to be written, or nothing when it may be.
-std::optional<DiagramWrite> refusal(const QString &path, bool force, QString *error)
+std::optional<WriteResult> refusal(const QString &path, bool force, QString *error)
 {
     if (!diagramFormatOf(path)) {
         setError(error, Texts::tr("%1: the name must end in .png, .svg or .csv").arg(path));
-        return DiagramWrite::BadInput;
+        return WriteResult::BadInput;
     }
-    if (!force && QFileInfo::exists(path)) {
-        setError(error, Texts::tr("%1 exists already").arg(path));
-        return DiagramWrite::Exists;
-    }
-    return std::nullopt;
+    return refusalOf(path, force, error);
 }
 
-// Checks the name and the force rule, then writes the file whole through QSaveFile.
-DiagramWrite writeDiagram(const QString &path, bool force, QString *error, QSize size, const QString &title,
-                          const Painting &paint, const std::function<QByteArray()> &csv)
+// Checks the name and the force rule, then writes the file whole.
+WriteResult writeDiagram(const QString &path, bool force, QString *error, QSize size, const QString &title,
+                         const Painting &paint, const std::function<QByteArray()> &csv)
 {
-    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+    if (const std::optional<WriteResult> refused = refusal(path, force, error))
         return *refused;
-    const DiagramFormat format = *diagramFormatOf(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
-        return DiagramWrite::Failed;
+    switch (*diagramFormatOf(path)) {
+    case FileFormat::Png:
+        return writeFile(path, paintPng(size, paint), force, error);
+    case FileFormat::Svg:
+        return writeFile(path, paintSvg(size, title, paint), force, error);
+    default:
+        return writeFile(path, csv(), force, error);
     }
-    bool done = false;
-    switch (format) {
-    case DiagramFormat::Png:
-        done = paintPng(file, size, paint);
-        break;
-    case DiagramFormat::Svg:
-        done = paintSvg(file, size, title, paint);
-        break;
-    case DiagramFormat::Csv: {
-        const QByteArray bytes = csv();
-        done = file.write(bytes) == bytes.size();
-        break;
-    }
-    }
-    if (!done || !file.commit()) {
-        setError(error, Texts::tr("cannot write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
-        return DiagramWrite::Failed;
-    }
-    return DiagramWrite::Written;
 }
 
 template<typename Number>
@@ -131,16 +113,11 @@ QString xText(float X)
 }
 } // namespace
 
-std::optional<DiagramFormat> diagramFormatOf(const QString &path)
+std::optional<FileFormat> diagramFormatOf(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return DiagramFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return DiagramFormat::Svg;
-    if (suffix == QLatin1String("csv"))
-        return DiagramFormat::Csv;
-    return std::nullopt;
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    return format == FileFormat::Png || format == FileFormat::Svg || format == FileFormat::Csv ? format
+                                                                                                : std::nullopt;
 }
 
 bool isProbeAbscissa(double X0)
@@ -205,7 +182,7 @@ QByteArray energyCsv(const EnergySeries &energy)
     return out;
 }
 
-DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
+WriteResult writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
                             bool characteristics)
 {
     return writeDiagram(
@@ -215,7 +192,7 @@ DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path
         [&] { return spaceTimeCsv(picture.data); });
 }
 
-DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
+WriteResult writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
                         QString *error)
 {
     return writeDiagram(
@@ -229,7 +206,7 @@ DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &pr
         [&] { return probeCsv(probe); });
 }
 
-DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
+WriteResult writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
                          QString *error)
 {
     return writeDiagram(
@@ -242,28 +219,28 @@ DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &
         [&] { return energyCsv(energy); });
 }
 
-DiagramWrite writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
+WriteResult writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
                             bool characteristics)
 {
-    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+    if (const std::optional<WriteResult> refused = refusal(path, force, error))
         return *refused; // before the numbers are computed
     return writeSpaceTime(makeSpaceTimePicture(computeSpaceTime(example)), path, force, error, characteristics);
 }
 
-DiagramWrite writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error)
+WriteResult writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error)
 {
     if (!std::isfinite(X0) || !isProbeAbscissa(X0)) {
         setError(error, Texts::tr("X0 = %1 lies outside -0.5 \u2026 0.5").arg(X0));
-        return DiagramWrite::BadInput;
+        return WriteResult::BadInput;
     }
-    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+    if (const std::optional<WriteResult> refused = refusal(path, force, error))
         return *refused;
     return writeProbe(example, probeSeries(example, X0, probeSamplesPerFrame(example)), path, force, error);
 }
 
-DiagramWrite writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error)
+WriteResult writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error)
 {
-    if (const std::optional<DiagramWrite> refused = refusal(path, force, error))
+    if (const std::optional<WriteResult> refused = refusal(path, force, error))
         return *refused;
     return writeEnergy(example, computeEnergy(example), path, force, error);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "diagram_data.h"
+#include "pictures/output_file.h"
 
 #include <QString>
 
@@ -17,17 +18,10 @@ namespace quivrel {
 struct SpaceTimePicture;
 
 // The three diagrams written as PNG, SVG or CSV: the format is the file name's ending. Each file
-// is written whole or not at all (QSaveFile), and an existing file only with force.
+// follows the rules of output_file.h: written whole or not at all, an existing file replaced only
+// with force. BadInput: an ending other than .png, .svg or .csv, or X0 outside -0.5 .. 0.5.
 
-enum class DiagramFormat { Png, Svg, Csv };
-std::optional<DiagramFormat> diagramFormatOf(const QString &path);
-
-enum class DiagramWrite {
-    Written,
-    BadInput,  // an ending other than .png, .svg or .csv, or X0 outside -0.5 .. 0.5
-    Exists,    // the file is there and force was not given
-    Failed,    // the file could not be written
-};
+std::optional<FileFormat> diagramFormatOf(const QString &path);
 
 // The window's sizes, in pixels for PNG and user units for SVG.
 inline constexpr int spaceTimeWidth = 900;
@@ -36,17 +30,17 @@ inline constexpr int chartWidth = 900;
 inline constexpr int chartHeight = 520;
 
 // From an example alone: the numbers are computed first. error gets one line when it fails.
-DiagramWrite writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
-                            bool characteristics = false);
-DiagramWrite writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error);
-DiagramWrite writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error);
+WriteResult writeSpaceTime(const ExampleDescription &example, const QString &path, bool force, QString *error,
+                           bool characteristics = false);
+WriteResult writeProbe(const ExampleDescription &example, double X0, const QString &path, bool force, QString *error);
+WriteResult writeEnergy(const ExampleDescription &example, const QString &path, bool force, QString *error);
 
 // From numbers already computed, as the window has them.
-DiagramWrite writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
+WriteResult writeSpaceTime(const SpaceTimePicture &picture, const QString &path, bool force, QString *error,
                             bool characteristics = false);
-DiagramWrite writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
+WriteResult writeProbe(const ExampleDescription &example, const ProbeSeries &probe, const QString &path, bool force,
                         QString *error);
-DiagramWrite writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
+WriteResult writeEnergy(const ExampleDescription &example, const EnergySeries &energy, const QString &path, bool force,
                          QString *error);
 
 // The CSV tables. Space-time: a header "frame,t" and the abscissas, then a line a frame with its

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -112,7 +113,12 @@ DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     connect(&m_pictureWatcher, &QFutureWatcher<SpaceTimePicture>::finished, this, &DiagramsWindow::showPicture);
     if (exampleIndex)
         setExample(*exampleIndex);
-    resize(960, 760);
+    // Its own size where the screen has room for it, frame included; else the room there is.
+    QSize size(960, 760);
+    const QWidget *beside = parent ? parent : this;
+    if (const QScreen *screen = beside->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - (beside->frameGeometry().size() - beside->size()));
+    resize(size);
 }
 
 DiagramsWindow::~DiagramsWindow()
@@ -346,7 +352,7 @@ const EnergySeries &DiagramsWindow::energy()
     return m_energy;
 }
 
-DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
     if (m_pictureJob.isValid()) {
         m_pictureJob.waitForFinished();
@@ -355,18 +361,18 @@ DiagramWrite DiagramsWindow::saveSpaceTime(const QString &path, bool force, QStr
     return writeSpaceTime(m_picture, path, force, error, m_spaceTimeView->characteristics());
 }
 
-DiagramWrite DiagramsWindow::saveProbe(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveProbe(const QString &path, bool force, QString *error)
 {
     return writeProbe(description(), m_probe, path, force, error);
 }
 
-DiagramWrite DiagramsWindow::saveEnergy(const QString &path, bool force, QString *error)
+WriteResult DiagramsWindow::saveEnergy(const QString &path, bool force, QString *error)
 {
     return writeEnergy(description(), energy(), path, force, error);
 }
 
 void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
-                                DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *))
+                                WriteResult (DiagramsWindow::*save)(const QString &, bool, QString *))
 {
     const QString png = tr("PNG picture (*.png)");
     const QString svg = tr("SVG drawing (*.svg)");
@@ -382,7 +388,7 @@ void DiagramsWindow::askAndSave(const QString &what, const QString &stem,
     if (!named)
         path += filter == svg ? QStringLiteral(".svg") : filter == csv ? QStringLiteral(".csv") : QStringLiteral(".png");
     QString error;
-    if ((this->*save)(path, named, &error) != DiagramWrite::Written)
+    if ((this->*save)(path, named, &error) != WriteResult::Written)
         showWarning(this, tr("Diagrams"), error);
 }
 

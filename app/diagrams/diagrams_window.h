@@ -72,9 +72,9 @@ public:
     SpaceTimeView *spaceTimeView() const { return m_spaceTimeView; }
 
     // What the Save buttons write once their dialog has a name (the dialog asks before replacing).
-    DiagramWrite saveSpaceTime(const QString &path, bool force, QString *error);
-    DiagramWrite saveProbe(const QString &path, bool force, QString *error);
-    DiagramWrite saveEnergy(const QString &path, bool force, QString *error);
+    WriteResult saveSpaceTime(const QString &path, bool force, QString *error);
+    WriteResult saveProbe(const QString &path, bool force, QString *error);
+    WriteResult saveEnergy(const QString &path, bool force, QString *error);
 
 public slots:
     // Rebuilds every pane for example `index` (0..3).
@@ -112,7 +112,7 @@ private:
     // new series costs milliseconds of a tick's time.
     void updateChartInView();
     void askAndSave(const QString &what, const QString &stem,
-                    DiagramWrite (DiagramsWindow::*save)(const QString &, bool, QString *));
+                    WriteResult (DiagramsWindow::*save)(const QString &, bool, QString *));
     const ExampleDescription &description() const;
 
     int m_example = -1; // none yet

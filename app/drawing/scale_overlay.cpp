@@ -20,8 +20,6 @@
 namespace quivrel {
 
 namespace {
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
 constexpr int describeEvery = 1000; // ms
 
 // "-0.5", "0", "0.5", in the language's notation.
@@ -58,14 +56,14 @@ struct Crowd {
 };
 } // namespace
 
-QString timeReadout(const ExampleDescription &example, std::int32_t time)
+QString timeReadout(const ExampleDescription &example, Subframe time)
 {
     const std::int16_t frame = frameAt(time);
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
     static const QLocale locale = numberLocale();
-    return readout.arg(locale.toString(double(frameTimeAt(example, time)), 'f', 2))
+    return readout.arg(locale.toString(double(frameTime(example, framesAt(time))), 'f', 2))
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
@@ -104,7 +102,7 @@ void ScaleOverlay::followSurface()
     m_placed = false;
 }
 
-void ScaleOverlay::showTime(const ExampleDescription *example, std::int32_t time)
+void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
 {
     const bool newExample = example != m_example;
     m_example = example;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "example_table.h"
+
 #include <QElapsedTimer>
 #include <QLineF>
 #include <QList>
@@ -31,7 +33,7 @@ public:
 
     // The example on the surface (null before any set-up) and the time shown, in twentieths of a
     // frame.
-    void showTime(const ExampleDescription *example, std::int32_t time);
+    void showTime(const ExampleDescription *example, Subframe time);
     const QString &readout() const { return m_readout; }
 
     // What is drawn, in pixels of the surface: the ticks and the zero line with a pen of
@@ -76,6 +78,6 @@ private:
 
 // "t = 0.71 · frame 70 of 400": the time of the example's law at `time` and the frame within its
 // period.
-QString timeReadout(const ExampleDescription &example, std::int32_t time);
+QString timeReadout(const ExampleDescription &example, Subframe time);
 
 } // namespace quivrel

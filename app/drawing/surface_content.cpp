@@ -66,7 +66,7 @@ std::array<QLabel *, 3> addSurfaceLabels(DrawingSurface *surface)
 void showObstacleLabel(const std::array<QLabel *, 3> &labels, const ExampleDescription &example)
 {
     for (int k = 0; k < int(labels.size()); ++k)
-        labels[k]->setVisible(k + 1 == example.obstacleLabel);
+        labels[k]->setVisible(k == int(example.obstacleLabel));
 }
 
 void drawExample(DrawingSurface &surface, const ExampleDescription &example, double parameter, const ShapeY &frame)

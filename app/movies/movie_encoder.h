@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -32,6 +33,8 @@ struct MovieSettings {
 // the encoder's end before finish() leaves neither the movie nor a temporary. Each failure returns
 // false with one line for the user in `error`, and ends the movie under way.
 class MovieEncoder {
+    Q_DECLARE_TR_FUNCTIONS(quivrel::MovieEncoder)
+
 public:
     virtual ~MovieEncoder();
     MovieEncoder(const MovieEncoder &) = delete;
@@ -52,6 +55,11 @@ public:
 
 protected:
     MovieEncoder() = default;
+
+    // False, with `message` in `error` (where given).
+    static bool fail(QString *error, const QString &message);
+    // "600x300"
+    static QString sizeText(QSize size);
 
     const MovieSettings &settings() const { return m_settings; }
 

@@ -58,12 +58,12 @@ QString suffixOf(MovieFormat format)
 MovieFrames periodMovie(int example, int step, double scale)
 {
     const int period = exampleTable()[std::size_t(example)].periodFrames;
-    return {example, 0, period * subframes / step, step, scale};
+    return {example, 0, period * subframesPerFrame / step, step, scale};
 }
 
 MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
 {
-    return {example, std::int32_t(first) * subframes, (last - first) * subframes / step + 1, step, scale};
+    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
@@ -84,7 +84,7 @@ QString speedText(int step)
         if (speed.step == step)
             return QLatin1String(speed.fraction);
     }
-    return QStringLiteral("%1/%2").arg(step).arg(subframes);
+    return QStringLiteral("%1/%2").arg(step).arg(subframesPerFrame);
 }
 
 QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieFormat format)
@@ -92,7 +92,7 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
     const QString what = wholePeriod ? QStringLiteral("period")
                                      : QStringLiteral("frames%1-%2")
                                            .arg(frameAt(frames.start))
-                                           .arg(frameAt(frames.timeOf(frames.count - 1)));
+                                           .arg(frameAt(frames.subframeAt(frames.count - 1)));
     const QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
     return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
 }
@@ -237,7 +237,7 @@ bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
         if (allFramesDone())
             return true;
         QRect changed;
-        const QImage &drawn = m_sequence->frameAt(m_frames.timeOf(m_done), &changed);
+        const QImage &drawn = m_sequence->frameAt(m_frames.subframeAt(m_done), &changed);
         const QImage &frame = m_gifColours ? m_gifColours->limit(drawn, changed) : drawn;
         if (!m_encoder->addFrame(frame, changed, error))
             return false;

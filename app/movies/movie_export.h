@@ -7,6 +7,8 @@
 #include "pictures/frame_picture.h"
 #include "movies/movie_encoder.h"
 
+#include "example_table.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
@@ -23,13 +25,13 @@ namespace quivrel {
 // movie has as many frames as the slowed window draws: 50 a second, a fraction of a frame apart.
 struct MovieFrames {
     int example = 0;          // 0..3
-    std::int32_t start = 0;
+    Subframe start = 0;
     int count = 1;
     int step = 20;            // 20, 10, 5 or 2: speed 1, 1/2, 1/4 or 1/10
     double scale = 1.0;
     bool scaleOverlay = false; // the scale and time drawn over each frame
 
-    std::int32_t timeOf(int index) const { return start + std::int32_t(index) * step; }
+    Subframe subframeAt(int index) const { return start + Subframe(index) * step; }
 };
 
 // One whole period, ready to loop: the frame after the last is frame 0 again.

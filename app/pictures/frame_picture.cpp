@@ -14,9 +14,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -32,8 +30,6 @@ struct Texts {
 // Where the surface lies in the window at x1: its size at any scale is taken from there, so that
 // a picture and the window at that zoom round alike.
 constexpr QRect surfaceInWindow(0, 42, 603, 305);
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
 
 } // namespace
 
@@ -53,11 +49,11 @@ public:
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, request.time), m_frame);
+        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(request.subframe)), m_frame);
         drawExample(m_surface, m_example, m_example.parameter, m_frame);
         if (request.scaleOverlay) {
             m_overlay = new ScaleOverlay(&m_surface);
-            m_overlay->showTime(&m_example, request.time);
+            m_overlay->showTime(&m_example, request.subframe);
         }
     }
 
@@ -67,10 +63,10 @@ public:
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
     // pixels that may have changed.
-    DeviceRect drawTime(std::int32_t time)
+    DeviceRect drawTime(Subframe time)
     {
         DeviceRect changed = m_surface.eraseFrame(m_frame, m_example.baseline);
-        computeFrame(m_example, m_example.parameter, frameTimeAt(m_example, time), m_frame);
+        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(time)), m_frame);
         changed.unite(m_surface.plotFrame(m_frame, m_example.baseline, DrawingSurface::motionColour));
         if (m_overlay)
             m_overlay->showTime(&m_example, time);
@@ -216,12 +212,8 @@ QList<UserPoint> framePoints(double baseline, const ShapeY &shape)
 
 std::optional<PictureFormat> pictureFormatOf(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return PictureFormat::Png;
-    if (suffix == QLatin1String("svg"))
-        return PictureFormat::Svg;
-    return std::nullopt;
+    const std::optional<FileFormat> format = fileFormatOf(path);
+    return format == FileFormat::Png || format == FileFormat::Svg ? format : std::nullopt;
 }
 
 QString pictureSuffix(PictureFormat format)
@@ -252,7 +244,7 @@ QSize FrameSequence::size() const
     return grabbedSize(m_picture->surface());
 }
 
-const QImage &FrameSequence::frameAt(std::int32_t time, QRect *changed)
+const QImage &FrameSequence::frameAt(Subframe time, QRect *changed)
 {
     DrawingSurface &surface = m_picture->surface();
     const DeviceRect drawn = m_picture->drawTime(time);
@@ -303,7 +295,7 @@ QByteArray pictureSvg(const PictureRequest &request)
     svg.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(userWidth).arg(userHeight));
     svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
     svg.writeTextElement(QStringLiteral("title"),
-                         Texts::tr("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.time)));
+                         Texts::tr("Quivrel, example %1, frame %2").arg(request.example + 1).arg(frameAt(request.subframe)));
 
     svg.writeStartElement(QStringLiteral("rect"));
     svg.writeAttribute(QStringLiteral("width"), number(userWidth));
@@ -358,21 +350,6 @@ QByteArray encodePng(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error)
-{
-    if (!force && QFileInfo::exists(path)) {
-        *error = Texts::tr("%1 already exists (--force replaces it)").arg(path);
-        return WriteResult::Exists;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit()) {
-        *error = Texts::tr("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return WriteResult::Failed;
-    }
-    return WriteResult::Written;
 }
 
 } // namespace quivrel

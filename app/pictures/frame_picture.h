@@ -4,6 +4,9 @@
 
 #pragma once
 
+#include "example_table.h"
+#include "pictures/output_file.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -19,12 +22,13 @@ namespace quivrel {
 // at `scale` times the window's size, with the scale overlay if asked for. Made without a window.
 struct PictureRequest {
     int example = 0;          // 0..3
-    std::int32_t time = 0;
+    Subframe subframe = 0;
     double scale = 1.0;
     bool scaleOverlay = false;
 };
 
-enum class PictureFormat { Png, Svg };
+// A picture is a PNG or an SVG.
+using PictureFormat = FileFormat;
 std::optional<PictureFormat> pictureFormatOf(const QString &path);
 QString pictureSuffix(PictureFormat format);
 
@@ -52,7 +56,7 @@ public:
     // The frame at `time` (twentieths of a frame). `changed` gets the rectangle holding every pixel
     // that differs from the frame before; the first frame is changed whole. The image stays valid
     // until the next call.
-    const QImage &frameAt(std::int32_t time, QRect *changed);
+    const QImage &frameAt(Subframe time, QRect *changed);
 
 private:
     std::unique_ptr<OffscreenSurface> m_picture;
@@ -65,10 +69,6 @@ QByteArray pictureSvg(const PictureRequest &request);
 // "quivrel-example2-frame700.png"
 QString proposedPictureName(int example, int frame, PictureFormat format);
 
-enum class WriteResult { Written, Exists, Failed };
-// Writes atomically: a failed write leaves any file at `path` as it was; an existing file is kept
-// unless `force`. `error` gets one line saying what went wrong.
-WriteResult writeFileAtomically(const QString &path, const QByteArray &contents, bool force, QString *error);
 QByteArray encodePng(const QImage &image);
 
 } // namespace quivrel

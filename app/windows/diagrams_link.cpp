@@ -146,9 +146,9 @@ bool DiagramsLink::eventFilter(QObject *watched, QEvent *event)
         const auto *press = static_cast<QMouseEvent *>(event);
         const QWidget &surface = m_main.surface();
         if (press->button() == Qt::LeftButton && surface.width() > 0) {
-            // The nearest of the string's 101 points, 6 user units apart across 600.
-            const double user = press->position().x() * 600.0 / surface.width();
-            const int point = std::clamp(int(std::lround(user / 6.0)), 0, pointCount - 1);
+            // The nearest of the string's points.
+            const double user = press->position().x() * userWidth / surface.width();
+            const int point = std::clamp(int(std::lround(user / screenX(1))), 0, pointCount - 1);
             m_diagrams->setProbe(pointAbscissa(point));
             m_diagrams->panes()->setCurrentIndex(1); // the chart recorder, to see the point's motion
             return true;

@@ -52,6 +52,7 @@ void FixedDialog::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     if (!m_zoomLayout)
         return;
+    m_ownSize.resized(this, m_zoomLayout->baseSize());
     const ZoomLayout::Placement placement =
         size() == m_zoomLayout->baseSize() ? ZoomLayout::Placement() : m_zoomLayout->fit(size());
     if (placement == m_placement)
@@ -64,8 +65,8 @@ void FixedDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // Out of a state the compositor imposed, the window's own size again.
-    if (event->type() == QEvent::WindowStateChange && !inImposedState(this))
-        setOwnSize(this, m_zoomLayout->baseSize());
+    if (event->type() == QEvent::WindowStateChange)
+        m_ownSize.stateChanged(this, m_zoomLayout->baseSize());
 }
 
 } // namespace quivrel

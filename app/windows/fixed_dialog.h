@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "drawing/zoom_layout.h"
 
 #include <QDialog>
@@ -49,6 +50,7 @@ private:
     QPushButton *m_okButton = nullptr;
     std::unique_ptr<ZoomLayout> m_zoomLayout;
     ZoomLayout::Placement m_placement;
+    OwnSizeKeeper m_ownSize;
 };
 
 } // namespace quivrel

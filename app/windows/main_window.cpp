@@ -186,13 +186,8 @@ QString MainWindow::describeSurface() const
 {
     if (m_currentExample < 0)
         return tr("Empty until an example is set up");
-    static const char *const shown[] = {
-        QT_TR_NOOP("string falling onto a point-mass obstacle, at first at U = 1/3"),
-        QT_TR_NOOP("string rebounding on the line U = −0.4"),
-        QT_TR_NOOP("string rebounding on the sine curve U = −0.165 sin(2πX)"),
-        QT_TR_NOOP("string wrapping onto the curve U = −(1/3) cos(3πX)"),
-    };
-    return tr("Example %1: %2; ").arg(m_currentExample + 1).arg(tr(shown[m_currentExample]))
+    const ExampleDescription &example = exampleTable()[m_currentExample];
+    return tr("Example %1: %2; ").arg(example.number).arg(exampleText(example.onSurface))
         + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(m_frameCounter));
 }
 
@@ -251,7 +246,7 @@ void MainWindow::setUpExample(int index)
 void MainWindow::stepMotion(int index)
 {
     const ExampleDescription &example = exampleTable()[index];
-    drawTime(example, advanceTime(example, m_time, m_speedStep));
+    drawTime(example, advanceTime(example, m_subframe, m_speedStep));
     if (++m_ticksSinceFrameTold >= ticksPerSecond)
         tellFrame();
 }
@@ -267,15 +262,15 @@ void MainWindow::stepFrames(int frames)
         return;
     const ExampleDescription &example = exampleTable()[m_currentExample];
     // From a time between two frames, the next frame forward or back is the nearest whole one.
-    const std::int32_t below = frameAt(m_time) * std::int32_t(subframes);
-    const bool whole = below == m_time;
-    std::int32_t time = 0;
+    const Subframe below = frameAt(m_subframe) * Subframe(subframesPerFrame);
+    const bool whole = below == m_subframe;
+    Subframe time = 0;
     if (frames > 0) {
-        time = advanceTime(example, below, frames * subframes);
+        time = advanceTime(example, below, frames * subframesPerFrame);
     } else {
-        const std::int32_t from = whole ? below : below + subframes;
-        time = std::max<std::int32_t>(0, from + frames * subframes);
-        if (time == m_time)
+        const Subframe from = whole ? below : below + subframesPerFrame;
+        time = std::max<Subframe>(0, from + frames * subframesPerFrame);
+        if (time == m_subframe)
             return; // at frame 0 already
     }
     drawTime(example, time);
@@ -287,7 +282,7 @@ void MainWindow::showFrame(int frame)
     if (!canStep())
         return;
     const int last = std::numeric_limits<std::int16_t>::max();
-    drawTime(exampleTable()[m_currentExample], std::int32_t(std::clamp(frame, 0, last)) * subframes);
+    drawTime(exampleTable()[m_currentExample], Subframe(std::clamp(frame, 0, last)) * subframesPerFrame);
 }
 
 void MainWindow::drawSetUp(const ExampleDescription &example)
@@ -315,8 +310,8 @@ void MainWindow::setZoom(double zoom)
     if (zoom == m_zoom || !zoomFits(zoom))
         return;
     m_zoom = zoom;
-    if (m_fullScreen || inImposedState(this))
-        return; // taken up on leaving full screen, or the state
+    if (m_fullScreen || inImposedState(this) || m_ownSize.awaitsCompositor())
+        return; // taken up on leaving full screen or the state, at the compositor's configure
     setOwnSize(this, m_zoomLayout->sizeAt(zoom));
     layOut(zoom, QPoint());
 }
@@ -377,8 +372,8 @@ void MainWindow::setFullScreen(bool on)
 void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen && !inImposedState(this))
-        setOwnSize(this, m_zoomLayout->sizeAt(m_zoom));
+    if (event->type() == QEvent::WindowStateChange && m_zoomLayout && !m_fullScreen)
+        m_ownSize.stateChanged(this, m_zoomLayout->sizeAt(m_zoom));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -388,6 +383,8 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // zoom that fits, centred.
     if (!m_zoomLayout)
         return;
+    if (!m_fullScreen)
+        m_ownSize.resized(this, m_zoomLayout->sizeAt(m_zoom));
     if (!m_fullScreen && size() == m_zoomLayout->sizeAt(m_zoom))
         layOut(m_zoom, QPoint());
     else
@@ -422,17 +419,17 @@ void MainWindow::layOut(double zoom, QPoint offset)
 void MainWindow::setFrameCounter(std::int16_t value)
 {
     m_frameCounter = value;
-    m_time = std::int32_t(value) * subframes;
+    m_subframe = Subframe(value) * subframesPerFrame;
 }
 
 // Takes the last frame away and draws the string at `time`.
-void MainWindow::drawTime(const ExampleDescription &example, std::int32_t time)
+void MainWindow::drawTime(const ExampleDescription &example, Subframe time)
 {
-    m_time = time;
+    m_subframe = time;
     m_frameCounter = frameAt(time);
     showTime(m_timeLabel, m_frameCounter);
     m_surface->eraseFrame(m_shapeY, example.baseline);
-    computeFrame(example, m_obstacleParameter, frameTimeAt(example, time), m_shapeY);
+    computeFrame(example, m_obstacleParameter, frameTime(example, framesAt(time)), m_shapeY);
     m_surface->plotFrame(m_shapeY, example.baseline, DrawingSurface::motionColour);
     emit frameShown();
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "drawing/own_size_keeper.h"
 #include "example_description.h"
 #include "example_table.h"
 
@@ -54,7 +55,7 @@ public:
     // The example on the surface, -1 before any set-up.
     int currentExample() const { return m_currentExample; }
     // The time shown, in twentieths of a frame.
-    std::int32_t motionTime() const { return m_time; }
+    Subframe subframeShown() const { return m_subframe; }
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -110,13 +111,13 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, std::int32_t time);
+    void drawTime(const ExampleDescription &example, Subframe time);
     void drawSetUp(const ExampleDescription &example);
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
 
     UserDialogs &m_dialogs;
-    std::array<QPushButton *, 4> m_exampleButtons{};
+    std::array<QPushButton *, exampleCount> m_exampleButtons{};
     QPushButton *m_stopButton = nullptr;
     QPushButton *m_continueButton = nullptr;
     QPushButton *m_quitButton = nullptr;
@@ -128,14 +129,14 @@ private:
     QLabel *m_timeLabel = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
-    std::array<QTimer *, 4> m_animationTimers{};
+    std::array<QTimer *, exampleCount> m_animationTimers{};
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
     ShapeY m_shapeY{};
     std::int16_t m_frameCounter = 0;
-    std::int32_t m_time = 0;        // the time drawn, in twentieths of a frame
-    int m_speedStep = subframes;    // twentieths of a frame a tick
+    Subframe m_subframe = 0;        // the moment drawn
+    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
     int m_currentExample = -1;
     bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
@@ -143,6 +144,7 @@ private:
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
     double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;

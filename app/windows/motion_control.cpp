@@ -19,7 +19,7 @@ MotionControl::MotionControl(const Controls &controls, QWidget *window)
     , m_continueButton(controls.continueButton)
     , m_timers(controls.animationTimers)
 {
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < exampleCount; ++k) {
         onPress(m_exampleButtons[k], [this, k] { emit exampleChosen(k); });
         connect(m_timers[k], &QTimer::timeout, this, [this, k] { emit frameDue(k); });
     }
@@ -85,8 +85,8 @@ void MotionControl::stop()
 void MotionControl::resume()
 {
     beginMotion();
-    for (int k = 0; k < 4; ++k) {
-        if (m_tags[k] == 1)
+    for (int k = 0; k < exampleCount; ++k) {
+        if (m_tags[k] == TimerTag::StartedLast)
             m_timers[k]->start();
     }
     checkOneTimerAtMost();
@@ -108,8 +108,8 @@ void MotionControl::start(int index)
 {
     m_settingUp = false;
     m_exampleShown = true;
-    for (int k = 0; k < 4; ++k)
-        m_tags[k] = k == index ? 1 : 0;
+    for (int k = 0; k < exampleCount; ++k)
+        m_tags[k] = k == index ? TimerTag::StartedLast : TimerTag::Other;
     m_timers[index]->start();
     checkOneTimerAtMost();
     emit stateChanged();

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "example_table.h"
+
 #include <QObject>
 
 #include <array>
@@ -18,14 +20,17 @@ namespace quivrel {
 // The motion panel: the example buttons, Stop, Continue, Escape and the four animation timers, all
 // wired here. It keeps them consistent: at most one example animates, an example can only be set
 // up while nothing animates, Stop freezes the motion and Continue resumes the one that was stopped.
+// The tag of an example's timer, which says which motion Continue resumes.
+enum class TimerTag { NeverStarted = -1, Other = 0, StartedLast = 1 };
+
 class MotionControl : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        std::array<QPushButton *, 4> exampleButtons;
+        std::array<QPushButton *, exampleCount> exampleButtons;
         QPushButton *stopButton;
         QPushButton *continueButton;
-        std::array<QTimer *, 4> animationTimers;
+        std::array<QTimer *, exampleCount> animationTimers;
     };
 
     // The controls of `window`; Escape in that window presses Stop while Stop can be pressed.
@@ -50,8 +55,9 @@ public:
     // An animation timer runs.
     bool isAnimating() const;
 
-    // 1 for the timer of the example started last, 0 for the others; -1 before any start.
-    const std::array<int, 4> &activeTag() const { return m_tags; }
+    // StartedLast for the timer of the example started last, Other for the others; NeverStarted
+    // before any start.
+    const std::array<TimerTag, exampleCount> &activeTag() const { return m_tags; }
 
 signals:
     // Example button `index` pressed when the press can act: the example is to be set up.
@@ -75,11 +81,12 @@ private:
     void stopTimers();
     void checkOneTimerAtMost() const;
 
-    std::array<QPushButton *, 4> m_exampleButtons;
+    std::array<QPushButton *, exampleCount> m_exampleButtons;
     QPushButton *m_stopButton;
     QPushButton *m_continueButton;
-    std::array<QTimer *, 4> m_timers;
-    std::array<int, 4> m_tags{-1, -1, -1, -1};
+    std::array<QTimer *, exampleCount> m_timers;
+    std::array<TimerTag, exampleCount> m_tags{TimerTag::NeverStarted, TimerTag::NeverStarted,
+                                              TimerTag::NeverStarted, TimerTag::NeverStarted};
     bool m_settingUp = false;
     bool m_exampleShown = false; // a set-up has been answered
 };

@@ -8,6 +8,7 @@
 #include "dialogs/message_box.h"
 #include "drawing/object_names.h"
 #include "languages/languages.h"
+#include "pictures/output_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,11 +48,10 @@ bool somethingAt(const QString &path, MovieFormat format)
 
 QString withEnding(const QString &path, MovieFormat format)
 {
-    const QFileInfo file(path);
-    const QString suffix = file.suffix().toLower();
+    const std::optional<FileFormat> ending = fileFormatOf(path);
     QString stem = path;
-    if (suffix == QLatin1String("gif") || suffix == QLatin1String("webp"))
-        stem.chop(suffix.size() + 1);
+    if (ending == FileFormat::Gif || ending == FileFormat::WebP)
+        stem.chop(QFileInfo(path).suffix().size() + 1);
     switch (format) {
     case MovieFormat::Gif:
         return stem + QStringLiteral(".gif");

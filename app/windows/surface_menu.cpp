@@ -113,7 +113,7 @@ void SurfaceMenu::updateStepping()
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
-    return {m_window.currentExample(), m_window.motionTime(), scale, m_overlay && m_overlay->isVisible()};
+    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible()};
 }
 
 void SurfaceMenu::buildPictures()
@@ -139,7 +139,7 @@ void SurfaceMenu::savePicture()
     double scale = shown.scale;
     bool overlay = shown.scaleOverlay;
     const QString path = m_window.dialogs().askPicturePath(
-        &m_window, proposedPictureName(shown.example, frameAt(shown.time), PictureFormat::Png), shown.scale, &scale,
+        &m_window, proposedPictureName(shown.example, frameAt(shown.subframe), PictureFormat::Png), shown.scale, &scale,
         &overlay);
     if (path.isEmpty())
         return;
@@ -154,7 +154,7 @@ void SurfaceMenu::savePicture()
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
-        if (writeFileAtomically(path, contents, true, &error) == WriteResult::Written)
+        if (writeFile(path, contents, true, &error) == WriteResult::Written)
             return;
     }
     m_window.dialogs().warn(&m_window, tr("Save picture"), error);
@@ -292,7 +292,7 @@ void SurfaceMenu::showScale(bool shown)
 void SurfaceMenu::followFrame()
 {
     const int example = m_window.currentExample();
-    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.motionTime());
+    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.subframeShown());
 }
 
 } // namespace quivrel

@@ -18,8 +18,6 @@ constexpr std::uint32_t canvasColour(std::uint32_t rgb)
     return (rgb & 0x00ff00) | (rgb >> 16 & 0xff) | (rgb & 0xff) << 16;
 }
 
-constexpr double userWidth = 600.0;
-constexpr double userHeight = 300.0;
 } // namespace
 
 std::uint32_t *PageCore::prepare(int newWidth, int newHeight, int penWidth)

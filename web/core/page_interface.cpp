@@ -29,7 +29,8 @@ EMSCRIPTEN_KEEPALIVE const char *quivrel_caption1(int index) { return at(index).
 EMSCRIPTEN_KEEPALIVE const char *quivrel_caption2(int index) { return at(index).caption2; }
 EMSCRIPTEN_KEEPALIVE const char *quivrel_message_intro(int index) { return at(index).messageIntro; }
 EMSCRIPTEN_KEEPALIVE const char *quivrel_question(int index) { return at(index).question; }
-EMSCRIPTEN_KEEPALIVE int quivrel_obstacle_label(int index) { return at(index).obstacleLabel; }
+// The obstacle label shown, by the number of its objectName: 1 "obst1" (point), 2 "obst2" (curve), 3 "obst3" (line).
+EMSCRIPTEN_KEEPALIVE int quivrel_obstacle_label(int index) { return int(at(index).obstacleLabel) + 1; }
 EMSCRIPTEN_KEEPALIVE int quivrel_sample_frame(int index) { return at(index).sampleFrame; }
 EMSCRIPTEN_KEEPALIVE int quivrel_period_frames(int index) { return at(index).periodFrames; }
 

@@ -15,7 +15,7 @@
 #include "example_table.h"
 #include "languages/languages.h"
 #include "windows/main_window.h"
-#include "dialogs/message_boxes.h"
+#include "dialogs/user_dialogs.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
 #include "windows/readme_window.h"
@@ -36,7 +36,7 @@ using namespace quivrel;
 
 namespace {
 // Answers every question the same way, and keeps what the boxes said.
-class ScriptedAnswers : public MessageBoxes {
+class ScriptedAnswers : public UserDialogs {
 public:
     explicit ScriptedAnswers(bool yes)
         : yes(yes)
