@@ -318,6 +318,7 @@ void TestScreenReader::scaleAndTimeTellOnceASecond()
     changesUnder(overlay);
     QTest::qWait(3000);
     const QJsonArray changes = changesUnder(overlay);
+    qInfo("scale and time: %d changes in 3 s", int(changes.size()));
     QVERIFY2(changes.size() <= 4, qPrintable(QString::number(changes.size())));
     const QString description = node(overlay).value(QStringLiteral("description")).toString();
     QVERIFY2(QRegularExpression(QStringLiteral("^t = \\d+\\.\\d\\d \u00b7 frame \\d+ of 400$")).match(description).hasMatch(),
@@ -372,6 +373,7 @@ void TestScreenReader::movieDialogsTellTheirTexts()
     changesUnder(dialog);
     QTest::qWait(4000);
     const QJsonArray changes = changesUnder(dialog);
+    qInfo("movie progress: %d changes in 4 s", int(changes.size()));
     QVERIFY2(!changes.isEmpty() && changes.size() <= 5, qPrintable(QJsonDocument(changes).toJson()));
     const QString progress = node(pathNamed(QStringLiteral("Progress"))).value(QStringLiteral("description")).toString();
     QVERIFY2(QRegularExpression(QStringLiteral("^Progress: \\d+ of 327121 frames, about \\d+ s left$")).match(progress).hasMatch(),
