@@ -22,6 +22,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/cli/program_start.cpp
   app/cli/program_start.h
   app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_accessibility.cpp
+  app/diagrams/diagram_accessibility.h
   app/diagrams/diagram_charts.cpp
   app/diagrams/diagram_charts.h
   app/diagrams/diagram_compute.cpp
@@ -30,6 +32,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagrams/diagram_files.h
   app/diagrams/diagrams_window.cpp
   app/diagrams/diagrams_window.h
+  app/diagrams/probe_abscissa_box.cpp
+  app/diagrams/probe_abscissa_box.h
   app/diagrams/space_time_picture.cpp
   app/diagrams/space_time_picture.h
   app/diagrams/space_time_view.cpp
@@ -54,6 +58,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/window_style.h
   app/drawing/zoom_layout.cpp
   app/drawing/zoom_layout.h
+  app/drawing/zoom_style.cpp
+  app/drawing/zoom_style.h
   app/languages/CMakeLists.txt
   app/languages/languages.cpp
   app/languages/languages.h
@@ -115,6 +121,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/quivrel-diagrams-example2.png
+  docs/quivrel-diagrams-example2.png.license
+  docs/quivrel-diagrams-example4.png
+  docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
@@ -147,6 +157,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/constants.h
   motions/diagram_data.cpp
   motions/diagram_data.h
+  motions/exact_profile.h
   motions/example1.cpp
   motions/example1.h
   motions/example2.cpp
@@ -188,10 +199,13 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/rasteriser/rasteriser.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
+  surface/scene/scene.cpp
+  surface/scene/scene.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/check_french_typography.py
   tests/checks.sh
+  tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
@@ -222,6 +236,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_motion_panel.cpp
   tests/test_movie_encoder.cpp
   tests/test_packaging.sh
+  tests/test_page_core.cpp
   tests/test_pictures.cpp
   tests/test_program_end.cpp
   tests/test_rasteriser.cpp
@@ -234,6 +249,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_surface.cpp
   tests/test_translations.sh
   tests/test_wayland.cpp
+  tests/test_window_keys.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
   tests/window_close.cpp
@@ -245,9 +261,11 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
+  web/core/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h
   web/core/page_interface.cpp
+  web/core/page_interface.h
   web/page/clock.js
   web/page/dialogs.js
   web/page/index.html
@@ -262,5 +280,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/core.test.mjs
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
-  web/tools/extract_texts.py
+  web/texts/CMakeLists.txt
+  web/texts/kept_boxes.h
+  web/texts/page_texts.cpp
 )

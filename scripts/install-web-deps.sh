@@ -4,8 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what building and testing the browser page needs on Debian 12 (emscripten, esbuild,
-# Node, Chromium, and Qt's lconvert with its French catalogue for the page's texts), and nothing
-# that is already there. Safe to run again.
+# Installs what building and testing the browser page needs on Debian 12, and nothing that is
+# already there: emscripten, esbuild, Node and Chromium, and what the native build of the program
+# that writes the page's texts from the real windows needs (the desktop build's compiler and Qt,
+# Qt's French catalogue among them). Safe to run again.
 set -euo pipefail
-exec bash "$(dirname "$0")/install-deps.sh" emscripten esbuild nodejs chromium qt6-l10n-tools qt6-translations-l10n
+here="$(dirname "$0")"
+bash "$here/install-deps.sh" run
+exec bash "$here/install-deps.sh" emscripten esbuild nodejs chromium

@@ -33,38 +33,68 @@ void DrawingSurface::prepareSurface()
         m_picture = QImage(deviceSize, QImage::Format_RGB32);
         m_picture.setDevicePixelRatio(ratio);
     }
-    setRasterTarget();
     // One logical pixel of pen at x1, in device pixels.
-    m_raster.setScale(deviceSize.width() / userWidth, deviceSize.height() / userHeight,
-                      std::max(1, int(std::lround(ratio * m_zoom))));
-    m_raster.setPen(DrawMode::Copy, m_raster.style());
-    m_picture.fill(backColour);
+    m_scene.prepare(reinterpret_cast<std::uint32_t *>(m_picture.bits()), m_picture.width(), m_picture.height(),
+                    m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)), std::max(1, int(std::lround(ratio * m_zoom))));
     update();
 }
 
-void DrawingSurface::setInitialPen()
+void DrawingSurface::clear()
 {
-    setPen(DrawMode::Copy, DrawStyle::Dotted);
+    m_scene.clear();
+    prepareSurface();
 }
 
-void DrawingSurface::setMotionPen()
+void DrawingSurface::setUp(int example, double parameter)
 {
-    setPen(DrawMode::Invert, DrawStyle::Solid);
+    setRasterTarget();
+    m_scene.setUp(example, parameter);
+    repaintChanged(m_scene.changed());
 }
+
+void DrawingSurface::showSubframe(Subframe subframe)
+{
+    setRasterTarget();
+    m_scene.showSubframe(subframe);
+    repaintChanged(m_scene.changed());
+}
+
+void DrawingSurface::tick()
+{
+    setRasterTarget();
+    m_scene.tick();
+    repaintChanged(m_scene.changed());
+}
+
+bool DrawingSurface::stepFrames(int frames)
+{
+    setRasterTarget();
+    const bool drawn = m_scene.stepFrames(frames);
+    repaintChanged(m_scene.changed());
+    return drawn;
+}
+
+void DrawingSurface::showFrame(int frame)
+{
+    setRasterTarget();
+    m_scene.showFrame(frame);
+    repaintChanged(m_scene.changed());
+}
+
 
 void DrawingSurface::setPen(DrawMode mode, DrawStyle style)
 {
-    m_raster.setPen(mode, style);
+    m_scene.setPen(mode, style);
 }
 
 DeviceRect DrawingSurface::plotFrame(const ShapeY &shapeY, double baseline, QRgb colour)
 {
     if (m_picture.isNull())
         prepareSurface();
-    m_framePoints[0] = m_raster.toDevice(0.0, baseline);
-    for (int i = 0; i < pointCount; ++i)
-        m_framePoints[std::size_t(i) + 1] = m_raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
-    return stroke(m_framePoints.data(), int(m_framePoints.size()), colour);
+    setRasterTarget();
+    const DeviceRect changed = m_scene.drawShape(shapeY, baseline, colour);
+    repaintChanged(changed);
+    return changed;
 }
 
 DeviceRect DrawingSurface::eraseFrame(const ShapeY &shapeY, double baseline)
@@ -78,10 +108,8 @@ void DrawingSurface::drawPolyline(const UserPoint *points, int count, QRgb colou
         return;
     if (m_picture.isNull())
         prepareSurface();
-    m_polylinePoints.clear();
-    for (int k = 0; k < count; ++k)
-        m_polylinePoints.push_back(m_raster.toDevice(points[k].x, points[k].y));
-    stroke(m_polylinePoints.data(), count, colour);
+    setRasterTarget();
+    repaintChanged(m_scene.drawPolyline(points, count, colour));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent *event)
@@ -98,19 +126,10 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     }
 }
 
-DeviceRect DrawingSurface::stroke(const DevicePoint *points, int count, QRgb colour)
-{
-    setRasterTarget();
-    const DeviceRect changed = m_raster.drawPolyline(points, count, colour);
-    repaintChanged(changed);
-    return changed;
-}
-
 void DrawingSurface::setRasterTarget()
 {
     // bits() detaches a shared picture once, here rather than per pixel; its pixels may move.
-    m_raster.setTarget(reinterpret_cast<std::uint32_t *>(m_picture.bits()), m_picture.width(), m_picture.height(),
-                       m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
+    m_scene.retarget(reinterpret_cast<std::uint32_t *>(m_picture.bits()), m_picture.bytesPerLine() / qsizetype(sizeof(QRgb)));
 }
 
 void DrawingSurface::repaintChanged(const DeviceRect &changed)

@@ -4,8 +4,7 @@
 
 #pragma once
 
-#include "rasteriser.h"
-#include "sampling.h"
+#include "scene.h"
 
 #include <QImage>
 #include <QRect>
@@ -17,30 +16,44 @@ class QLabel;
 
 namespace quivrel {
 
-// The picture box the examples draw on. Everything is drawn into a retained image, in device
-// pixels, so a window passing over it changes nothing and an inverted frame can be inverted back
-// exactly. User units run from (0, 0) at the top left to (600, 300) at the bottom right.
+// The picture box the examples draw on: the scene drawn into a retained image, in device pixels,
+// so a window passing over it changes nothing and an inverted frame can be inverted back exactly.
+// Each drawing call repaints only the pixels the scene says it changed.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
-    using DrawMode = Rasteriser::Mode;
-    using DrawStyle = Rasteriser::Style;
+    using DrawMode = Scene::Mode;
+    using DrawStyle = Scene::Style;
 
-    static constexpr QRgb initialColour = 0x000080;  // dark blue
-    static constexpr QRgb obstacleColour = 0xff0000; // red
-    static constexpr QRgb motionColour = 0x000000;   // black; has no effect under the invert pen
-    static constexpr QRgb backColour = 0xffffff;
+    static constexpr QRgb initialColour = Scene::initialColour;
+    static constexpr QRgb obstacleColour = Scene::obstacleColour;
+    static constexpr QRgb motionColour = Scene::motionColour;
+    static constexpr QRgb backColour = Scene::backColour;
 
     explicit DrawingSurface(QWidget *parent = nullptr);
 
-    // Copy pen, user scale, whole surface cleared to the back colour.
+    // The picture at the surface's size in device pixels, its user scale and pen: cleared to the
+    // back colour, with the scene's set-up drawn again if it was on it.
     void prepareSurface();
     // The window's zoom: the pen is one logical pixel at x1 and as much wider as the zoom (and the
     // screen's pixel density) make it. Takes effect at the next prepareSurface().
     void setZoom(double zoom) { m_zoom = zoom; }
     double zoom() const { return m_zoom; }
-    void setInitialPen();
-    void setMotionPen();
+    // What the surface shows, and the scene's drawing calls (see Scene), each repainting what it
+    // changed.
+    const Scene &scene() const { return m_scene; }
+    void clear();
+    void setUp(int example, double parameter);
+    void showSubframe(Subframe subframe);
+    void tick();
+    bool stepFrames(int frames);
+    void showFrame(int frame);
+    void setSubframe(Subframe subframe) { m_scene.setSubframe(subframe); }
+    void start() { m_scene.start(); }
+    void setSpeed(int step) { m_scene.setSpeed(step); }
+
+    void setInitialPen() { m_scene.setInitialPen(); }
+    void setMotionPen() { m_scene.setMotionPen(); }
     void setPen(DrawMode mode, DrawStyle style);
 
     // The polyline from (0, baseline) through the 101 points (6 i, shapeY[i]). Returns the pixels of
@@ -51,7 +64,7 @@ public:
     // A polyline through any vertices, in the current pen.
     void drawPolyline(const UserPoint *points, int count, QRgb colour);
 
-    DrawMode drawMode() const { return m_raster.mode(); }
+    DrawMode drawMode() const { return m_scene.mode(); }
     const QImage &image() const { return m_picture; }
 
 protected:
@@ -59,14 +72,11 @@ protected:
 
 private:
     void setRasterTarget();
-    DeviceRect stroke(const DevicePoint *points, int count, QRgb colour);
     void repaintChanged(const DeviceRect &changed);
 
     QImage m_picture;
-    Rasteriser m_raster;
+    Scene m_scene;
     double m_zoom = 1.0;
-    std::array<DevicePoint, pointCount + 1> m_framePoints; // the baseline's end, then the points
-    std::vector<DevicePoint> m_polylinePoints;
 };
 
 // "T=" followed by the frame number.

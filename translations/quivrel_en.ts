@@ -17,6 +17,13 @@
             <numerusform>%n frames, %1 s at 50 frames a second</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Three &amp;periods (%n frames), to loop</source>
+        <translation>
+            <numerusform>Three &amp;periods (%n frame), to loop</numerusform>
+            <numerusform>Three &amp;periods (%n frames), to loop</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>quivrel::MovieExport</name>

@@ -62,8 +62,10 @@ QString timeReadout(const ExampleDescription &example, Subframe time)
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
+    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
     static const QLocale locale = numberLocale();
-    return readout.arg(locale.toString(double(frameTime(example, framesAt(time))), 'f', 2))
+    return (example.loopPeriods == 3 ? threePeriods : readout)
+        .arg(locale.toString(double(frameTime(example, framesAt(time))), 'f', 2))
         .arg(inPeriod)
         .arg(example.periodFrames);
 }
@@ -154,14 +156,10 @@ void ScaleOverlay::placeMarks()
     if (!m_example)
         return;
     const double zoom = m_surface->zoom();
-    const double pen = std::max(1.0, std::round(zoom));
-    m_marks.penWidth = pen;
     const double sx = width() / userWidth;
     const double sy = height() / userHeight;
     const QFontMetricsF metrics(font());
     const double textHeight = metrics.height();
-    const double longTick = 4 * zoom;
-    const double shortTick = 2 * zoom;
     const double gap = 2 * zoom;
     const double baseline = m_example->baseline;
 
@@ -211,37 +209,33 @@ void ScaleOverlay::placeMarks()
         crowd.notes << *chosen;
     };
 
-    // U: a tick every 0.1 at the right edge (the legend fills the left one below the string),
-    // longer every 0.5, labelled there.
-    const double right = width() - pen;
-    for (int k = -10; k <= 10; ++k) {
-        const double y = std::round(screenY(baseline, k * 0.1) * sy);
-        if (y < 0 || y > height() - pen)
+    // The ticks as the scene lays them out; the labels beside the labelled ones.
+    const ScaleTicks ticks = scaleTicks(m_example, width(), height(), zoom);
+    m_marks.penWidth = ticks.penWidth;
+    const double longTick = 4 * zoom;
+    for (int n = 0; n < ticks.uCount; ++n) {
+        const ScaleTick &tick = ticks.u[std::size_t(n)];
+        m_marks.ticks << QLineF(tick.x1, tick.y1, tick.x2, tick.y2);
+        if (!tick.labelled)
             continue;
-        const bool labelled = k % 5 == 0;
-        m_marks.ticks << QLineF(right - 2 * (labelled ? longTick : shortTick), y, right, y);
-        if (!labelled)
-            continue;
-        const QString text = QStringLiteral("U=") + scaleNumber(k * 0.1);
+        const QString text = QStringLiteral("U=") + scaleNumber(tick.value / 10.0);
         const double width = metrics.horizontalAdvance(text) + 2 * gap;
         QList<QPointF> places;
         for (int shift = 1; shift <= 3; ++shift) {
-            const double left = right - 2 * longTick - shift * (gap + width);
-            places << QPointF(left, y - textHeight - zoom) << QPointF(left, y + zoom);
+            const double left = tick.x1 - gap - (shift - 1) * (gap + width) - width;
+            places << QPointF(left, tick.y1 - textHeight - zoom) << QPointF(left, tick.y1 + zoom);
         }
         place(text, places);
     }
 
-    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1 across the line U = 0, labelled at the
-    // ends and the middle, the end ticks within the surface.
-    const double axis = screenY(baseline, 0.0) * sy;
-    for (int k = -5; k <= 5; ++k) {
-        const double x = std::clamp(std::round(screenX(50 + 10 * k) * sx), 0.0, width() - pen);
-        const bool labelled = k % 5 == 0;
-        const double tick = labelled ? longTick : shortTick;
-        m_marks.ticks << QLineF(x, axis - tick, x, axis + tick);
-        if (!labelled)
+    const double axis = ticks.xAxis;
+    for (int n = 0; n < ticks.xCount; ++n) {
+        const ScaleTick &tick = ticks.x[std::size_t(n)];
+        m_marks.ticks << QLineF(tick.x1, tick.y1, tick.x2, tick.y2);
+        if (!tick.labelled)
             continue;
+        const int k = tick.value;
+        const double x = tick.x1;
         const QString text = QStringLiteral("X=") + scaleNumber(k / 10.0);
         const double width = metrics.horizontalAdvance(text) + 2 * gap;
         const double below = axis + longTick + gap;
@@ -261,7 +255,7 @@ void ScaleOverlay::placeMarks()
         place(text, places);
     }
 
-    m_marks.zeroLine = QLineF(0, baseline * sy, width(), baseline * sy);
+    m_marks.zeroLine = QLineF(0, ticks.zeroLine, width(), ticks.zeroLine);
 }
 
 void ScaleOverlay::paintEvent(QPaintEvent *)

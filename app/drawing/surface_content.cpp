@@ -69,19 +69,4 @@ void showObstacleLabel(const std::array<QLabel *, 3> &labels, const ExampleDescr
         labels[k]->setVisible(k == int(example.obstacleLabel));
 }
 
-void drawExample(DrawingSurface &surface, const ExampleDescription &example, double parameter, const ShapeY &frame)
-{
-    surface.setPen(DrawingSurface::DrawMode::Copy, DrawingSurface::DrawStyle::Solid);
-    const std::vector<UserPoint> obstacle = example.obstacle(parameter);
-    surface.drawPolyline(obstacle.data(), int(obstacle.size()), DrawingSurface::obstacleColour);
-
-    surface.setInitialPen();
-    ShapeY initial;
-    computeInitialPosition(example, parameter, initial);
-    surface.plotFrame(initial, example.baseline, DrawingSurface::initialColour);
-
-    surface.setMotionPen();
-    surface.plotFrame(frame, example.baseline, DrawingSurface::motionColour);
-}
-
 } // namespace quivrel

@@ -25,8 +25,4 @@ std::array<QLabel *, 3> addSurfaceLabels(DrawingSurface *surface);
 // Shows the obstacle label of `example` and hides the others.
 void showObstacleLabel(const std::array<QLabel *, 3> &labels, const ExampleDescription &example);
 
-// The obstacle, the dotted initial position and `frame` of `example`, on a prepared surface; the
-// motion pen is left on, ready for the next frame.
-void drawExample(DrawingSurface &surface, const ExampleDescription &example, double parameter, const ShapeY &frame);
-
 } // namespace quivrel

@@ -49,8 +49,8 @@ public:
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
-        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(request.subframe)), m_frame);
-        drawExample(m_surface, m_example, m_example.parameter, m_frame);
+        m_surface.setUp(request.example, m_example.parameter);
+        m_surface.showSubframe(request.subframe);
         if (request.scaleOverlay) {
             m_overlay = new ScaleOverlay(&m_surface);
             m_overlay->showTime(&m_example, request.subframe);
@@ -59,25 +59,22 @@ public:
 
     DrawingSurface &surface() { return m_surface; }
     ScaleOverlay *overlay() const { return m_overlay; }
-    const ShapeY &frame() const { return m_frame; }
+    const ShapeY &frame() const { return m_surface.scene().shape(); }
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
     // pixels that may have changed.
     DeviceRect drawTime(Subframe time)
     {
-        DeviceRect changed = m_surface.eraseFrame(m_frame, m_example.baseline);
-        computeFrame(m_example, m_example.parameter, frameTime(m_example, framesAt(time)), m_frame);
-        changed.unite(m_surface.plotFrame(m_frame, m_example.baseline, DrawingSurface::motionColour));
+        m_surface.showSubframe(time);
         if (m_overlay)
             m_overlay->showTime(&m_example, time);
-        return changed;
+        return m_surface.scene().changed();
     }
 
 private:
     const ExampleDescription &m_example;
     DrawingSurface m_surface;
     ScaleOverlay *m_overlay = nullptr; // a child of the surface
-    ShapeY m_frame{};
 };
 
 namespace {

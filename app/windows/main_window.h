@@ -49,13 +49,14 @@ public:
 
     // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
-    void setSpeed(Speed speed) { m_speedStep = int(speed); }
-    Speed speed() const { return Speed(m_speedStep); }
+    // Shown beside the time while it is not x1, so that a slowed motion says why it crawls.
+    void setSpeed(Speed speed);
+    Speed speed() const;
 
     // The example on the surface, -1 before any set-up.
-    int currentExample() const { return m_currentExample; }
+    int currentExample() const;
     // The time shown, in twentieths of a frame.
-    Subframe subframeShown() const { return m_subframe; }
+    Subframe subframeShown() const;
 
     MotionControl &motion() { return *m_motion; }
     UserDialogs &dialogs() { return m_dialogs; }
@@ -66,8 +67,8 @@ public:
     QPushButton *quitButton() const { return m_quitButton; }
     QPushButton *aboutButton() const { return m_aboutButton; }
 
-    const ShapeY &shapeY() const { return m_shapeY; }
-    std::int16_t frameCounter() const { return m_frameCounter; }
+    const ShapeY &shapeY() const;
+    std::int16_t frameCounter() const;
     void setFrameCounter(std::int16_t value);
 
     // The zooms offered; one is offered only while the window would fit the screen at it.
@@ -86,6 +87,9 @@ public:
     // The zoom the layout is drawn at now, and where it begins (not at 0, 0 in full screen).
     double layoutZoom() const { return m_layoutZoom; }
     QPoint layoutOffset() const { return m_layoutOffset; }
+
+    // A short notice over the drawing ("Copied", "Saved to …") that goes by itself.
+    void showNotice(const QString &text);
 
 signals:
     // A new frame is on the surface (a tick, a step or a set-up).
@@ -111,10 +115,12 @@ private:
     QString describeSurface() const;
     void tellState();
     void tellFrame();
-    void drawTime(const ExampleDescription &example, Subframe time);
-    void drawSetUp(const ExampleDescription &example);
+    void frameDrawn();
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
+    void keepOnScreen();
+    void placeHints();
+    void drawnByHand();
 
     UserDialogs &m_dialogs;
     std::array<QPushButton *, exampleCount> m_exampleButtons{};
@@ -127,26 +133,23 @@ private:
     QLabel *m_captionLeft = nullptr;  // bold, under the drawing
     QLabel *m_captionRight = nullptr; // plain, beside it
     QLabel *m_timeLabel = nullptr;
+    QLabel *m_speedLabel = nullptr;
+    QLabel *m_notice = nullptr;  // made when first shown
+    QTimer *m_noticeTimer = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
     std::array<QTimer *, exampleCount> m_animationTimers{};
     MotionControl *m_motion = nullptr;
     SurfaceMenu *m_contextMenu = nullptr;
 
-    ShapeY m_shapeY{};
-    std::int16_t m_frameCounter = 0;
-    Subframe m_subframe = 0;        // the moment drawn
-    int m_speedStep = subframesPerFrame;    // twentieths of a frame a tick
-    int m_currentExample = -1;
-    bool m_setUpDrawn = false;      // the set-up's picture is complete on the surface
     std::unique_ptr<ZoomLayout> m_zoomLayout;
     double m_zoom = 1.0;            // chosen by the user
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    QPoint m_placeBeforeFullScreen; // the inside's top left, where leaving full screen puts it again
     OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
-    double m_obstacleParameter = 0.0; // H of examples 1 and 2, L of example 3
     static constexpr int ticksPerSecond = 50;
     int m_ticksSinceFrameTold = 0;
 };

@@ -15,12 +15,7 @@ namespace quivrel {
 inline constexpr int pointCount = 101;          // points i = 0..100 of the string
 using ShapeY = std::array<double, pointCount>;  // screen ordinates of one frame
 
-// The drawing's size in user units: (0, 0) at the top left, (userWidth, userHeight) at the bottom
-// right, whatever the size it is shown at.
-inline constexpr double userWidth = 600.0;
-inline constexpr double userHeight = 300.0;
-
-// A vertex in user units.
+// A vertex in user units (the drawing's, userWidth x userHeight: scene.h).
 struct UserPoint {
     double x;
     double y;

@@ -2,11 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The functions the page calls: the example table, the laws' frames and the picture. Plain C, so
-// the page reaches them by name without any binding layer.
+// The functions the page calls: the example table's numbers, the laws' frames and the scene. Plain C, so
+// the page reaches them by name without any binding layer; a native build has them too, for the
+// tests to draw through them as the page does.
 #include "page_core.h"
+#include "page_interface.h"
 
+#include "example_table.h"
+
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#define EXPORTED EMSCRIPTEN_KEEPALIVE
+#else
+#define EXPORTED
+#endif
 
 using namespace quivrel;
 
@@ -23,49 +32,51 @@ const ExampleDescription &at(int index)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int quivrel_example_count() { return exampleCount; }
-EMSCRIPTEN_KEEPALIVE int quivrel_example_number(int index) { return at(index).number; }
-EMSCRIPTEN_KEEPALIVE const char *quivrel_caption1(int index) { return at(index).caption1; }
-EMSCRIPTEN_KEEPALIVE const char *quivrel_caption2(int index) { return at(index).caption2; }
-EMSCRIPTEN_KEEPALIVE const char *quivrel_message_intro(int index) { return at(index).messageIntro; }
-EMSCRIPTEN_KEEPALIVE const char *quivrel_question(int index) { return at(index).question; }
-// The obstacle label shown, by the number of its objectName: 1 "obst1" (point), 2 "obst2" (curve), 3 "obst3" (line).
-EMSCRIPTEN_KEEPALIVE int quivrel_obstacle_label(int index) { return int(at(index).obstacleLabel) + 1; }
-EMSCRIPTEN_KEEPALIVE int quivrel_sample_frame(int index) { return at(index).sampleFrame; }
-EMSCRIPTEN_KEEPALIVE int quivrel_period_frames(int index) { return at(index).periodFrames; }
+EXPORTED int quivrel_example_count() { return exampleCount; }
+EXPORTED int quivrel_example_number(int index) { return at(index).number; }
+EXPORTED int quivrel_sample_frame(int index) { return at(index).sampleFrame; }
+EXPORTED int quivrel_period_frames(int index) { return at(index).periodFrames; }
 
-EMSCRIPTEN_KEEPALIVE int quivrel_next_frame(int index, int frame)
+EXPORTED int quivrel_next_frame(int index, int frame)
 {
     return nextFrameNumber(at(index), std::int16_t(frame));
 }
 
 // The 101 screen ordinates of frame `frame`, or of the initial position.
-EMSCRIPTEN_KEEPALIVE const double *quivrel_frame_shape(int index, int frame)
+EXPORTED const double *quivrel_frame_shape(int index, int frame)
 {
     computeFrame(at(index), at(index).parameter, frameTime(at(index), std::int16_t(frame)), probe);
     return probe.data();
 }
-EMSCRIPTEN_KEEPALIVE const double *quivrel_initial_shape(int index)
+EXPORTED const double *quivrel_initial_shape(int index)
 {
     computeInitialPosition(at(index), at(index).parameter, probe);
     return probe.data();
 }
 
 // The picture: RGBA bytes, width x height, one line after another, showing what the last showed.
-EMSCRIPTEN_KEEPALIVE std::uint32_t *quivrel_prepare(int width, int height, int penWidth)
+EXPORTED std::uint32_t *quivrel_prepare(int width, int height, int penWidth)
 {
     return core.prepare(width, height, penWidth);
 }
-EMSCRIPTEN_KEEPALIVE void quivrel_draw_set_up(int index) { core.drawSetUp(index); }
-EMSCRIPTEN_KEEPALIVE void quivrel_start() { core.start(); }
-EMSCRIPTEN_KEEPALIVE void quivrel_advance(int count) { core.advance(count); }
-EMSCRIPTEN_KEEPALIVE void quivrel_clear() { core.clear(); }
-EMSCRIPTEN_KEEPALIVE int quivrel_frame() { return core.frame(); }
+
+// The scene's drawing calls, as the main window makes them (see Scene).
+EXPORTED void quivrel_clear() { core.scene().clear(); }
+EXPORTED void quivrel_set_up(int index) { core.scene().setUp(index, at(index).parameter); }
+EXPORTED void quivrel_start() { core.scene().start(); }
+EXPORTED void quivrel_tick(int ticks) { core.scene().tick(ticks); }
+EXPORTED int quivrel_step_frames(int frames) { return core.scene().stepFrames(frames); }
+EXPORTED void quivrel_show_frame(int frame) { core.scene().showFrame(frame); }
+EXPORTED void quivrel_show_subframe(int subframe) { core.scene().showSubframe(subframe); }
+EXPORTED void quivrel_set_speed(int step) { core.scene().setSpeed(step); }
+EXPORTED int quivrel_speed() { return core.scene().speed(); }
+EXPORTED int quivrel_subframe() { return core.scene().subframe(); }
+EXPORTED int quivrel_frame() { return core.scene().frame(); }
 
 // Left, top, right and bottom of the pixels the last drawing call changed; empty when right <= left.
-EMSCRIPTEN_KEEPALIVE const int *quivrel_changed()
+EXPORTED const int *quivrel_changed()
 {
-    const DeviceRect box = core.changed();
+    const DeviceRect box = core.scene().changed();
     changedBox[0] = box.left;
     changedBox[1] = box.top;
     changedBox[2] = box.right;

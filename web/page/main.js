@@ -4,8 +4,9 @@
 
 // The page: the main window with its panel and drawing surface, the message boxes, the title
 // screen and the read-me, in the order the program shows them, in the program's language that the
-// browser asks for first.
-import catalogues from './texts.js';
+// browser asks for first. The page names its controls by role; the texts of the program's windows
+// map each role to its control's objectName.
+import { catalogues, roles } from './texts.js';
 import { MotionClock } from './clock.js';
 import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
@@ -25,6 +26,12 @@ function pageLanguage(wanted) {
 }
 const language = pageLanguage(navigator.languages ?? [navigator.language]);
 const texts = catalogues[language];
+
+// Gives a window and its controls their objectNames, by role.
+function nameControls(root, windowRoles) {
+  root.dataset.window = windowRoles.window;
+  for (const element of root.querySelectorAll('[data-role]')) element.dataset.object = windowRoles[element.dataset.role];
+}
 
 // Places the controls of a window at the program's geometry, in pixels of the window at a scale
 // of 1, and gives them their captions, texts and names.
@@ -74,16 +81,17 @@ async function start() {
   document.documentElement.lang = language;
   const core = await globalThis.createQuivrelCore();
   const windows = {
-    main: document.querySelector('[data-window="Quivrel"]'),
-    about: document.querySelector('[data-window="About"]'),
-    readme: document.querySelector('[data-window="lisezmoi"]'),
+    main: document.querySelector('[data-role="main"]'),
+    about: document.querySelector('[data-role="about"]'),
+    readme: document.querySelector('[data-role="readme"]'),
   };
-  const inMain = (name) => windows.main.querySelector(`[data-object="${name}"]`);
+  const inMain = (role) => windows.main.querySelector(`[data-role="${role}"]`);
+  for (const [window, root] of Object.entries(windows)) nameControls(root, roles[window]);
   layOut(windows.main, texts.main);
   layOut(windows.about, texts.about);
   layOut(windows.readme, texts.readme);
   for (const [name, stroke] of Object.entries(texts.main.strokes)) {
-    const element = inMain(name);
+    const element = windows.main.querySelector(`[data-object="${name}"]`);
     const [x, y, width, height] = stroke.geometry;
     element.style.cssText += `--x:${x};--y:${y};--w:${width};--h:${height};border-top:calc(${height} * var(--unit)) ${stroke.style} ${stroke.colour}`;
     element.classList.add('placed');
@@ -93,24 +101,24 @@ async function start() {
   document.title = texts.main.title;
   windows.about.querySelector('.title-bar').textContent = texts.about.title;
   windows.readme.querySelector('.title-bar').textContent = texts.readme.title;
-  const readmeText = windows.readme.querySelector('[data-object="lisez"]');
+  const readmeText = windows.readme.querySelector('[data-role="text"]');
   readmeText.textContent = texts.readme.text;
   linkSources(readmeText);
-  linkSources(inMain('Etiquette1'), -1);
+  linkSources(inMain('sourcesNote'), -1);
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
 
   const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons);
-  const surface = inMain('dessin');
+  const surface = inMain('surface');
   const canvas = surface.querySelector('canvas');
   canvas.setAttribute('role', 'img');
   canvas.setAttribute('aria-label', surface.getAttribute('aria-label'));
   canvas.setAttribute('aria-description', surface.getAttribute('aria-description'));
   surface.removeAttribute('aria-label');
   surface.removeAttribute('aria-description');
-  const picture = new Picture(canvas, core, texts.main.controls.dessin.geometry[2]);
+  const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
-  const timeLabel = inMain('temps');
+  const timeLabel = inMain('timeLabel');
   const showTime = (frame) => { timeLabel.textContent = texts.main.timePrefix + frame; };
 
   // The one animation: every display refresh draws the frame that the elapsed time has reached.
@@ -136,31 +144,24 @@ async function start() {
     },
   };
 
-  const exampleButtons = [1, 2, 3, 4].map((n) => inMain(`exo${n}`));
-  const panel = new MotionPanel(exampleButtons, inMain('bPause'), inMain('continue'), motion);
-  const captions = [inMain('legende'), inMain('legende2')];
-  const obstacleLabels = [1, 2, 3].map((n) => inMain(`obst${n}`));
+  const exampleButtons = [1, 2, 3, 4].map((n) => inMain(`exampleButton${n}`));
+  const panel = new MotionPanel(exampleButtons, inMain('stopButton'), inMain('continueButton'), motion);
+  const captions = [inMain('captionLeft'), inMain('captionRight')];
+  const obstacleLabels = [1, 2, 3].map((n) => inMain(`obstacleLabel${n}`));
 
+  // What the window's set-up of each example says and shows.
   async function setUpExample(index) {
-    // The example table's own texts are English: the catalogue has them in the page's language.
-    const text = (field) => {
-      const english = core.UTF8ToString(core[`_quivrel_${field}`](index));
-      return texts.examples[english] ?? english;
-    };
+    const setUp = texts.main.setUps[index];
     panel.beginSetUp();
     picture.clear();
-    const caption2 = text('caption2');
-    captions[0].textContent = text('caption1');
-    captions[1].textContent = caption2;
-    const number = core._quivrel_example_number(index);
-    await boxes.inform(texts.main.explanationTitle.replace('%1', number),
-      text('message_intro') + texts.main.explanationBreak + caption2);
+    captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
+    await boxes.inform(setUp.explanation.title, setUp.explanation.text);
 
     picture.setUp(index);
     showTime(core._quivrel_frame());
-    obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== core._quivrel_obstacle_label(index); });
+    obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
 
-    if (!await boxes.ask(texts.main.questionTitle, text('question'))) {
+    if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
       panel.decline();
       return;
     }
@@ -175,7 +176,7 @@ async function start() {
   let quitting = false;
   let lastFocus = exampleButtons[0];
   windows.main.addEventListener('focusin', (event) => { lastFocus = event.target; });
-  const okOf = (dialog) => dialog.querySelector('[data-object="Commande1"]');
+  const okOf = (dialog) => dialog.querySelector('[data-role="okButton"]');
   const showWindow = (dialog) => {
     if (!dialog.open) dialog.show();
     okOf(dialog).focus();
@@ -201,7 +202,7 @@ async function start() {
     }
     showReadme();
   });
-  inMain('babout').addEventListener('click', () => showWindow(windows.about));
+  inMain('aboutButton').addEventListener('click', () => showWindow(windows.about));
   okOf(windows.readme).addEventListener('click', () => {
     windows.main.hidden = false;
     hideWindow(windows.readme);
@@ -210,7 +211,7 @@ async function start() {
       endProgram();
     }
   });
-  inMain('Commande1').addEventListener('click', async () => {
+  inMain('quitButton').addEventListener('click', async () => {
     if (quitting || !await boxes.ask(texts.quit.title, texts.quit.question)) return;
     quitting = true;
     showReadme();
@@ -220,11 +221,11 @@ async function start() {
 
   // Access keys act in the window that has the focus; a modal box holds it while open.
   handleAccessKeys(
-    (element) => element?.closest('dialog[open], [data-window="Quivrel"]') ?? (windows.main.hidden ? null : windows.main),
+    (element) => element?.closest('dialog[open], [data-role="main"]') ?? (windows.main.hidden ? null : windows.main),
     (active) => {
       if (active !== windows.main) return false;
       // Stop is the window's cancel button: Escape presses it, but only while it can be pressed.
-      const stop = inMain('bPause');
+      const stop = inMain('stopButton');
       if (!stop.disabled) stop.click();
       return true;
     });

@@ -62,12 +62,13 @@ export class Picture {
   }
 
   setUp(index) {
-    this.core._quivrel_draw_set_up(index);
+    this.core._quivrel_set_up(index);
     this.show();
   }
 
+  // `count` ticks of the motion, drawn as one.
   advance(count) {
-    this.core._quivrel_advance(count);
+    this.core._quivrel_tick(count);
     this.show();
   }
 }

@@ -135,12 +135,12 @@ async function screenshot(name) {
 }
 
 test('the title screen comes first, with the focus on Ok; Enter closes it', async () => {
-  await page.until(`document.querySelector('[data-window="About"]').open`, 'the title screen is open');
+  await page.until(`document.querySelector('[data-window="About"]')?.open`, 'the title screen is open');
   assert.equal(await page.evaluate('document.activeElement.closest("dialog")?.dataset.window'), 'About');
   await page.press('Escape');
-  assert.ok(await page.evaluate(`document.querySelector('[data-window="About"]').open`), 'Escape leaves it open');
+  assert.ok(await page.evaluate(`document.querySelector('[data-window="About"]')?.open`), 'Escape leaves it open');
   await page.press('Enter');
-  assert.ok(!await page.evaluate(`document.querySelector('[data-window="About"]').open`));
+  assert.ok(!await page.evaluate(`document.querySelector('[data-window="About"]')?.open`));
   await expectPanel(idle, 'the main window');
   // Tab visits the enabled buttons in the program's order.
   const visited = [];
@@ -293,7 +293,7 @@ test('on a screen of twice the pixel density the drawing has twice the pixels, a
   try {
     const hidpi = await dense.newPage(602, 433, 0);
     await hidpi.open(pathToFileURL(join(dist, 'index.html')).href);
-    await hidpi.until(`document.querySelector('[data-window="About"]').open`);
+    await hidpi.until(`document.querySelector('[data-window="About"]')?.open`);
     await hidpi.press('Enter');
     for (const number of [1, 2, 3, 4]) {
       await setUp(hidpi, number, false);
@@ -321,7 +321,7 @@ test('under a French browser the page shows the desktop\'s French texts', async 
   try {
     const fr = await inFrench.newPage(602, 433);
     await fr.open(pathToFileURL(join(dist, 'index.html')).href);
-    await fr.until(`document.querySelector('[data-window="About"]').open`);
+    await fr.until(`document.querySelector('[data-window="About"]')?.open`);
     assert.equal(await fr.evaluate('document.documentElement.lang'), 'fr');
     assert.equal(await fr.evaluate(`document.querySelector('[data-window="About"] .title-bar').textContent`), french.windows.About.title);
     await fr.press('Enter');
@@ -407,7 +407,7 @@ test('from a static server the page works as well, and its licence and sources a
   try {
     const served = await browser.newPage(602, 433);
     await served.open(`http://127.0.0.1:${server.address().port}/index.html`);
-    await served.until(`document.querySelector('[data-window="About"]').open && document.querySelector('canvas').width === ${naturalSize[0]}`,
+    await served.until(`document.querySelector('[data-window="About"]')?.open && document.querySelector('canvas').width === ${naturalSize[0]}`,
       'the page has started');
     const links = await served.evaluate(`Promise.all([...document.querySelectorAll('a[href]')].map(async (link) => {
       const response = await fetch(link.href);

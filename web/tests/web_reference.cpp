@@ -15,7 +15,7 @@
 #include "example_table.h"
 #include "languages/languages.h"
 #include "windows/main_window.h"
-#include "dialogs/user_dialogs.h"
+#include "kept_boxes.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
 #include "windows/readme_window.h"
@@ -35,28 +35,6 @@
 using namespace quivrel;
 
 namespace {
-// Answers every question the same way, and keeps what the boxes said.
-class ScriptedAnswers : public UserDialogs {
-public:
-    explicit ScriptedAnswers(bool yes)
-        : yes(yes)
-    {
-    }
-    void inform(QWidget *, const QString &title, const QString &text) override
-    {
-        informed = QJsonObject{{"title", title}, {"text", text}};
-    }
-    bool ask(QWidget *, const QString &title, const QString &question) override
-    {
-        asked = QJsonObject{{"title", title}, {"text", question}};
-        return yes;
-    }
-
-    bool yes;
-    QJsonObject informed;
-    QJsonObject asked;
-};
-
 QJsonArray toJson(const ShapeY &shape)
 {
     QJsonArray values;
@@ -104,7 +82,7 @@ int frames()
 
 int picture(int index, bool stepped, int frame)
 {
-    ScriptedAnswers boxes(stepped);
+    KeptBoxes boxes(stepped);
     MainWindow window(boxes);
     window.setUpExample(index);
     if (stepped) {
@@ -145,7 +123,7 @@ QJsonObject controlsOf(const QWidget &window)
 
 int texts()
 {
-    ScriptedAnswers boxes(false);
+    KeptBoxes boxes(false);
     MainWindow window(boxes);
     AboutWindow about;
     ReadmeWindow readme;

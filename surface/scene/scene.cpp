@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scene.h"
+
+#include "example_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace quivrel {
+
+Scene::Scene(PixelOrder order)
+    : m_order(order)
+{
+}
+
+std::uint32_t Scene::ink(std::uint32_t rgb) const
+{
+    if (m_order == PixelOrder::Argb)
+        return rgb;
+    return (rgb & 0x00ff00) | (rgb >> 16 & 0xff) | (rgb & 0xff) << 16;
+}
+
+void Scene::prepare(std::uint32_t *pixels, int width, int height, std::ptrdiff_t stride, int penWidth)
+{
+    m_width = width;
+    m_height = height;
+    m_raster.setTarget(pixels, width, height, stride);
+    m_raster.setScale(width / userWidth, height / userHeight, penWidth);
+    m_changed = m_raster.fillRect({0, 0, width, height}, ink(backColour));
+    m_raster.setPen(Mode::Copy, m_raster.style());
+    if (m_setUpDrawn)
+        drawSetUp();
+}
+
+void Scene::retarget(std::uint32_t *pixels, std::ptrdiff_t stride)
+{
+    m_raster.setTarget(pixels, m_width, m_height, stride);
+}
+
+void Scene::clear()
+{
+    m_setUpDrawn = false;
+    m_changed = m_raster.fillRect({0, 0, m_width, m_height}, ink(backColour));
+    m_raster.setPen(Mode::Copy, m_raster.style());
+}
+
+void Scene::setUp(int example, double parameter)
+{
+    const ExampleDescription &description = exampleTable()[std::size_t(example)];
+    m_example = example;
+    m_parameter = parameter;
+    m_subframe = Subframe(description.sampleFrame) * subframesPerFrame;
+    computeFrame(description, parameter, frameTime(description, description.sampleFrame), m_shape);
+    m_changed = {};
+    drawSetUp();
+    m_setUpDrawn = true;
+}
+
+void Scene::drawSetUp()
+{
+    const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
+    setPen(Mode::Copy, Style::Solid);
+    const std::vector<UserPoint> obstacle = example.obstacle(m_parameter);
+    m_changed.unite(drawPolyline(obstacle.data(), int(obstacle.size()), obstacleColour));
+
+    setInitialPen();
+    ShapeY initial;
+    computeInitialPosition(example, m_parameter, initial);
+    m_changed.unite(drawShape(initial, example.baseline, initialColour));
+
+    setMotionPen();
+    m_changed.unite(drawShape(m_shape, example.baseline, motionColour));
+}
+
+std::int16_t Scene::frame() const
+{
+    return frameAt(m_subframe);
+}
+
+void Scene::showSubframe(Subframe subframe)
+{
+    // Without its set-up on the picture there is no frame to take away.
+    m_changed = {};
+    if (!m_setUpDrawn)
+        return;
+    const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
+    m_subframe = subframe;
+    m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
+    computeFrame(example, m_parameter, frameTime(example, framesAt(subframe)), m_shape);
+    m_changed.unite(drawShape(m_shape, example.baseline, motionColour)); // ...and the new one comes
+}
+
+void Scene::tick(int ticks)
+{
+    m_changed = {};
+    if (!m_setUpDrawn || ticks <= 0)
+        return;
+    showSubframe(advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed));
+}
+
+bool Scene::stepFrames(int frames)
+{
+    m_changed = {};
+    if (!m_setUpDrawn || frames == 0)
+        return false;
+    const Subframe below = frame() * Subframe(subframesPerFrame);
+    Subframe subframe = 0;
+    if (frames > 0) {
+        subframe = advanceTime(exampleTable()[std::size_t(m_example)], below, frames * subframesPerFrame);
+    } else {
+        const Subframe from = below == m_subframe ? below : below + subframesPerFrame;
+        subframe = std::max<Subframe>(0, from + frames * subframesPerFrame);
+        if (subframe == m_subframe)
+            return false; // at frame 0 already
+    }
+    showSubframe(subframe);
+    return true;
+}
+
+void Scene::showFrame(int frame)
+{
+    const int last = std::numeric_limits<std::int16_t>::max();
+    showSubframe(Subframe(std::clamp(frame, 0, last)) * subframesPerFrame);
+}
+
+DeviceRect Scene::drawShape(const ShapeY &shapeY, double baseline, std::uint32_t colour)
+{
+    m_shapePoints[0] = m_raster.toDevice(0.0, baseline);
+    for (int i = 0; i < pointCount; ++i)
+        m_shapePoints[std::size_t(i) + 1] = m_raster.toDevice(screenX(i), shapeY[std::size_t(i)]);
+    return m_raster.drawPolyline(m_shapePoints.data(), int(m_shapePoints.size()), ink(colour));
+}
+
+DeviceRect Scene::drawPolyline(const UserPoint *points, int count, std::uint32_t colour)
+{
+    if (count < 2)
+        return {};
+    m_polylinePoints.clear();
+    for (int k = 0; k < count; ++k)
+        m_polylinePoints.push_back(m_raster.toDevice(points[k].x, points[k].y));
+    return m_raster.drawPolyline(m_polylinePoints.data(), count, ink(colour));
+}
+
+ScaleTicks scaleTicks(const ExampleDescription *example, double width, double height, double zoom)
+{
+    ScaleTicks ticks;
+    if (!example)
+        return ticks;
+    const double pen = std::max(1.0, std::round(zoom));
+    ticks.penWidth = pen;
+    const double sx = width / userWidth;
+    const double sy = height / userHeight;
+    const double longTick = 4 * zoom;
+    const double shortTick = 2 * zoom;
+
+    const double axis = screenY(example->baseline, 0.0) * sy;
+    ticks.xAxis = axis;
+    for (int k = -5; k <= 5; ++k) {
+        const double x = std::clamp(std::round(screenX(50 + 10 * k) * sx), 0.0, width - pen);
+        const double tick = k % 5 == 0 ? longTick : shortTick;
+        ticks.x[std::size_t(ticks.xCount++)] = {x, axis - tick, x, axis + tick, k % 5 == 0, k};
+    }
+    const double right = width - pen;
+    for (int k = -10; k <= 10; ++k) {
+        const double y = std::round(screenY(example->baseline, k * 0.1) * sy);
+        if (y < 0 || y > height - pen)
+            continue;
+        const double tick = 2 * (k % 5 == 0 ? longTick : shortTick);
+        ticks.u[std::size_t(ticks.uCount++)] = {right - tick, y, right, y, k % 5 == 0, k};
+    }
+    ticks.zeroLine = example->baseline * sy;
+    return ticks;
+}
+
+} // namespace quivrel

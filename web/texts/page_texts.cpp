@@ -1,0 +1,283 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes the browser page's texts: builds the real windows offscreen (the main window, About, the
+// read-me and the set-up's boxes) in English and in each language the program has a catalogue
+// for, walks their widgets, and writes what the page shows as a JavaScript module.
+//   quivrel_page_texts OUTPUT.js
+// Each language is read by a run of this program in that language (its catalogues are chosen at
+// start, once): quivrel_page_texts --language LANGUAGE prints that language's texts as JSON.
+#include "kept_boxes.h"
+
+#include "drawing/line_widget.h"
+#include "drawing/object_names.h"
+#include "languages/languages.h"
+#include "windows/about_window.h"
+#include "windows/main_window.h"
+#include "windows/readme_window.h"
+#include "windows/startup_quit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <cstdio>
+
+using namespace quivrel;
+
+namespace {
+// The page names the controls by role; the windows by objectName. The map between them.
+struct Role {
+    const char *role;
+    const char *name;
+};
+const Role mainRoles[] = {
+    {"window", names::mainWindow},
+    {"exampleButton1", names::exampleButtons[0]},
+    {"exampleButton2", names::exampleButtons[1]},
+    {"exampleButton3", names::exampleButtons[2]},
+    {"exampleButton4", names::exampleButtons[3]},
+    {"stopButton", names::stopButton},
+    {"continueButton", names::continueButton},
+    {"quitButton", names::quitButton},
+    {"aboutButton", names::aboutButton},
+    {"surface", names::surface},
+    {"captionLeft", names::captionLeft},
+    {"captionRight", names::captionRight},
+    {"timeLabel", names::timeLabel},
+    {"speedLabel", names::speedLabel},
+    {"sourcesNote", names::sourcesNote},
+    {"initialStroke", names::initialStroke},
+    {"initialLegend", names::initialLegend},
+    {"motionStroke", names::motionStroke},
+    {"motionLegend", names::motionLegend},
+    {"obstacleStroke", names::obstacleStroke},
+    {"obstacleLegend", names::obstacleLegend},
+    {"obstacleLabel1", names::obstacleLabels[0]},
+    {"obstacleLabel2", names::obstacleLabels[1]},
+    {"obstacleLabel3", names::obstacleLabels[2]},
+};
+const Role aboutRoles[] = {
+    {"window", names::aboutWindow},
+    {"titleFrame", names::aboutTitleFrame},
+    {"innerFrame", names::aboutInnerFrame},
+    {"icon", names::aboutIcon},
+    {"title", names::aboutTitle},
+    {"subtitle", names::aboutSubtitle},
+    {"authors", names::aboutAuthors},
+    {"laboratory", names::aboutLaboratory},
+    {"email", names::aboutEmail},
+    {"designer", names::aboutDesigner},
+    {"designerAddress", names::aboutDesignerAddress},
+    {"okButton", names::aboutOkButton},
+};
+const Role readmeRoles[] = {
+    {"window", names::readmeWindow},
+    {"text", names::readmeText},
+    {"okButton", names::readmeOkButton},
+};
+
+template <std::size_t count>
+QJsonObject rolesOf(const Role (&roles)[count])
+{
+    QJsonObject map;
+    for (const Role &role : roles)
+        map[QLatin1String(role.role)] = QLatin1String(role.name);
+    return map;
+}
+
+QJsonArray place(const QRect &geometry)
+{
+    return QJsonArray{geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+}
+
+// What the page gives one control: its place in its parent, its text with its access key, the
+// font the window sets on it, and what a screen reader says of it.
+QJsonObject controlOf(const QWidget &widget)
+{
+    QJsonObject control{{"geometry", place(widget.geometry())}};
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        text = button->text();
+    else if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        text = label->text();
+    if (!text.isEmpty())
+        control["text"] = text;
+    if (widget.testAttribute(Qt::WA_SetFont))
+        control["font"] = QJsonObject{{"points", widget.font().pointSizeF()}, {"bold", widget.font().bold()}};
+    if (!widget.accessibleName().isEmpty())
+        control["name"] = widget.accessibleName();
+    if (!widget.accessibleDescription().isEmpty())
+        control["description"] = widget.accessibleDescription();
+    return control;
+}
+
+QString styleOf(Qt::PenStyle style)
+{
+    return style == Qt::DotLine ? QStringLiteral("dotted") : QStringLiteral("solid");
+}
+
+// A window's title, size and named controls; the legend's strokes apart.
+template <std::size_t count>
+QJsonObject windowOf(const QWidget &window, const Role (&roles)[count])
+{
+    QJsonObject controls;
+    QJsonObject strokes;
+    for (const Role &role : roles) {
+        const QString name = QLatin1String(role.name);
+        if (name == window.objectName())
+            continue;
+        const QWidget *widget = window.findChild<QWidget *>(name);
+        if (!widget)
+            qFatal("quivrel_page_texts: no control %s in %s", role.name, qPrintable(window.objectName()));
+        if (const auto *stroke = qobject_cast<const LineWidget *>(widget)) {
+            strokes[name] = QJsonObject{{"geometry", place(stroke->geometry())},
+                                        {"colour", stroke->colour().name(QColor::HexRgb)},
+                                        {"style", styleOf(stroke->penStyle())},
+                                        {"name", stroke->accessibleName()}};
+            continue;
+        }
+        controls[name] = controlOf(*widget);
+    }
+    QJsonObject facts{{"object", window.objectName()},
+                      {"title", window.windowTitle()},
+                      {"geometry", place(window.geometry())},
+                      {"controls", controls}};
+    if (!strokes.isEmpty())
+        facts["strokes"] = strokes;
+    return facts;
+}
+
+// The texts of the language this run is in.
+QJsonObject texts()
+{
+    KeptBoxes boxes(false);
+    MainWindow window(boxes);
+    AboutWindow about;
+    ReadmeWindow readme;
+
+    QJsonObject main = windowOf(window, mainRoles);
+    // What each set-up says and shows: its boxes, its captions, the frame it shows and the label
+    // that marks its obstacle.
+    QJsonArray setUps;
+    QString timePrefix;
+    for (int index = 0; index < exampleCount; ++index) {
+        window.setUpExample(index);
+        QJsonObject setUp{{"explanation", boxes.informed}, {"question", boxes.asked}};
+        setUp["captions"] = QJsonArray{window.findChild<QLabel *>(QLatin1String(names::captionLeft))->text(),
+                                       window.findChild<QLabel *>(QLatin1String(names::captionRight))->text()};
+        for (int k = 0; k < int(std::size(names::obstacleLabels)); ++k) {
+            if (!window.findChild<QLabel *>(QLatin1String(names::obstacleLabels[k]))->isHidden())
+                setUp["obstacleLabel"] = k + 1;
+        }
+        setUps.append(setUp);
+        // The time label: a prefix and the frame number.
+        const QString time = window.findChild<QLabel *>(QLatin1String(names::timeLabel))->text();
+        const QString frame = QString::number(window.frameCounter());
+        if (!time.endsWith(frame))
+            qFatal("quivrel_page_texts: the time label reads %s at frame %s", qPrintable(time), qPrintable(frame));
+        timePrefix = time.chopped(frame.size());
+    }
+    main["setUps"] = setUps;
+    main["timePrefix"] = timePrefix;
+
+    StartupQuit sequence(window, boxes, [] {});
+    window.quitButton()->click(); // answered No
+    QJsonObject readmeFacts = windowOf(readme, readmeRoles);
+    // The text as the read-me's editor holds it, one line break between its lines.
+    const auto *view = readme.findChild<QPlainTextEdit *>(QLatin1String(names::readmeText));
+    readmeFacts["text"] = view->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // Qt's own captions of its boxes' buttons, from Qt's catalogue of the language.
+    const QMessageBox box(QMessageBox::Question, QString(), QString(),
+                          QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    return QJsonObject{{"main", main},
+                       {"quit", QJsonObject{{"title", boxes.asked["title"]}, {"question", boxes.asked["text"]}}},
+                       {"about", windowOf(about, aboutRoles)},
+                       {"readme", readmeFacts},
+                       {"buttons", QJsonObject{{"ok", box.button(QMessageBox::Ok)->text()},
+                                               {"yes", box.button(QMessageBox::Yes)->text()},
+                                               {"no", box.button(QMessageBox::No)->text()}}}};
+}
+
+// English, then every language of the program's catalogues.
+QStringList languages()
+{
+    QStringList found{QStringLiteral("en")};
+    const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quivrel_*.qm")});
+    for (const QString &catalogue : catalogues) {
+        // English's own catalogue holds only its plural forms: English is there already.
+        if (const QString language = catalogue.mid(8).chopped(3); !found.contains(language))
+            found.append(language);
+    }
+    return found;
+}
+
+// One language's texts, from a run of this program in it.
+QJsonObject textsIn(const QString &language)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const bool english = language == QLatin1String("en");
+    environment.insert(QStringLiteral("LANGUAGE"), english ? QStringLiteral("C") : language);
+    environment.insert(QStringLiteral("LC_ALL"), english ? QStringLiteral("C") : language);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--language"), language});
+    if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        qFatal("quivrel_page_texts: the run in %s failed", qPrintable(language));
+    const QJsonObject texts = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    if (texts.isEmpty())
+        qFatal("quivrel_page_texts: the run in %s wrote nothing", qPrintable(language));
+    return texts;
+}
+
+int writeModule(const QString &path)
+{
+    QJsonObject catalogues;
+    for (const QString &language : languages())
+        catalogues[language] = textsIn(language);
+    const QJsonObject roles{{"main", rolesOf(mainRoles)}, {"about", rolesOf(aboutRoles)}, {"readme", rolesOf(readmeRoles)}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("quivrel_page_texts: cannot write %s", qPrintable(path));
+    file.write("// Written by quivrel_page_texts from the program's windows, in each of its languages.\n");
+    file.write("export const roles = " + QJsonDocument(roles).toJson(QJsonDocument::Compact) + ";\n");
+    file.write("export const catalogues = " + QJsonDocument(catalogues).toJson(QJsonDocument::Compact) + ";\n");
+    if (!file.commit())
+        qFatal("quivrel_page_texts: cannot write %s", qPrintable(path));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    loadTranslations();
+    QApplication application(argc, argv);
+    installTranslations();
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments[1] == QLatin1String("--language")) {
+        const QString language = arguments[2];
+        if (translationLanguage() != (language == QLatin1String("en") ? QString() : language))
+            qFatal("quivrel_page_texts: the program has no texts in %s", qPrintable(language));
+        const QByteArray json = QJsonDocument(texts()).toJson(QJsonDocument::Compact);
+        std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+        return 0;
+    }
+    if (arguments.size() == 2)
+        return writeModule(arguments[1]);
+    std::fputs("usage: quivrel_page_texts OUTPUT.js\n", stderr);
+    return 2;
+}
