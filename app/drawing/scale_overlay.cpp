@@ -56,15 +56,23 @@ struct Crowd {
 };
 } // namespace
 
+namespace {
+// "t = %1 · frame %2 of %3", with ", three periods" where the loop holds three.
+const QString &readoutText(const ExampleDescription &example)
+{
+    // Looked up once: the language is chosen before any window opens.
+    static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
+    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
+    return example.loopPeriods == 3 ? threePeriods : readout;
+}
+} // namespace
+
 QString timeReadout(const ExampleDescription &example, Subframe time)
 {
     const std::int16_t frame = frameAt(time);
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
-    // Looked up once: the language is chosen before any window opens.
-    static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
     static const QLocale locale = numberLocale();
-    return (example.loopPeriods == 3 ? threePeriods : readout)
+    return readoutText(example)
         .arg(locale.toString(double(frameTime(example, framesAt(time))), 'f', 2))
         .arg(inPeriod)
         .arg(example.periodFrames);
@@ -101,7 +109,18 @@ void ScaleOverlay::followSurface()
 {
     setGeometry(m_surface->rect());
     setFont(uiFont(8.25 * m_surface->zoom(), false));
+    fitReadout();
     m_placed = false;
+}
+
+// As wide as the widest time the example's readout can show, so that the box keeps its place.
+void ScaleOverlay::fitReadout()
+{
+    m_readoutWidth = 0;
+    if (!m_example)
+        return;
+    const QString widest = readoutText(*m_example).arg(QStringLiteral("888.88")).arg(88888).arg(m_example->periodFrames);
+    m_readoutWidth = fontMetrics().horizontalAdvance(widest) + int(4 * m_surface->zoom());
 }
 
 void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
@@ -112,6 +131,8 @@ void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
     if (readout == m_readout && !newExample)
         return;
     m_readout = readout;
+    if (newExample)
+        fitReadout();
     describeSoon();
     // Only the readout changes from frame to frame; a new example moves the ticks and labels.
     if (newExample)
@@ -139,7 +160,8 @@ void ScaleOverlay::describe()
 QRect ScaleOverlay::readoutRect() const
 {
     const double zoom = m_surface->zoom();
-    return QRect(width() - int(190 * zoom), int(2 * zoom), int(186 * zoom), int(16 * zoom));
+    const int wide = std::max(int(186 * zoom), m_readoutWidth);
+    return QRect(width() - int(4 * zoom) - wide, int(2 * zoom), wide, int(16 * zoom));
 }
 
 const ScaleOverlay::Marks &ScaleOverlay::marks()

@@ -61,6 +61,7 @@ protected:
 
 private:
     void followSurface();
+    void fitReadout();
     void placeMarks();
     // A screen reader hears the readout change at most once a second, and its last value.
     void describeSoon();
@@ -70,6 +71,7 @@ private:
 
     const ExampleDescription *m_example = nullptr;
     QString m_readout;
+    int m_readoutWidth = 0;
     Marks m_marks;
     bool m_placed = false;
     QTimer m_describeLater;
