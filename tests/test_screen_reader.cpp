@@ -369,15 +369,24 @@ void TestScreenReader::movieDialogsTellTheirTexts()
     QTRY_VERIFY_WITH_TIMEOUT(!(bar = pathNamed(QStringLiteral("Frames exported"), QStringLiteral("progress bar"))).isEmpty(),
                              5000);
     const QString dialog = bar.section(QLatin1Char('/'), 0, 0);
-    QTest::qWait(500);
+    // Once the first frames are done, the label reads them: the first GIF frame, its palette made
+    // by this program's own code, takes far longer in a sanitizer build.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int firstFrames = 120000;
+#else
+    constexpr int firstFrames = 15000;
+#endif
+    static const QRegularExpression told(QStringLiteral("^Progress: \\d+ of 327121 frames, about \\d+ s left$"));
+    const QString label = pathNamed(QStringLiteral("Progress"));
+    QString progress;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        told.match(progress = node(label).value(QStringLiteral("description")).toString()).hasMatch(),
+        qPrintable(progress), firstFrames);
     changesUnder(dialog);
     QTest::qWait(4000);
     const QJsonArray changes = changesUnder(dialog);
     qInfo("movie progress: %d changes in 4 s", int(changes.size()));
     QVERIFY2(!changes.isEmpty() && changes.size() <= 5, qPrintable(QJsonDocument(changes).toJson()));
-    const QString progress = node(pathNamed(QStringLiteral("Progress"))).value(QStringLiteral("description")).toString();
-    QVERIFY2(QRegularExpression(QStringLiteral("^Progress: \\d+ of 327121 frames, about \\d+ s left$")).match(progress).hasMatch(),
-             qPrintable(progress));
     QString cancel;
     for (const QJsonValue &value : m_reader->tree()) {
         const QJsonObject control = value.toObject();
