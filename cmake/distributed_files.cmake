@@ -121,6 +121,9 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/example2_in_python.ipynb
+  docs/example2_in_python.ipynb.license
+  docs/example2_in_python.py
   docs/quivrel-diagrams-example2.png
   docs/quivrel-diagrams-example2.png.license
   docs/quivrel-diagrams-example4.png
@@ -129,6 +132,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/quivrel-python-example2.png
+  docs/quivrel-python-example2.png.license
   docs/screenshots/diagrams-example2-energy.png
   docs/screenshots/diagrams-example2-energy.png.license
   docs/screenshots/diagrams-example2-probe.png
@@ -180,6 +185,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   packaging/org.example.quivrel.metainfo.xml.in
   packaging/quivrel.1.in
   packaging/quivrel.1.in.license
+  python/CMakeLists.txt
+  python/quivrel_module.cpp
   resources/CMakeLists.txt
   resources/quivrel-32.png
   resources/quivrel-32.png.license
@@ -189,6 +196,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   scripts/install-deps.sh
   scripts/install-web-deps.sh
   scripts/list-distributed-files.sh
+  scripts/make-notebook.py
   scripts/make-readme-pictures.sh
   scripts/run.sh
   scripts/test.sh
@@ -239,6 +247,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_page_core.cpp
   tests/test_pictures.cpp
   tests/test_program_end.cpp
+  tests/test_python_module.py
   tests/test_rasteriser.cpp
   tests/test_robustness.cpp
   tests/test_screen_reader.cpp

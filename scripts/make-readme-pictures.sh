@@ -4,8 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the pictures the README shows, with the program's own export command. Build first
-# (bash scripts/run.sh or cmake --build --preset default).
+# Makes the pictures the README shows, with the program's own export command and the Python
+# module. Build first (cmake --build --preset default; bash scripts/run.sh builds the program alone,
+# not the module).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quivrel=build/default/app/quivrel
@@ -17,3 +18,6 @@ quivrel=build/default/app/quivrel
 for example in 2 4; do
   QT_QPA_PLATFORM=offscreen build/default/tests/diagrams_screenshot $example docs/quivrel-diagrams-example$example.png
 done
+# The worked example in Python: example 2's string, its energy and its contact set, with the
+# module just built and Debian's python3.
+PYTHONPATH=build/default/python /usr/bin/python3 docs/example2_in_python.py docs/quivrel-python-example2.png
