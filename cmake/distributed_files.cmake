@@ -108,6 +108,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/always_yes.h
   bench/bench_cadence.cpp
   bench/bench_diagrams.cpp
+  bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
   bench/run_cadence.sh
