@@ -66,6 +66,15 @@ void DrawingSurface::tick()
     repaintChanged(m_scene.changed());
 }
 
+void DrawingSurface::catchUp()
+{
+    if (!m_scene.behind())
+        return;
+    setRasterTarget();
+    m_scene.catchUp();
+    repaintChanged(m_scene.changed());
+}
+
 bool DrawingSurface::stepFrames(int frames)
 {
     setRasterTarget();

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,7 @@ void DiagramsLink::open()
         },
         [this] {
             m_diagrams->show();
+            watchExposure();
             m_diagrams->raise();
             m_diagrams->activateWindow();
         },
@@ -102,12 +104,21 @@ void DiagramsLink::show()
     if (!m_diagrams)
         return;
     m_diagrams->show();
+    watchExposure();
     follow();
     m_diagrams->raise();
     m_diagrams->activateWindow();
 }
 
-// Cheap for a tick: the example is set only when another was set up.
+// Its line is moved only while the window system shows the window; exposed again, it is put on
+// the frame shown then.
+void DiagramsLink::watchExposure()
+{
+    if (QWindow *shown = m_diagrams->windowHandle())
+        shown->installEventFilter(this); // once: a filter installed again replaces itself
+}
+
+// Cheap for a tick: the example is set only when another was set up; nothing while unseen.
 void DiagramsLink::follow()
 {
     endWaitForTick();
@@ -117,6 +128,8 @@ void DiagramsLink::follow()
         return;
     if (m_diagrams->exampleIndex() != m_main.currentExample())
         m_diagrams->setExampleInBackground(m_main.currentExample());
+    if (const QWindow *shown = m_diagrams->windowHandle(); shown && !shown->isExposed())
+        return;
     // Between a set-up's Yes and the first tick the counter stands before frame 0.
     if (m_main.frameCounter() >= 0)
         m_diagrams->setCurrentFrame(m_main.frameCounter());
@@ -137,6 +150,11 @@ bool DiagramsLink::eventFilter(QObject *watched, QEvent *event)
 {
     // It goes with the main window when the program hides it (for the read-me's last look after
     // Quit), not when the window system minimises it.
+    if (m_diagrams && watched == m_diagrams->windowHandle()) {
+        if (event->type() == QEvent::Expose && m_diagrams->windowHandle()->isExposed())
+            follow();
+        return false;
+    }
     if (watched == &m_main) {
         if (event->type() == QEvent::Hide && !event->spontaneous() && m_diagrams)
             m_diagrams->hide();
