@@ -24,7 +24,8 @@ elif [ $# -gt 0 ]; then
 else
   packages+=(
     git libbenchmark-dev
-    xvfb xdotool imagemagick x11-utils libx11-dev
+    xvfb xdotool imagemagick x11-utils libx11-dev openbox
+    linux-perf valgrind
     weston qt6-wayland
     desktop-file-utils appstream lintian file unzip reuse
     gifsicle webp qt6-image-formats-plugins
