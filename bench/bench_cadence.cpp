@@ -7,15 +7,21 @@
 // two ticks, the CPU time the process used per second of animation, the time from start to the
 // first painted main window, and the peak resident memory.
 //
-//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3] [diagrams|hidden]
+//   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
+//                 [diagrams | hidden | movie=FORMAT:SCALE]
 //   (the platform is chosen as the program chooses it, QT_QPA_PLATFORM first; a zoom needs a
 //   screen it fits on; "diagrams" opens the Diagrams window, as Ctrl+D does, a second into the
 //   animation, and it follows every frame; "hidden" unmaps the main window a second into the
-//   animation, and the CPU is measured from then on, while nobody sees it)
+//   animation, and the CPU is measured from then on, while nobody sees it; "movie=webp:4" exports
+//   the example's period as a movie of that format (gif, webp or png) and scale from the window a
+//   second into the animation, as Export movie… does, and the gaps are measured while it is under
+//   way)
 #include "always_yes.h"
 #include "windows/diagrams_link.h"
 #include "diagrams/diagrams_window.h"
 #include "windows/main_window.h"
+#include "windows/movie_progress.h"
+#include "movies/movie_export.h"
 #include "drawing/object_names.h"
 #include "cli/program_start.h"
 #include "windows/surface_menu.h"
@@ -23,6 +29,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -107,8 +114,13 @@ int main(int argc, char *argv[])
     const double zoom = argc > 4 ? std::atof(argv[4]) : 1.0;
     const bool diagrams = argc > 5 && std::strcmp(argv[5], "diagrams") == 0;
     const bool hidden = argc > 5 && std::strcmp(argv[5], "hidden") == 0;
-    if (argc > 5 && !diagrams && !hidden) {
-        std::fprintf(stderr, "bench_cadence: the fifth argument is \"diagrams\", \"hidden\" or nothing\n");
+    const bool movie = argc > 5 && std::strncmp(argv[5], "movie=", 6) == 0;
+    const QString movieFormatName = movie ? QString::fromLatin1(argv[5] + 6).section(QLatin1Char(':'), 0, 0) : QString();
+    const double movieScale = movie ? QString::fromLatin1(argv[5] + 6).section(QLatin1Char(':'), 1).toDouble() : 0;
+    const std::optional<MovieFormat> movieFormat = movieFormatNamed(movieFormatName);
+    if (argc > 5 && !diagrams && !hidden && !(movie && movieFormat && movieScale >= 1 && movieScale <= 4)) {
+        std::fprintf(stderr,
+                     "bench_cadence: the fifth argument is \"diagrams\", \"hidden\", \"movie=FORMAT:SCALE\" or nothing\n");
         return 2;
     }
     if (chosen == std::end(slowdowns)) {
@@ -134,13 +146,25 @@ int main(int argc, char *argv[])
     qint64 previousTick = -1, longestGap = 0;
     int ticks = 0;
     QElapsedTimer animation;
+    MovieProgress *exporting = nullptr;
+    qint64 movieGap = 0; // the longest gap while the movie is under way
+    int movieTicks = 0;
+    qint64 movieStartedAt = -1;
+    qint64 movieEndedAt = -1;
+    int movieFrames = 0;
     QObject::connect(timer, &QTimer::timeout, [&] {
         const qint64 now = animation.nsecsElapsed();
         if (previousTick >= 0)
             longestGap = std::max(longestGap, now - previousTick);
+        // From the tick before the export began (its start counts) to its end.
+        if (exporting && previousTick >= 0 && now >= movieStartedAt) {
+            movieGap = std::max(movieGap, now - previousTick);
+            ++movieTicks;
+        }
         previousTick = now;
         ++ticks;
     });
+    const QTemporaryDir movieFolder;
 
     CpuTime cpuAtStart;
     int followed = 0; // frames the Diagrams window's line was moved to, once its picture was shown
@@ -150,6 +174,23 @@ int main(int argc, char *argv[])
     qint64 hiddenAt = 0;
     QTimer::singleShot(0, [&] {
         window.setUpExample(example - 1);
+        if (movie) {
+            QTimer::singleShot(1000, [&] {
+                MovieChoice choice;
+                choice.frames = periodMovie(example - 1, subframesPerFrame, movieScale);
+                choice.format = *movieFormat;
+                choice.path = movieFolder.filePath(QStringLiteral("movie"));
+                movieFrames = choice.frames.count;
+                exporting = new MovieProgress(window, boxes);
+                QObject::connect(exporting, &MovieProgress::finished, [&] {
+                    movieEndedAt = animation.nsecsElapsed();
+                    exporting->deleteLater();
+                    exporting = nullptr;
+                });
+                movieStartedAt = animation.nsecsElapsed();
+                exporting->start(choice);
+            });
+        }
         if (diagrams) {
             QTimer::singleShot(1000, [&] {
                 openedAt = animation.nsecsElapsed();
@@ -197,6 +238,15 @@ int main(int argc, char *argv[])
         std::printf("diagrams:          opened at %.2f s, its picture shown %.0f ms later; its line followed %d of "
                     "the %d frames since\n",
                     double(openedAt) / 1e9, double(shownAt - openedAt) / 1e6, followed, whileShown);
+    if (movie) {
+        const qint64 end = movieEndedAt >= 0 ? movieEndedAt : animation.nsecsElapsed();
+        const double span = double(end - movieStartedAt) / 1e9;
+        std::printf("movie:             %d frames of %s at x%g, %s after %.2f s; meanwhile %d ticks (%.1f a "
+                    "second), longest gap %.1f ms\n",
+                    movieFrames, qPrintable(movieFormatName), movieScale,
+                    movieEndedAt >= 0 ? "written" : "still under way", span, movieTicks, movieTicks / span,
+                    double(movieGap) / 1e6);
+    }
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
     std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s%s)\n",
                 cpu / measured * 100.0, user, system, measured, hidden ? ", hidden" : "");

@@ -60,7 +60,17 @@ void BM_Energy(benchmark::State &state)
         EnergySeries energy = computeEnergy(example(state));
         benchmark::DoNotOptimize(energy.E.data());
     }
-    label(state, "4000 intervals, and 2000 for the error");
+    label(state, "Gauss-Legendre, 10 and 5 points a panel, between the kinks");
+}
+
+void BM_ContactEnds(benchmark::State &state)
+{
+    const SpaceTimeData data = computeSpaceTime(example(state));
+    for (auto _ : state) {
+        std::vector<SpaceTimePoint> ends = contactEnds(data);
+        benchmark::DoNotOptimize(ends.data());
+    }
+    label(state, "narrowed down on the exact law");
 }
 } // namespace
 
@@ -68,5 +78,6 @@ BENCHMARK(BM_SpaceTime)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRea
 BENCHMARK(BM_SpaceTimeOneThread)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Probe)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Energy)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ContactEnds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

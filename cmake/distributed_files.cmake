@@ -22,6 +22,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/cli/program_start.cpp
   app/cli/program_start.h
   app/diagrams/CMakeLists.txt
+  app/diagrams/diagram_accessibility.cpp
+  app/diagrams/diagram_accessibility.h
   app/diagrams/diagram_charts.cpp
   app/diagrams/diagram_charts.h
   app/diagrams/diagram_compute.cpp
@@ -30,6 +32,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/diagrams/diagram_files.h
   app/diagrams/diagrams_window.cpp
   app/diagrams/diagrams_window.h
+  app/diagrams/probe_abscissa_box.cpp
+  app/diagrams/probe_abscissa_box.h
   app/diagrams/space_time_picture.cpp
   app/diagrams/space_time_picture.h
   app/diagrams/space_time_view.cpp
@@ -54,6 +58,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/drawing/window_style.h
   app/drawing/zoom_layout.cpp
   app/drawing/zoom_layout.h
+  app/drawing/zoom_style.cpp
+  app/drawing/zoom_style.h
   app/languages/CMakeLists.txt
   app/languages/languages.cpp
   app/languages/languages.h
@@ -116,10 +122,19 @@ set(QUIVREL_DISTRIBUTED_FILES
   cmake/distributed_files.cmake
   cmake/make_sources_zip.cmake
   cmake/sources_zip.cmake
+  docs/example2_in_python.ipynb
+  docs/example2_in_python.ipynb.license
+  docs/example2_in_python.py
+  docs/quivrel-diagrams-example2.png
+  docs/quivrel-diagrams-example2.png.license
+  docs/quivrel-diagrams-example4.png
+  docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/quivrel-python-example2.png
+  docs/quivrel-python-example2.png.license
   docs/screenshots/diagrams-example2-energy.png
   docs/screenshots/diagrams-example2-energy.png.license
   docs/screenshots/diagrams-example2-probe.png
@@ -148,6 +163,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   motions/constants.h
   motions/diagram_data.cpp
   motions/diagram_data.h
+  motions/exact_profile.h
   motions/example1.cpp
   motions/example1.h
   motions/example2.cpp
@@ -170,6 +186,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   packaging/org.example.quivrel.metainfo.xml.in
   packaging/quivrel.1.in
   packaging/quivrel.1.in.license
+  python/CMakeLists.txt
+  python/quivrel_module.cpp
   resources/CMakeLists.txt
   resources/quivrel-32.png
   resources/quivrel-32.png.license
@@ -179,6 +197,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   scripts/install-deps.sh
   scripts/install-web-deps.sh
   scripts/list-distributed-files.sh
+  scripts/make-notebook.py
   scripts/make-readme-pictures.sh
   scripts/run.sh
   scripts/test.sh
@@ -194,6 +213,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/checks.sh
+  tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
   tests/display_fixture.h
   tests/end_process_child.cpp
@@ -228,6 +248,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_page_core.cpp
   tests/test_pictures.cpp
   tests/test_program_end.cpp
+  tests/test_python_module.py
   tests/test_rasteriser.cpp
   tests/test_robustness.cpp
   tests/test_screen_reader.cpp
@@ -238,6 +259,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_surface.cpp
   tests/test_translations.sh
   tests/test_wayland.cpp
+  tests/test_window_keys.cpp
   tests/test_zoom.cpp
   tests/wayland_windows.cpp
   tests/window_close.cpp

@@ -60,11 +60,23 @@ struct SpaceTimePoint {
     double T;
 };
 
-// Where contact begins, ends or turns: the ends of the contact runs (away from the fixed ends) in
-// the first and last frame of every stretch of frames with contact, and in the frames where the
-// number of contact columns turns from growing to shrinking or back. The characteristics
+// Where contact inside the string begins and ends, in continuous time: every stretch of frames
+// with contact is narrowed down, by bisection on the exact gap to the obstacle, to the instant
+// (to 1e-9) where the string first or last touches, and the point where it touches then. Where
+// the obstacle passes through a fixed end (examples 3 and 4), the gap there is always zero: the
+// contact inside the string may begin or end at the end itself, where the string's slope meets
+// the obstacle's, or shrink into it. Where the number of contact columns turns from growing to
+// shrinking or back, the ends of the runs of that frame are added too. The characteristics
 // X + t = const and X - t = const through these points carry the waves that leave the obstacle.
 std::vector<SpaceTimePoint> contactEnds(const SpaceTimeData &data);
+
+// The exact gap between string and obstacle at (X, t) as the contact's ends use it: near a fixed
+// end that the obstacle passes through, divided by the distance to that end (the slopes'
+// difference at the end itself), so that the end's own zero does not count. NaN where there is no
+// obstacle.
+double contactGap(const ExampleDescription &example, double X, double T);
+// The smallest contactGap at time t over the string, and where it lies.
+double smallestContactGap(const ExampleDescription &example, double T, double *where = nullptr);
 
 // U(X0, t) over one period at samplesPerFrame times a frame, and the obstacle's height at X0
 // (NaN where there is none). Sample k is frame k / samplesPerFrame.
@@ -77,32 +89,34 @@ struct ProbeSeries {
 };
 ProbeSeries probeSeries(const ExampleDescription &example, double X0, int samplesPerFrame = 1);
 
-// E(T) = 1/2 integral of (U_t^2 + U_X^2) dX: midpoint rule over `intervals` equal intervals, U_X
-// from the two ends of each interval, U_t from a central difference of half-width timeStep at its
-// midpoint (T +- timeStep rounded to single precision, the difference taken between the rounded times).
-double energyAt(const ExampleDescription &example, float T, int intervals, float timeStep);
+// E(t) = 1/2 integral of (U_t^2 + U_X^2) dX from the example's exact slopes, by Gauss-Legendre
+// quadrature between the kinks the law names (where the slopes jump), on panels of at most 1/32.
+// t is double precision: (frame + timeOffset) / timeDivisor, not rounded to single precision.
+// *error, when asked, is the distance to the same sum with half as many points a panel, which the
+// finer sum is far closer to than that.
+double energyAt(const ExampleDescription &example, double T, double *error = nullptr);
 
-// E at every frame of one period. The error is estimated from the same sum with twice both steps:
-// the differences' error shrinks about in proportion to the steps (the kinks of the string leave
-// no higher order), so the error of E is about its largest change when the steps are doubled;
-// twice that change is stated, for a margin.
+// The time of frame n (or a fraction of a frame) in double precision, for the energy and the
+// contact's ends.
+double exactTimeOfFrame(const ExampleDescription &example, double frame);
+
+// E at every frame of one period, and at t = 0 (the initial energy).
 struct EnergySeries {
-    int intervals = 4000;
-    float timeStep = 1e-4f;
-    std::vector<float> T;
+    std::vector<double> T;
     std::vector<double> E;
-    std::vector<double> coarseE;  // with twice both steps, for the error
-    double initial = 0.0;
+    std::vector<double> errors;  // the stated error of each E
+    double initial = 0.0;        // E at t = 0
     double smallest = 0.0;
     double largest = 0.0;
-    double error = 0.0;
+    double error = 0.0;          // the largest stated error, t = 0 included
 };
 
 EnergySeries makeEnergySeries(const ExampleDescription &example);
 // Frames first .. end - 1; disjoint ranges may run on different threads at the same time.
 void fillEnergyRows(const ExampleDescription &example, EnergySeries &series, int first, int end);
-// Initial, smallest and largest value and the error, once every frame is filled.
-void summariseEnergy(EnergySeries &series);
+// The initial value (computed here, at t = 0), the smallest and largest and the error, once
+// every frame is filled.
+void summariseEnergy(EnergySeries &series, const ExampleDescription &example);
 // The whole period on the calling thread.
 EnergySeries energySeries(const ExampleDescription &example);
 

@@ -5,6 +5,7 @@
 #include "example1.h"
 
 #include "constants.h"
+#include "exact_profile.h"
 #include "periodic_profile.h"
 #include "translatable.h"
 
@@ -62,6 +63,70 @@ double example1Law(float X, float T, double H)
            - profile(2.0 * (1.0 - absM - D) / c));
 }
 
+namespace {
+// Y and its slope, in double precision from a double X.
+double exactY(double X)
+{
+    return X + s1 * std::sin(2.0 * PI * X) + s2 * std::sin(4.0 * PI * X);
+}
+
+double exactYSlope(double X)
+{
+    return 1.0 + 2.0 * PI * s1 * std::cos(2.0 * PI * X) + 4.0 * PI * s2 * std::cos(4.0 * PI * X);
+}
+
+// The post at X = 0, U = H.
+ExactPoint post(double X, double H)
+{
+    return {X == 0.0 ? H : std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0};
+}
+} // namespace
+
+// The law's formula without rounding, and its slopes: A, B, M and D move with X and t as
+// dA = Y'(X + t)(dX + dt), dB = Y'(X - t)(dX - dt), and (c/2) P(2z/c) has the slope P'(2z/c) dz.
+ExactPoint example1Exact(double X, double T, double H)
+{
+    const double A = exactY(X + T);
+    const double B = exactY(X - T);
+    const double Ap = exactYSlope(X + T);
+    const double Bp = exactYSlope(X - T);
+    const double M = (A + B) / 2.0;
+    const double D = (A - B) / 2.0;
+    const double c = 3.0 - H;
+    const double K = (1.0 + H) / (3.0 - H);
+    const double absM = std::fabs(M);
+    const double s = M < 0.0 ? -1.0 : 1.0;
+    const double z3 = 2.0 * (1.0 - absM + D) / c;
+    const double z4 = 2.0 * (1.0 - absM - D) / c;
+    const double U = K * (1.0 - 2.0 * absM)
+        + (c / 2.0) * (exactProfile(2.0 * A / c) + exactProfile(2.0 * B / c) - exactProfile(z3) - exactProfile(z4));
+    auto slope = [&](double dA, double dB) {
+        const double dM = (dA + dB) / 2.0;
+        const double dD = (dA - dB) / 2.0;
+        return -2.0 * K * s * dM + exactProfileSlope(2.0 * A / c) * dA + exactProfileSlope(2.0 * B / c) * dB
+            - exactProfileSlope(z3) * (-s * dM + dD) - exactProfileSlope(z4) * (-s * dM - dD);
+    };
+    return {U, slope(Ap, Bp), slope(Ap, -Bp)};
+}
+
+// Where M = 0 and where each argument of P passes an integer.
+void example1Kinks(double T, double H, std::vector<double> &kinks)
+{
+    const double c = 3.0 - H;
+    appendSignChanges<5>(
+        [T, c](double X) {
+            const double A = exactY(X + T);
+            const double B = exactY(X - T);
+            const double M = (A + B) / 2.0;
+            const double D = (A - B) / 2.0;
+            const double absM = std::fabs(M);
+            return std::array<double, 5>{M, std::sin(PI * 2.0 * A / c), std::sin(PI * 2.0 * B / c),
+                                         std::sin(PI * 2.0 * (1.0 - absM + D) / c),
+                                         std::sin(PI * 2.0 * (1.0 - absM - D) / c)};
+        },
+        kinks);
+}
+
 const ExampleDescription example1 = {
     .number = 1,
     .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
@@ -86,6 +151,9 @@ const ExampleDescription example1 = {
     .sampleFrame = 70,
     .periodFrames = 400,
     .obstacleLabel = ObstacleLabel::Point,
+    .exact = example1Exact,
+    .kinks = example1Kinks,
+    .exactObstacle = post,
 };
 
 } // namespace quivrel

@@ -5,6 +5,7 @@
 #include "example2.h"
 
 #include "constants.h"
+#include "exact_profile.h"
 #include "periodic_profile.h"
 #include "translatable.h"
 
@@ -77,6 +78,71 @@ double example2InitialPosition(float X, double H)
         + (1.0 + H) * 2.0 * (profile(g / (1.0 + H)) - profile(0.5));
 }
 
+namespace {
+double exactG(double X)
+{
+    return X + std::cos(PI * X) / PI;
+}
+
+double exactGSlope(double X)
+{
+    return 1.0 - std::sin(PI * X);
+}
+
+ExactPoint line(double, double H)
+{
+    return {-H, 0.0, 0.0};
+}
+} // namespace
+
+// The law's two branches without rounding, and their slopes: a and b move as
+// da = G'(X + t)(dX + dt), db = G'(X - t)(dX - dt), and (1 + H) P(z/(1 + H)) has the slope P' dz.
+ExactPoint example2Exact(double X, double T, double H)
+{
+    const double a = exactG(X + T);
+    const double b = exactG(X - T);
+    const double ap = exactGSlope(X + T);
+    const double bp = exactGSlope(X - T);
+    const double h = 1.0 + H;
+    const double Pa = exactProfile(a / h);
+    const double Pb = exactProfile(b / h);
+    const double Sa = exactProfileSlope(a / h);
+    const double Sb = exactProfileSlope(b / h);
+    if (std::fabs(a + b) < 1.0 - H) {
+        const double zd = ((a - b) / h + 1.0) / 2.0;
+        const double U = (1.0 - H) / 2.0 - (a + b) * (a + b) / (2.0 * h) + h * (Pa + Pb - 2.0 * exactProfile(zd));
+        auto slope = [&](double da, double db) {
+            return -(a + b) * (da + db) / h + Sa * da + Sb * db - exactProfileSlope(zd) * (da - db);
+        };
+        return {U, slope(ap, bp), slope(ap, -bp)};
+    }
+    const double s = a + b > 0.0 ? 1.0 : -1.0;
+    const double za = (1.0 - s * a) / h;
+    const double zb = (1.0 - s * b) / h;
+    const double U = ((1.0 - H) / h) * (1.0 - std::fabs(a + b)) + h * (Pa + Pb - exactProfile(za) - exactProfile(zb));
+    auto slope = [&](double da, double db) {
+        return -((1.0 - H) / h) * s * (da + db) + Sa * da + Sb * db + s * exactProfileSlope(za) * da
+            + s * exactProfileSlope(zb) * db;
+    };
+    return {U, slope(ap, bp), slope(ap, -bp)};
+}
+
+// Where |a + b| = 1 - H (the branches meet) and where an argument of P passes an integer.
+void example2Kinks(double T, double H, std::vector<double> &kinks)
+{
+    const double h = 1.0 + H;
+    appendSignChanges<7>(
+        [T, H, h](double X) {
+            const double a = exactG(X + T);
+            const double b = exactG(X - T);
+            const double s = a + b > 0.0 ? 1.0 : -1.0;
+            return std::array<double, 7>{a + b - (1.0 - H), a + b + (1.0 - H), std::sin(PI * a / h),
+                                         std::sin(PI * b / h), std::sin(PI * ((a - b) / h + 1.0) / 2.0),
+                                         std::sin(PI * (1.0 - s * a) / h), std::sin(PI * (1.0 - s * b) / h)};
+        },
+        kinks);
+}
+
 const ExampleDescription example2 = {
     .number = 2,
     .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
@@ -101,6 +167,9 @@ const ExampleDescription example2 = {
     .sampleFrame = 55,
     .periodFrames = 1400,
     .obstacleLabel = ObstacleLabel::Line,
+    .exact = example2Exact,
+    .kinks = example2Kinks,
+    .exactObstacle = line,
 };
 
 } // namespace quivrel

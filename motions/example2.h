@@ -21,6 +21,10 @@ double example2Law(float X, float T, double H);
 // The initial position 1 - 2|G(X)|, as the middle formula with a = b = G(X).
 double example2InitialPosition(float X, double H);
 
+// The law without rounding, with its slopes, and where the slopes jump at time T.
+ExactPoint example2Exact(double X, double T, double H);
+void example2Kinks(double T, double H, std::vector<double> &kinks);
+
 extern const ExampleDescription example2;
 
 } // namespace quivrel

@@ -71,6 +71,48 @@ double example3Law(float X, float T, double L)
     return UF - ((1.0 - 4.0 * L * L) / (2.0 * L)) * (PI * X - std::atan(Z));
 }
 
+namespace {
+ExactPoint sineCurve(double X, double L)
+{
+    return {L * std::sin(2.0 * PI * X), 2.0 * PI * L * std::cos(2.0 * PI * X), 0.0};
+}
+} // namespace
+
+// The law without rounding, and its slopes; T1 enters only through cos(pi T1), whose slope in t is
+// -pi sin(pi T1).
+ExactPoint example3Exact(double X, double T, double L)
+{
+    double T1 = T - 2.0 * std::floor(T / 2.0 - 1.0);
+    if (T1 > 1.0)
+        T1 -= 2.0;
+    const double C = std::cos(PI * T1);
+    const double Ct = -PI * std::sin(PI * T1);
+    const double c = std::cos(PI * X);
+    const double s = std::sin(PI * X);
+    ExactPoint point{c * C, -PI * s * C, c * Ct};
+    const bool end = std::fabs(X) >= 0.5;
+    if (end || 2.0 * L * s - C < 0.0)
+        return point;
+    const double k = (1.0 - 4.0 * L * L) / (2.0 * L);
+    const double N = (1.0 + 4.0 * L * L) * s - 4.0 * L * C;
+    const double Dn = (1.0 - 4.0 * L * L) * c;
+    const double Z = N / Dn;
+    const double ZX = ((1.0 + 4.0 * L * L) * PI * c * Dn + N * (1.0 - 4.0 * L * L) * PI * s) / (Dn * Dn);
+    const double Zt = -4.0 * L * Ct / Dn;
+    point.U -= k * (PI * X - std::atan(Z));
+    point.UX -= k * (PI - ZX / (1.0 + Z * Z));
+    point.Ut += k * Zt / (1.0 + Z * Z);
+    return point;
+}
+
+// The one place where the rebound begins: 2 L sin(pi X) = cos(pi t).
+void example3Kinks(double T, double L, std::vector<double> &kinks)
+{
+    const double ratio = std::cos(PI * T) / (2.0 * L);
+    if (std::fabs(ratio) < 1.0)
+        kinks.push_back(std::asin(ratio) / PI);
+}
+
 const ExampleDescription example3 = {
     .number = 3,
     .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
@@ -96,6 +138,9 @@ const ExampleDescription example3 = {
     .sampleFrame = 10,
     .periodFrames = 40,
     .obstacleLabel = ObstacleLabel::Curve,
+    .exact = example3Exact,
+    .kinks = example3Kinks,
+    .exactObstacle = sineCurve,
 };
 
 } // namespace quivrel

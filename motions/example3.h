@@ -18,6 +18,10 @@ double example3Law(float X, float T, double L);
 double example3Obstacle(float X, double L);
 double cosineInitialPosition(float X, double unused);
 
+// The law without rounding, with its slopes, and where the slopes jump at time T.
+ExactPoint example3Exact(double X, double T, double L);
+void example3Kinks(double T, double L, std::vector<double> &kinks);
+
 extern const ExampleDescription example3;
 
 } // namespace quivrel

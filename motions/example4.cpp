@@ -84,6 +84,77 @@ double example4Law(float X, float T)
     }
 }
 
+namespace {
+ExactPoint wrapping(double X, double)
+{
+    return {-std::cos(3.0 * PI * X) / 3.0, PI * std::sin(3.0 * PI * X), 0.0};
+}
+
+ExactPoint exactLaw(double X, double T, double)
+{
+    return example4Exact(X, T);
+}
+
+void kinksOf(double T, double, std::vector<double> &kinks)
+{
+    example4Kinks(T, kinks);
+}
+} // namespace
+
+// The law without rounding, and its slopes: x = |X| and the folded time T1 carry their signs,
+// dx = sign(X) dX and dT1 = +-dt.
+ExactPoint example4Exact(double X, double T)
+{
+    double T1 = T - (4.0 / 3.0) * std::floor(0.75 * T);
+    double direction = 1.0;
+    if (T1 > 2.0 / 3.0) {
+        T1 = 4.0 / 3.0 - T1;
+        direction = -1.0;
+    }
+    const double x = std::fabs(X);
+    const double side = X < 0.0 ? -1.0 : 1.0;
+    double U = 0.0;
+    double Ux = 0.0;
+    double UT1 = 0.0;
+    switch (zone(x, T1)) {
+    case 1:
+        U = std::cos(PI * x) * std::cos(PI * T1);
+        Ux = -PI * std::sin(PI * x) * std::cos(PI * T1);
+        UT1 = -PI * std::cos(PI * x) * std::sin(PI * T1);
+        break;
+    case 2:
+        U = -std::cos(3.0 * PI * (T1 + x)) / 6.0 + std::cos(PI * (T1 - x)) / 2.0;
+        Ux = PI / 2.0 * std::sin(3.0 * PI * (T1 + x)) + PI / 2.0 * std::sin(PI * (T1 - x));
+        UT1 = PI / 2.0 * std::sin(3.0 * PI * (T1 + x)) - PI / 2.0 * std::sin(PI * (T1 - x));
+        break;
+    case 3:
+        U = -std::cos(3.0 * PI * x) * std::cos(3.0 * PI * T1) / 3.0;
+        Ux = PI * std::sin(3.0 * PI * x) * std::cos(3.0 * PI * T1);
+        UT1 = PI * std::cos(3.0 * PI * x) * std::sin(3.0 * PI * T1);
+        break;
+    default:
+        U = -std::cos(3.0 * PI * x) / 3.0;
+        Ux = PI * std::sin(3.0 * PI * x);
+        break;
+    }
+    return {U, side * Ux, direction * UT1};
+}
+
+// The zones' borders x = 1/2 - T1, (1 - T1)/2, T1 - 1/2 and 1/6 on both sides, and the centre.
+void example4Kinks(double T, std::vector<double> &kinks)
+{
+    double T1 = T - (4.0 / 3.0) * std::floor(0.75 * T);
+    if (T1 > 2.0 / 3.0)
+        T1 = 4.0 / 3.0 - T1;
+    kinks.push_back(0.0);
+    for (double x : {0.5 - T1, (1.0 - T1) / 2.0, T1 - 0.5, 1.0 / 6.0}) {
+        if (x > 0.0 && x < 0.5) {
+            kinks.push_back(x);
+            kinks.push_back(-x);
+        }
+    }
+}
+
 const ExampleDescription example4 = {
     .number = 4,
     .caption1 = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
@@ -108,6 +179,10 @@ const ExampleDescription example4 = {
     .sampleFrame = 49,
     .periodFrames = 400,
     .obstacleLabel = ObstacleLabel::Curve,
+    .exact = exactLaw,
+    .kinks = kinksOf,
+    .exactObstacle = wrapping,
+    .loopPeriods = 3,
 };
 
 } // namespace quivrel

@@ -11,6 +11,14 @@
 
 namespace quivrel {
 
+// The string, or the obstacle, at one point in double precision throughout, with its slopes: the
+// diagrams' energy and contact need more than the drawing's single-precision laws give.
+struct ExactPoint {
+    double U;
+    double UX; // dU/dX
+    double Ut; // dU/dt (0 for the obstacle)
+};
+
 // Which of the surface's "Obstacle" labels marks the obstacle: the one beside the point of
 // example 1, the one under the curve of examples 3 and 4, or the one under the line of example 2.
 enum class ObstacleLabel { Point, Curve, Line };
@@ -43,6 +51,18 @@ struct ExampleDescription {
     std::int16_t sampleFrame;   // frame drawn by the set-up before the question
     std::int16_t periodFrames;  // frame n + periodFrames has the shape of frame n
     ObstacleLabel obstacleLabel;
+
+    // For the diagrams only, never for the drawing: the exact solution at (X, t) with its slopes
+    // (one-sided from the right at a kink), the places at time t where the slopes may jump
+    // (abscissas inside the string, appended to `kinks` in any order), and the obstacle under X
+    // (U NaN where there is none).
+    ExactPoint (*exact)(double X, double T, double parameter);
+    void (*kinks)(double T, double parameter, std::vector<double> &kinks);
+    ExactPoint (*exactObstacle)(double X, double parameter);
+
+    // Periods of the motion in periodFrames: 3 for example 4, whose period 4/3 is no whole number
+    // of frames, so that its shortest loop of whole frames (400) holds three.
+    int loopPeriods = 1;
 };
 
 } // namespace quivrel

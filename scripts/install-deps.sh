@@ -30,6 +30,7 @@ else
     desktop-file-utils appstream lintian file unzip reuse
     gifsicle webp qt6-image-formats-plugins
     at-spi2-core python3-pyatspi dbus
+    pybind11-dev python3-dev python3-numpy python3-pytest python3-matplotlib python3-nbclient python3-ipykernel
   )
 fi
 

@@ -4,11 +4,20 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the pictures the README shows, with the program's own export command. Build first
-# (bash scripts/run.sh or cmake --build --preset default).
+# Makes the pictures the README shows, with the program's own export command and the Python
+# module. Build first (cmake --build --preset default; bash scripts/run.sh builds the program alone,
+# not the module).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quivrel=build/default/app/quivrel
 "$quivrel" export --example 2 --frame 700 -o docs/quivrel-example2-frame700.png --force
 # The movie at the top: one period of example 3, 40 frames.
 "$quivrel" export --example 3 --period -o docs/quivrel-example3-period.gif --force
+# The Diagrams window of examples 2 and 4 (their space-time diagram with the characteristics), on
+# Qt's offscreen platform.
+for example in 2 4; do
+  QT_QPA_PLATFORM=offscreen build/default/tests/diagrams_screenshot $example docs/quivrel-diagrams-example$example.png
+done
+# The worked example in Python: example 2's string, its energy and its contact set, with the
+# module just built and Debian's python3.
+PYTHONPATH=build/default/python /usr/bin/python3 docs/example2_in_python.py docs/quivrel-python-example2.png

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QThread>
 
-DisplayFixture::DisplayFixture()
+DisplayFixture::DisplayFixture(QSize screen)
 {
     // Xvfb picks a free number itself and writes it to the descriptor given (here stdout).
     m_server.start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!m_server.waitForStarted(5000))
         return;
     while (!m_server.canReadLine() && m_server.waitForReadyRead(10000)) {
@@ -27,8 +27,23 @@ DisplayFixture::~DisplayFixture()
 {
     m_program.kill();
     m_program.waitForFinished(3000);
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished(3000);
     m_server.terminate();
     m_server.waitForFinished(3000);
+}
+
+void DisplayFixture::startWindowManager()
+{
+    QVERIFY2(!m_name.isEmpty() && m_server.state() == QProcess::Running, "Xvfb did not start");
+    m_windowManager.setProcessEnvironment(environment());
+    m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(m_windowManager.waitForStarted(5000), "openbox did not start (package openbox)");
+    // A window manager that manages windows names itself on the root window.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QLatin1String("window id")),
+        10000);
 }
 
 QPoint DisplayFixture::exampleButton(int number)

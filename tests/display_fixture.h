@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +34,13 @@ public:
     inline static const QPoint aboutButton{24 + 520 + 40, 42 + 408 + 12};
     inline static const QPoint aboutOk{133 + 152 + 44, 137 + 280 + 16};
 
-    DisplayFixture();  // starts the display
-    ~DisplayFixture(); // ends the program, then the display
+    // Starts the display, with a screen of `screen` pixels.
+    explicit DisplayFixture(QSize screen = QSize(1024, 768));
+    ~DisplayFixture(); // ends the program, the window manager, then the display
+
+    // Starts openbox on the display, where a test needs a window manager (placement, frames, full
+    // screen), and waits until it manages windows. Fails the test when it did not come up.
+    void startWindowManager();
 
     // A variable of the program's environment, for the programs started after this call.
     void setProgramVariable(const QString &name, const QString &value) { m_programVariables.insert(name, value); }
@@ -58,14 +64,15 @@ public:
     void answer(const QString &titlePattern, const char *key) const;
     // What the screen shows now.
     QImage screenshot() const;
-
-private:
     // The environment of a program shown on this display.
     QProcessEnvironment environment() const;
+
+private:
     // Runs a command on this display and returns what it printed; empty when it failed.
     QString run(const QString &program, const QStringList &arguments) const;
 
     QProcess m_server;
+    QProcess m_windowManager;
     QString m_name;
     QProcess m_program;
     QProcessEnvironment m_programVariables;

@@ -7,14 +7,19 @@
 #include "diagram_data.h"
 #include "example_table.h"
 
+#include <QPointF>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 using namespace quivrel;
 
 namespace {
+constexpr double pi = std::numbers::pi;
+
 const ExampleDescription &example(int number)
 {
     return exampleTable()[std::size_t(number - 1)];
@@ -58,7 +63,8 @@ class TestDiagramData : public QObject {
 private slots:
     void example1ProbeOnThePost();
     void example1ContactSetIsThePost();
-    void example1CharacteristicsStartWhereContactBeginsAndEnds();
+    void contactEndsAreKnownPoints_data();
+    void contactEndsAreKnownPoints();
     void example2ContactWhereTheLawTouches_data();
     void example2ContactWhereTheLawTouches();
     void probeIsTheLaw_data();
@@ -95,15 +101,52 @@ void TestDiagramData::example1ContactSetIsThePost()
     }
 }
 
-void TestDiagramData::example1CharacteristicsStartWhereContactBeginsAndEnds()
+void TestDiagramData::contactEndsAreKnownPoints_data()
 {
-    const ExampleDescription &e = example(1);
-    const std::vector<SpaceTimePoint> ends = contactEnds(spaceTimeData(e));
-    const std::vector<int> frames{35, 99, 164, 234, 299, 363};
-    QCOMPARE(ends.size(), frames.size());
-    for (std::size_t k = 0; k < frames.size(); ++k) {
-        QCOMPARE(ends[k].X, 0.0);
-        QCOMPARE(ends[k].T, double(frameTime(e, std::int16_t(frames[k]))));
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QList<QPointF>>("points"); // (X, t)
+    // Example 1 lands on the post when 1 - 2 Y(t) = 1/3 (the free string at X = 0 before any
+    // reflection comes back), leaves it when the kinks reflected at the ends meet there, t = 1,
+    // and the motion is even about t = 2.
+    double low = 0.0;
+    double high = 0.5;
+    for (int step = 0; step < 100; ++step) {
+        const double t = (low + high) / 2.0;
+        const double Y = t - std::sin(2.0 * pi * t) / (4.0 * pi) - std::sin(4.0 * pi * t) / (8.0 * pi);
+        (1.0 - 2.0 * Y > 1.0 / 3.0 ? low : high) = t;
+    }
+    const double land = low;
+    QTest::addRow("example 1") << 1
+                               << QList<QPointF>{{0, land}, {0, 1}, {0, 2 - land}, {0, 2 + land}, {0, 3}, {0, 4 - land}};
+    // Example 3 touches at the point where 2 L sin(pi X) = cos(pi t): it enters at X = -0.5 when
+    // cos(pi t) = -2L = 0.33 and leaves at 0.5 when cos(pi t) = -0.33; the second half runs back.
+    const double enter = std::acos(0.33) / pi; // 0.3930
+    QTest::addRow("example 3") << 3
+                               << QList<QPointF>{{-0.5, enter}, {0.5, 1 - enter}, {0.5, 1 + enter}, {-0.5, 2 - enter}};
+    // Example 4 wraps from both ends inward while |X| >= (1 - T1)/2: from the ends at t = 0, to
+    // X = +-1/6 at t = 2/3, back into the ends at 4/3, three times over the 400 frames.
+    QList<QPointF> wrapped;
+    for (int k = 0; k <= 6; ++k) {
+        const double X = k % 2 == 0 ? 0.5 : 1.0 / 6.0;
+        wrapped << QPointF(-X, k * 2.0 / 3.0) << QPointF(X, k * 2.0 / 3.0);
+    }
+    QTest::addRow("example 4") << 4 << wrapped;
+}
+
+void TestDiagramData::contactEndsAreKnownPoints()
+{
+    QFETCH(int, number);
+    QFETCH(QList<QPointF>, points);
+    const std::vector<SpaceTimePoint> ends = contactEnds(spaceTimeData(example(number)));
+    QString found;
+    for (const SpaceTimePoint &end : ends)
+        found += QStringLiteral(" (%1, %2)").arg(end.X, 0, 'f', 10).arg(end.T, 0, 'f', 10);
+    QVERIFY2(ends.size() == std::size_t(points.size()), qPrintable(found));
+    for (const QPointF &point : points) {
+        const bool there = std::any_of(ends.begin(), ends.end(), [&](const SpaceTimePoint &end) {
+            return std::fabs(end.X - point.x()) <= 1e-9 && std::fabs(end.T - point.y()) <= 1e-9;
+        });
+        QVERIFY2(there, qPrintable(QStringLiteral("(%1, %2) not among%3").arg(point.x()).arg(point.y()).arg(found)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "diagrams/diagram_files.h"
 #include "windows/diagrams_link.h"
 #include "diagrams/diagrams_window.h"
+#include "diagrams/probe_abscissa_box.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "pictures/frame_picture.h"
@@ -20,7 +21,10 @@
 #include "windows/startup_quit.h"
 #include "windows/surface_menu.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
+#include <QPainter>
 #include <QChartView>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -36,6 +40,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -116,6 +121,15 @@ private slots:
     void picturesAreWhole_data();
     void picturesAreWhole();
     void contactSetHasItsColour();
+    void colourMapRunsBlueToRed_data();
+    void colourMapRunsBlueToRed();
+    void contactColourStandsOutForEveryone();
+    void energyValuesAreInTheLabelsNames();
+    void diagramsTellWhatTheyShow();
+    void probeBoxTakesOnlyANumber_data();
+    void probeBoxTakesOnlyANumber();
+    void probeBoxTakesTheLanguagesSeparator_data();
+    void probeBoxTakesTheLanguagesSeparator();
     void fileRules_data();
     void fileRules();
 
@@ -203,15 +217,19 @@ void TestDiagrams::energyIsHeld()
     const EnergySeries energy = computeEnergy(example(number));
     const QByteArray figures = energyFigures(energy).toUtf8() + ", error " + QByteArray::number(energy.error);
     QCOMPARE(int(energy.E.size()), int(example(number).periodFrames));
-    QVERIFY2(std::fabs(energy.initial - exact) <= 0.01 * exact, figures);
-    QVERIFY2(std::fabs(energy.smallest - exact) <= 0.01 * exact, figures);
-    QVERIFY2(std::fabs(energy.largest - exact) <= 0.01 * exact, figures);
-    QVERIFY2(energy.error < 0.01 * exact, figures);
-    // The stated error covers the distance from the exact value.
-    for (double E : energy.E)
-        QVERIFY2(std::fabs(E - exact) <= energy.error, figures + ", E " + QByteArray::number(E, 'f', 6));
+    // Every sample, and the initial value at t = 0, within 1e-5 of the exact value; the stated
+    // error covers the distance and is itself below 1e-5.
+    QCOMPARE(energy.T.front(), exactTimeOfFrame(example(number), 0));
+    QVERIFY2(energy.error <= 1e-5, figures);
+    for (double E : energy.E) {
+        QVERIFY2(std::fabs(E - exact) <= 1e-5, figures + ", E " + QByteArray::number(E, 'f', 9));
+        QVERIFY2(std::fabs(E - exact) <= energy.error, figures + ", E " + QByteArray::number(E, 'f', 9));
+    }
+    for (double E : {energy.initial, energy.smallest, energy.largest})
+        QVERIFY2(std::fabs(E - exact) <= std::min(1e-5, energy.error), figures);
+    QCOMPARE(energy.initial, energyAt(example(number), 0.0));
     // The background job and the single-threaded sum are the same numbers.
-    QCOMPARE(energy.E[7], energyAt(example(number), energy.T[7], energy.intervals, energy.timeStep));
+    QCOMPARE(energy.E[7], energyAt(example(number), energy.T[7]));
 }
 
 void TestDiagrams::csvReadsBackAsTheLaw_data()
@@ -246,16 +264,40 @@ void TestDiagrams::csvReadsBackAsTheLaw()
 
     if (pane == QLatin1String("spacetime")) {
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
-        QCOMPARE(int(header.size()), 2 + diagramColumns);
+        QCOMPARE(int(header.size()), 3 + diagramColumns);
+        QCOMPARE(header.last(), "contact");
+        const SpaceTimeData data = spaceTimeData(e);
         for (int row = 0; row < e.periodFrames; ++row) {
             const QList<QByteArray> &cells = table[row + 1];
             QCOMPARE(cells[0].toInt(), row);
             const float T = parsed<float>(cells[1]);
             QCOMPARE(T, frameTime(e, std::int16_t(row)));
             for (int j = 0; j < diagramColumns; ++j) {
-                const float X = parsed<float>(header[j + 2]);
-                QCOMPARE(X, gridAbscissa(j, diagramColumns));
-                QCOMPARE(parsed<double>(cells[j + 2]), e.law(X, T, e.parameter));
+                // The header is the abscissa in full, not its shortest single-precision spelling.
+                const double X = parsed<double>(header[j + 2]);
+                QCOMPARE(X, double(gridAbscissa(j, diagramColumns)));
+                QCOMPARE(parsed<double>(cells[j + 2]), e.law(float(X), T, e.parameter));
+            }
+            // The contact column: the runs of the row, each from its first to its last column's X.
+            QByteArray runs;
+            for (int j = 0; j < diagramColumns; ++j) {
+                if (!data.touches(row, j))
+                    continue;
+                int last = j;
+                while (last + 1 < diagramColumns && data.touches(row, last + 1))
+                    ++last;
+                runs += (runs.isEmpty() ? "" : " ") + QByteArray::number(double(data.X[j]), 'g', 17) + ".."
+                    + QByteArray::number(double(data.X[last]), 'g', 17);
+                j = last;
+            }
+            const QList<QByteArray> parts = cells.last().split(' ');
+            const QList<QByteArray> expected = runs.split(' ');
+            QCOMPARE(parts.size(), expected.size());
+            for (qsizetype k = 0; k < parts.size() && !runs.isEmpty(); ++k) {
+                const qsizetype dots = parts[k].indexOf("..");
+                const qsizetype expectedDots = expected[k].indexOf("..");
+                QCOMPARE(parsed<double>(parts[k].left(dots)), expected[k].left(expectedDots).toDouble());
+                QCOMPARE(parsed<double>(parts[k].mid(dots + 2)), expected[k].mid(expectedDots + 2).toDouble());
             }
         }
     } else if (pane == QLatin1String("probe")) {
@@ -273,9 +315,9 @@ void TestDiagrams::csvReadsBackAsTheLaw()
         QCOMPARE(int(table.size()), 1 + e.periodFrames);
         for (int row = 0; row < e.periodFrames; ++row) {
             const QList<QByteArray> &cells = table[row + 1];
-            const float T = parsed<float>(cells[1]);
-            QCOMPARE(T, frameTime(e, std::int16_t(row)));
-            QCOMPARE(parsed<double>(cells[2]), energyAt(e, T, 4000, 1e-4f));
+            const double T = parsed<double>(cells[1]);
+            QCOMPARE(T, exactTimeOfFrame(e, row));
+            QCOMPARE(parsed<double>(cells[2]), energyAt(e, T));
         }
     }
 }
@@ -319,6 +361,13 @@ void TestDiagrams::picturesAreWhole()
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox().size(), size);
+        // Every text in a family list that a browser ends in its own sans-serif face.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const qsizetype families = text.count("font-family=");
+        QVERIFY(families > 0);
+        QCOMPARE(text.count("font-family=\"'Liberation Sans', Arial, sans-serif\""), families);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name}); // nothing left over
 }
@@ -338,6 +387,246 @@ void TestDiagrams::contactSetHasItsColour()
         QCOMPARE(pixelAt(row), contactColour);
     for (int row : {20, 130, 270, 390})
         QVERIFY(pixelAt(row) != contactColour);
+}
+
+void TestDiagrams::colourMapRunsBlueToRed_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("sign"); // of U there, as the law has it
+    QTest::addRow("example 3 at rest, centre") << 3 << 0 << 300 << 1;
+    QTest::addRow("example 2 at rest, X = -0.25") << 2 << 0 << 150 << 1;
+    QTest::addRow("example 2 half a period on, X = 0.25") << 2 << 700 << 450 << 1;
+    QTest::addRow("example 2 below the axis, centre") << 2 << 60 << 300 << -1;
+    QTest::addRow("example 4 wrapped, centre") << 4 << 66 << 300 << -1;
+}
+
+void TestDiagrams::colourMapRunsBlueToRed()
+{
+    QFETCH(int, number);
+    QFETCH(int, frame);
+    QFETCH(int, column);
+    QFETCH(int, sign);
+    const SpaceTimePicture picture = makeSpaceTimePicture(computeSpaceTime(example(number)));
+    const double U = picture.data.at(frame, column);
+    QVERIFY2(U * sign > 0.15 * picture.scale, qPrintable(QString::number(U / picture.scale)));
+    // The pixel of the painted picture at that frame and abscissa: red above zero, blue below.
+    QImage image(spaceTimeWidth, spaceTimeHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintSpaceTime(painter, image.rect(), picture, false);
+    const QRectF plot = spaceTimePlot(image.rect(), QFontMetricsF(painter.font()));
+    painter.end();
+    const int x = int(plot.left() + (column + 0.5) * plot.width() / picture.data.columns);
+    const int y = int(plot.top() + (frame + 0.5) * plot.height() / picture.data.rows);
+    const QColor pixel(image.pixel(x, y));
+    const QByteArray seen = pixel.name().toLatin1();
+    if (sign > 0)
+        QVERIFY2(pixel.red() > pixel.blue() + 20, seen);
+    else
+        QVERIFY2(pixel.blue() > pixel.red() + 20, seen);
+}
+
+namespace {
+// CIE L*a*b* of an sRGB colour after the simulation `matrix` (Machado, Oliveira and Fernandes
+// 2009, full severity, on linear RGB); the identity for normal vision.
+std::array<double, 3> simulatedLab(QColor colour, const std::array<std::array<double, 3>, 3> &matrix)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const std::array<double, 3> rgb{linear(colour.redF()), linear(colour.greenF()), linear(colour.blueF())};
+    std::array<double, 3> seen{};
+    for (int i = 0; i < 3; ++i)
+        seen[i] = std::clamp(matrix[i][0] * rgb[0] + matrix[i][1] * rgb[1] + matrix[i][2] * rgb[2], 0.0, 1.0);
+    const double X = (0.4124564 * seen[0] + 0.3575761 * seen[1] + 0.1804375 * seen[2]) / 0.95047;
+    const double Y = 0.2126729 * seen[0] + 0.7151522 * seen[1] + 0.0721750 * seen[2];
+    const double Z = (0.0193339 * seen[0] + 0.1191920 * seen[1] + 0.9503041 * seen[2]) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+    return {116.0 * f(Y) - 16.0, 500.0 * (f(X) - f(Y)), 200.0 * (f(Y) - f(Z))};
+}
+
+// The CIEDE2000 colour difference.
+double ciede2000(const std::array<double, 3> &first, const std::array<double, 3> &second)
+{
+    const double deg = std::numbers::pi / 180.0;
+    const auto [L1, a1, b1] = first;
+    const auto [L2, a2, b2] = second;
+    const double Cbar = (std::hypot(a1, b1) + std::hypot(a2, b2)) / 2.0;
+    const double G = 0.5 * (1.0 - std::sqrt(std::pow(Cbar, 7) / (std::pow(Cbar, 7) + std::pow(25.0, 7))));
+    const double a1p = (1.0 + G) * a1;
+    const double a2p = (1.0 + G) * a2;
+    const double C1 = std::hypot(a1p, b1);
+    const double C2 = std::hypot(a2p, b2);
+    auto hue = [deg](double b, double a) { return a == 0.0 && b == 0.0 ? 0.0 : std::fmod(std::atan2(b, a) / deg + 360.0, 360.0); };
+    const double h1 = hue(b1, a1p);
+    const double h2 = hue(b2, a2p);
+    double dh = h2 - h1;
+    if (C1 * C2 == 0.0)
+        dh = 0.0;
+    else if (dh > 180.0)
+        dh -= 360.0;
+    else if (dh < -180.0)
+        dh += 360.0;
+    const double dL = L2 - L1;
+    const double dC = C2 - C1;
+    const double dH = 2.0 * std::sqrt(C1 * C2) * std::sin(dh / 2.0 * deg);
+    const double Lbar = (L1 + L2) / 2.0;
+    const double Cp = (C1 + C2) / 2.0;
+    double hbar = h1 + h2;
+    if (C1 * C2 != 0.0)
+        hbar = std::fabs(h1 - h2) <= 180.0 ? (h1 + h2) / 2.0 : h1 + h2 < 360.0 ? (h1 + h2 + 360.0) / 2.0 : (h1 + h2 - 360.0) / 2.0;
+    const double T = 1.0 - 0.17 * std::cos((hbar - 30.0) * deg) + 0.24 * std::cos(2.0 * hbar * deg)
+        + 0.32 * std::cos((3.0 * hbar + 6.0) * deg) - 0.20 * std::cos((4.0 * hbar - 63.0) * deg);
+    const double dTheta = 30.0 * std::exp(-std::pow((hbar - 275.0) / 25.0, 2));
+    const double RC = 2.0 * std::sqrt(std::pow(Cp, 7) / (std::pow(Cp, 7) + std::pow(25.0, 7)));
+    const double SL = 1.0 + 0.015 * (Lbar - 50.0) * (Lbar - 50.0) / std::sqrt(20.0 + (Lbar - 50.0) * (Lbar - 50.0));
+    const double SC = 1.0 + 0.045 * Cp;
+    const double SH = 1.0 + 0.015 * Cp * T;
+    const double RT = -std::sin(2.0 * dTheta * deg) * RC;
+    return std::sqrt(std::pow(dL / SL, 2) + std::pow(dC / SC, 2) + std::pow(dH / SH, 2) + RT * (dC / SC) * (dH / SH));
+}
+} // namespace
+
+void TestDiagrams::contactColourStandsOutForEveryone()
+{
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    const std::array<std::pair<const char *, Matrix>, 4> visions{{
+        {"normal vision", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+        {"protanopia", {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+        {"deuteranopia", {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+        {"tritanopia", {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+    }};
+    QString report;
+    for (const auto &[name, matrix] : visions) {
+        const std::array<double, 3> contact = simulatedLab(contactColour, matrix);
+        double nearest = 1e9;
+        for (int k = 0; k <= 1000; ++k)
+            nearest = std::min(nearest, ciede2000(contact, simulatedLab(divergingColour(-1.0 + k / 500.0), matrix)));
+        report += QStringLiteral(" %1 %2").arg(QLatin1String(name)).arg(nearest, 0, 'f', 1);
+        QVERIFY2(nearest >= 20.0, qPrintable(report));
+    }
+    qInfo("CIEDE2000 from the nearest colour of the map:%s", qPrintable(report));
+}
+
+void TestDiagrams::energyValuesAreInTheLabelsNames()
+{
+    DiagramsWindow window(0);
+    window.energy();
+    const std::array<std::pair<const char *, QString>, 3> labels{{
+        {diagramsNames::energyInitial, QStringLiteral("Initial energy, at t = 0: 2.50000")},
+        {diagramsNames::energySmallest, QStringLiteral("Smallest energy: 2.50000")},
+        {diagramsNames::energyLargest, QStringLiteral("Largest energy: 2.50000")},
+    }};
+    for (const auto &[name, expected] : labels) {
+        auto *label = window.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), expected);
+    }
+    auto *error = window.findChild<QLabel *>(QLatin1String(diagramsNames::energyError));
+    QVERIFY(QAccessible::queryAccessibleInterface(error)->text(QAccessible::Name).startsWith(QStringLiteral("Error: error of the quadrature \u00b1")));
+}
+
+void TestDiagrams::diagramsTellWhatTheyShow()
+{
+    DiagramsWindow window(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Diagrams \u2013 example 2"));
+
+    // A frame chosen by key: the diagram's description says it.
+    SpaceTimeView &view = *window.spaceTimeView();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_End);
+    QAccessibleInterface *diagram = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY2(diagram->text(QAccessible::Description).contains(QStringLiteral("Frame 1399 of 1400, t = 13.9900")),
+             qPrintable(diagram->text(QAccessible::Description)));
+    // The animation's frame, too.
+    window.setCurrentFrame(55);
+    QVERIFY(diagram->text(QAccessible::Description).contains(QStringLiteral("Frame 55 of 1400")));
+
+    // The charts: title, axes and the value at the frame shown.
+    window.panes()->setCurrentIndex(1);
+    const QString probe = QAccessible::queryAccessibleInterface(window.findChild<QChartView *>(QLatin1String(diagramsNames::probeChart)))
+                              ->text(QAccessible::Description);
+    QVERIFY2(probe.contains(QStringLiteral("Example 2: U at X0 = 0 over one period. Axis t from"))
+                 && probe.contains(QStringLiteral("At frame 55, t = 0.5500: U = ")),
+             qPrintable(probe));
+    window.energy();
+    const QString energy = QAccessible::queryAccessibleInterface(window.findChild<QChartView *>(QLatin1String(diagramsNames::energyChart)))
+                               ->text(QAccessible::Description);
+    QVERIFY2(energy.contains(QStringLiteral("axis E from")) && energy.contains(QStringLiteral("At frame 55, t = 0.5500: E = 3.000000")),
+             qPrintable(energy));
+
+    // Escape closes the window.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestDiagrams::probeBoxTakesOnlyANumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("X0");     // what the chart recorder follows afterwards
+    QTest::addColumn<bool>("refused");  // the refusal is in view while the text is in the box
+    QTest::addRow("a point") << "0.25" << 0.25 << false;
+    QTest::addRow("a minus sign") << "-0.125" << -0.125 << false;
+    QTest::addRow("a comma, not English") << "0,25" << 0.1 << true;
+    QTest::addRow("a word") << "abc" << 0.1 << true;
+    QTest::addRow("beyond the string") << "0.7" << 0.1 << true;
+}
+
+void TestDiagrams::probeBoxTakesOnlyANumber()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, X0);
+    QFETCH(bool, refused);
+    DiagramsWindow window(1);
+    window.panes()->setCurrentIndex(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setProbe(0.1);
+    auto *box = window.findChild<QDoubleSpinBox *>(QLatin1String(diagramsNames::probeAbscissa));
+    auto *refusal = window.findChild<QLabel *>(QLatin1String(diagramsNames::probeRefused));
+    QVERIFY(box && refusal);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QVERIFY(QTest::qWaitFor([&] { return refusal->isVisible() == refused; }, 1000));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(window.probeAbscissa(), X0);
+}
+
+void TestDiagrams::probeBoxTakesTheLanguagesSeparator_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("refused");
+    QTest::addRow("a comma") << "0,25" << 0.25 << false;
+    QTest::addRow("a point") << "-0.125" << -0.125 << false;
+    QTest::addRow("a word") << "un quart" << 0.1 << true;
+}
+
+void TestDiagrams::probeBoxTakesTheLanguagesSeparator()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(bool, refused);
+    ProbeAbscissaBox box(QLocale(QLocale::French));
+    box.setValue(0.1);
+    QCOMPARE(box.text(), QStringLiteral("0,1000")); // shown as French writes it
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.selectAll();
+    QTest::keyClicks(&box, typed);
+    QTRY_COMPARE(box.refused(), refused);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(box.value(), value);
 }
 
 void TestDiagrams::fileRules_data()
@@ -496,6 +785,14 @@ void TestDiagrams::windowSurvivesExampleChanges()
     auto window = std::make_unique<DiagramsWindow>(0);
     window->show();
     QSignalSpy shown(window.get(), &DiagramsWindow::energyShown);
+    // Each energy shown is the energy of the example shown then, never one computed for another.
+    const std::array<double, 4> exact{2.5, 3.0, std::numbers::pi * std::numbers::pi / 4.0,
+                                      std::numbers::pi * std::numbers::pi / 4.0};
+    QList<int> wrong;
+    connect(window.get(), &DiagramsWindow::energyShown, window.get(), [&] {
+        if (std::fabs(window->energy().initial - exact[std::size_t(window->exampleIndex())]) > 1e-5)
+            wrong.append(window->exampleIndex());
+    });
     // Set-ups follow each other faster than the energy is computed, while the animation runs.
     for (int round = 0; round < 3; ++round) {
         for (int index : {1, 3, 0, 2}) {
@@ -507,10 +804,12 @@ void TestDiagrams::windowSurvivesExampleChanges()
         window->hide();
         window->show();
     }
+    shown.clear();
     window->setExample(1);
     QVERIFY(shown.wait(30000));
-    QCOMPARE(shown.size(), 1); // only the last example's energy was shown
-    QVERIFY(std::fabs(window->energy().initial - 3.0) < 0.03);
+    QCOMPARE(shown.size(), 1); // the last example's energy, once
+    QCOMPARE(wrong, QList<int>{});
+    QVERIFY(std::fabs(window->energy().initial - 3.0) < 1e-5);
     window->setExample(3);
     window.reset(); // closed while its energy is being computed
 }
@@ -649,6 +948,9 @@ void TestDiagrams::rowShowsItsFrameWhileNoMotionRuns()
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QCOMPARE(int(program.main.frameCounter()), 124);
+    // The drawing's description says the frame chosen.
+    QVERIFY2(program.main.surface().accessibleDescription().endsWith(QStringLiteral("stopped at frame 124")),
+             qPrintable(program.main.surface().accessibleDescription()));
     // While the motion runs a row shows nothing: the line goes back to the frame shown.
     program.press(names::continueButton);
     QVERIFY(!program.main.canStep());

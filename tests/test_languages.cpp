@@ -300,6 +300,15 @@ void TestLanguages::languages()
                                 .arg(width)
                                 .arg(height)));
     }
+    // Each menu and each dialog has access keys of its own, in every language.
+    const QJsonObject accessKeys = report[QLatin1String("accessKeys")].toObject();
+    for (auto window = accessKeys.begin(); window != accessKeys.end(); ++window) {
+        QStringList keys;
+        for (const QJsonValue &key : window.value().toArray())
+            keys << key.toString().toUpper();
+        QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(),
+                 qPrintable(window.key() + QStringLiteral(" shares access keys: ") + keys.join(QLatin1Char(' '))));
+    }
     const QJsonObject texts = report[QLatin1String("texts")].toObject();
     QCOMPARE(texts.keys(), m_english.keys());
     if (language.isEmpty()) {
@@ -314,14 +323,6 @@ void TestLanguages::languages()
     // Qt's own buttons come from its French catalogue.
     QCOMPARE(texts[QLatin1String("example1/question/button0")].toString(), QStringLiteral("&Oui"));
     QCOMPARE(texts[QLatin1String("example1/question/button1")].toString(), QStringLiteral("&Non"));
-    const QJsonObject accessKeys = report[QLatin1String("accessKeys")].toObject();
-    for (auto window = accessKeys.begin(); window != accessKeys.end(); ++window) {
-        QStringList keys;
-        for (const QJsonValue &key : window.value().toArray())
-            keys << key.toString();
-        QVERIFY2(QSet<QString>(keys.begin(), keys.end()).size() == keys.size(),
-                 qPrintable(window.key() + QStringLiteral(" shares access keys: ") + keys.join(QLatin1Char(' '))));
-    }
 }
 
 int main(int argc, char *argv[])

@@ -91,4 +91,29 @@ check "lintian reports no error" sh -c "! grep -q '^E:' '$work/lintian'"
 check "lintian finds the program hardened and stripped" \
   sh -c "! grep -E ' (hardening-[a-z-]*|binary-has-unneeded-section)( |$)' '$work/lintian'"
 
+# The Python module, where the build has it: its own package from the same CPack run.
+if compgen -G "$build/python/quivrel.*.so" >/dev/null; then
+  python_deb=$(ls "$work"/package/python3-quivrel_*.deb)
+  echo "python3-quivrel files:"; dpkg-deb -c "$python_deb" | awk '{print "  " $1 " " $6}'
+  dpkg-deb -x "$python_deb" "$work/python-root"
+  check "the install tree and the package hold the module in Debian's dist-packages" sh -c "
+    ls '$work'/prefix/lib/python3/dist-packages/quivrel.*.so &&
+    ls '$work'/python-root/usr/lib/python3/dist-packages/quivrel.*.so &&
+    [ -f '$work/python-root/usr/share/doc/python3-quivrel/copyright' ] &&
+    [ -f '$work/python-root/usr/share/doc/python3-quivrel/changelog.gz' ]"
+  check "the packaged module computes example 2's law with Debian's python3" sh -c "
+    PYTHONPATH='$work/python-root/usr/lib/python3/dist-packages' /usr/bin/python3 -c \
+      'import quivrel; print(quivrel.u(2, 0.0, 0.71))' | grep -qx -- '-0.3800000000000001'"
+  python_depends=$(dpkg-deb -f "$python_deb" Depends)
+  echo "python3-quivrel Depends: $python_depends"
+  check "python3-quivrel depends on its interpreter's version, numpy and the C++ library" sh -c "
+    echo '$python_depends' | grep -q 'python3 (<< ' && echo '$python_depends' | grep -q python3-numpy &&
+    echo '$python_depends' | grep -q libstdc++6"
+  check "python3-quivrel is version $version, in section python" sh -c "
+    [ \"\$(dpkg-deb -f '$python_deb' Version)\" = '$version' ] && [ \"\$(dpkg-deb -f '$python_deb' Section)\" = python ]"
+  lintian --allow-root -I --pedantic "$python_deb" >"$work/python-lintian" 2>&1 || true
+  echo "lintian -I --pedantic python3-quivrel:"; sed 's/^/  /' "$work/python-lintian"
+  check "lintian has nothing to say of python3-quivrel" sh -c "[ ! -s '$work/python-lintian' ]"
+fi
+
 summary

@@ -47,6 +47,7 @@ private slots:
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
     void movieDialogProposesAndChooses();
+    void movieDialogRemembersTheLastMovie();
     void movieDialogAsksBeforeReplacing();
 
 private:
@@ -322,7 +323,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
-// The dialog proposes the window's choices and a name, follows the format in the name's ending,
+// The dialog proposes the window's choices and a name that carries the scale and speed, follows the format in the name's ending,
 // and takes a range when its frames are chosen.
 void TestPictures::movieDialogProposesAndChooses()
 {
@@ -335,13 +336,13 @@ void TestPictures::movieDialogProposesAndChooses()
     QVERIFY(child((QRadioButton *)nullptr, names::moviePeriod)->isChecked());
     QCOMPARE(child((QComboBox *)nullptr, names::movieScale)->currentText(), QStringLiteral("As shown (\u00d71.5)"));
     QCOMPARE(child((QComboBox *)nullptr, names::movieSpeed)->currentText(), QStringLiteral("\u00d71/4"));
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.gif")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period-x1.5-speed1-4.gif")));
     QCOMPARE(dialog.choice().frames.count, 1400 * 4);
     format->setCurrentIndex(1);
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period.webp")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-period-x1.5-speed1-4.webp")));
     child((QSpinBox *)nullptr, names::movieLastFrame)->setValue(720);
     QVERIFY(child((QRadioButton *)nullptr, names::movieRange)->isChecked());
-    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-frames700-720.webp")));
+    QCOMPARE(path->text(), QDir::home().filePath(QStringLiteral("quivrel-example2-frames700-720-x1.5-speed1-4.webp")));
     path->setText(QStringLiteral("/tmp/lecture.webp"));
     format->setCurrentIndex(2);
     QCOMPARE(path->text(), QStringLiteral("/tmp/lecture")); // a folder
@@ -355,6 +356,25 @@ void TestPictures::movieDialogProposesAndChooses()
 }
 
 // A file already at the path is replaced only when the user says Yes; Enter keeps it.
+// The next movie of the run starts where the last one went, with its scale, speed and format,
+// whatever the window shows now.
+void TestPictures::movieDialogRemembersTheLastMovie()
+{
+    const QTemporaryDir lesson;
+    MovieDialog first({2, 0, 20, 1.0});
+    first.findChild<QComboBox *>(QLatin1String(names::movieScale))->setCurrentIndex(1); // x2
+    first.findChild<QComboBox *>(QLatin1String(names::movieSpeed))->setCurrentIndex(2); // x1/4
+    first.findChild<QComboBox *>(QLatin1String(names::movieFormat))->setCurrentIndex(1); // WebP
+    first.findChild<QLineEdit *>(QLatin1String(names::moviePath))->setText(lesson.filePath("waves.webp"));
+    const MovieDialogMemory memory = first.memory();
+
+    MovieDialog next({0, 0, 20, 1.0}, memory);
+    QCOMPARE(next.findChild<QComboBox *>(QLatin1String(names::movieScale))->currentText(), QStringLiteral("\u00d72"));
+    QCOMPARE(next.findChild<QComboBox *>(QLatin1String(names::movieSpeed))->currentText(), QStringLiteral("\u00d71/4"));
+    QCOMPARE(next.choice().format, MovieFormat::WebP);
+    QCOMPARE(next.choice().path, lesson.filePath(QStringLiteral("quivrel-example1-period-x2-speed1-4.webp")));
+}
+
 void TestPictures::movieDialogAsksBeforeReplacing()
 {
     QTemporaryDir folder;

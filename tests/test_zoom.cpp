@@ -10,8 +10,13 @@
 #include "drawing/object_names.h"
 #include "reference_picture.h"
 #include "drawing/zoom_layout.h"
+#include "dialogs/message_box.h"
+#include "windows/movie_dialog.h"
+#include "windows/surface_menu.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -38,6 +43,7 @@ private slots:
     void layoutAtEveryZoom();
     void eraseExactWhileZoomed();
     void fullScreenCentredAndExact();
+    void boxesDialogsAndMenuAtTheZoomShown();
 
 private:
     void type(const QStringList &keys);
@@ -146,6 +152,10 @@ void TestZoom::fullScreenCentredAndExact()
     auto *hint = main->findChild<QLabel *>(QStringLiteral("fullScreenHint"));
     QVERIFY(hint && hint->isVisible());
     QCOMPARE(hint->text(), QStringLiteral("Press F11 to leave full screen"));
+    // Clear of every button, in letters of the zoom shown.
+    for (const QPushButton *button : main->findChildren<QPushButton *>())
+        QVERIFY2(!hint->geometry().intersects(button->geometry()), qPrintable(button->text()));
+    QCOMPARE(hint->font().pointSizeF(), 8.25 * zoom);
 
     // Escape still presses Stop, and the window stays full screen.
     type({"Esc"});
@@ -158,6 +168,29 @@ void TestZoom::fullScreenCentredAndExact()
     QCOMPARE(main->layoutZoom(), 1.0);
     checkLayout(1.0, QPoint());
     QCOMPARE(main->surface().image(), referenceFramePicture(0, 0, 1.0));
+}
+
+// What the class reads at x2 is at x2: the explanation's letters and icon, the Export dialog, the menu.
+void TestZoom::boxesDialogsAndMenuAtTheZoomShown()
+{
+    type({"ZoomIn", "ZoomIn"});
+    QCOMPARE(main->zoom(), 2.0);
+    const qreal plain = QApplication::font().pointSizeF();
+    qreal boxLetters = 0;
+    int boxIcon = 0;
+    QTimer::singleShot(100, main, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxLetters = box->font().pointSizeF();
+            boxIcon = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+            box->close();
+        }
+    });
+    showWarning(main, QStringLiteral("Save picture"), QStringLiteral("The disk is full"));
+    QCOMPARE(boxLetters, plain * 2);
+    QCOMPARE(boxIcon, QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize) * 2);
+    const MovieDialog movie({0, 0, 20, 2.0}, {}, main);
+    QCOMPARE(movie.font().pointSizeF(), plain * 2);
+    QCOMPARE(main->contextMenu().menu()->font().pointSizeF(), plain * 2);
 }
 
 QTEST_MAIN(TestZoom)

@@ -160,10 +160,6 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
         <translation>Diagramme espace-temps</translation>
     </message>
     <message>
-        <source>U over X across and time down for one period, the contact set in green. Up, Down, Page Up, Page Down, Home and End choose a frame to show.</source>
-        <translation>U selon X en travers et le temps vers le bas sur une période, l&apos;ensemble de contact en vert. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
-    </message>
-    <message>
         <source>C&amp;haracteristics</source>
         <translation>&amp;Caractéristiques</translation>
     </message>
@@ -266,6 +262,38 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
         <source>CSV table (*.csv)</source>
         <translation>Tableau CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>U over X across and time down for one period, the contact set in dark indigo. Up, Down, Page Up, Page Down, Home and End choose a frame to show.</source>
+        <translation>U selon X en travers et le temps vers le bas sur une période, l&apos;ensemble de contact en indigo foncé. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
+    </message>
+    <message>
+        <source>Not a number from -0.5 to 0.5: X0 stays as it was</source>
+        <translation>Pas un nombre de -0,5 à 0,5&#xa0;: X0 reste inchangé</translation>
+    </message>
+    <message>
+        <source>X0 refused</source>
+        <translation>X0 refusé</translation>
+    </message>
+    <message>
+        <source>Initial energy, at t = 0: %1</source>
+        <translation>Énergie initiale, à t = 0&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Smallest energy: %1</source>
+        <translation>Énergie minimale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Largest energy: %1</source>
+        <translation>Énergie maximale&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The energy is being computed.</source>
+        <translation>L&apos;énergie est en cours de calcul.</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::EnergyChart</name>
@@ -282,8 +310,20 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
         <translation>initiale %1, minimale %2, maximale %3</translation>
     </message>
     <message>
-        <source>error of the differences ±%1 (ΔX = 1/%2, Δt = %3)</source>
-        <translation>erreur des différences finies ±%1 (ΔX = 1/%2, Δt = %3)</translation>
+        <source>Example %1: energy over three periods of 4/3&lt;br&gt;%2&lt;br&gt;%3</source>
+        <translation>Exemple %1&#xa0;: énergie sur trois périodes de 4/3&lt;br&gt;%2&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Example %1: energy over three periods of 4/3&lt;br&gt;computing…</source>
+        <translation>Exemple %1&#xa0;: énergie sur trois périodes de 4/3&lt;br&gt;calcul en cours…</translation>
+    </message>
+    <message>
+        <source>%1. Axis t from %2 to %3, axis E from %4 to %5. At frame %6, t = %7: E = %8.</source>
+        <translation>%1. Axe t de %2 à %3, axe E de %4 à %5. À l&apos;image %6, t = %7&#xa0;: E = %8.</translation>
+    </message>
+    <message>
+        <source>error of the quadrature ±%1</source>
+        <translation>erreur de la quadrature ±%1</translation>
     </message>
 </context>
 <context>
@@ -706,6 +746,10 @@ Le mouvement est périodique.
         <source>Obstacle</source>
         <translation>Obstacle</translation>
     </message>
+    <message>
+        <source>Speed ×%1</source>
+        <translation>Vitesse ×%1</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::MovieDialog</name>
@@ -794,10 +838,6 @@ Le mouvement est périodique.
         <translation>É&amp;chelle&#xa0;:</translation>
     </message>
     <message>
-        <source>S&amp;peed:</source>
-        <translation>&amp;Vitesse&#xa0;:</translation>
-    </message>
-    <message>
         <source>F&amp;ormat:</source>
         <translation>F&amp;ormat&#xa0;:</translation>
     </message>
@@ -835,6 +875,18 @@ Le mouvement est périodique.
     <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Three &amp;periods (%1 frames), to loop</source>
+        <translation>Trois &amp;périodes (%1 images), en boucle</translation>
+    </message>
+    <message>
+        <source>Three periods</source>
+        <translation>Trois périodes</translation>
+    </message>
+    <message>
+        <source>Spee&amp;d:</source>
+        <translation>&amp;Vitesse&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1034,18 @@ Le mouvement est périodique.
         <source>Example %1: U at X0 = %2 over one period</source>
         <translation>Exemple %1&#xa0;: U en X0 = %2 sur une période</translation>
     </message>
+    <message>
+        <source>Example %1: U at X0 = %2 over three periods of 4/3</source>
+        <translation>Exemple %1&#xa0;: U en X0 = %2 sur trois périodes de 4/3</translation>
+    </message>
+    <message>
+        <source>%1. Axis t from %2 to %3, axis U from %4 to %5. At frame %6, t = %7: U = %8.</source>
+        <translation>%1. Axe t de %2 à %3, axe U de %4 à %5. À l&apos;image %6, t = %7&#xa0;: U = %8.</translation>
+    </message>
+    <message>
+        <source>The obstacle there is at U = %1.</source>
+        <translation>L&apos;obstacle y est en U = %1.</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::ProgramStart</name>
@@ -1067,6 +1131,10 @@ Le mouvement est périodique.
         <source>Scale and time</source>
         <translation>Échelle et temps</translation>
     </message>
+    <message>
+        <source>t = %1 · frame %2 of %3, three periods</source>
+        <translation>t = %1 · image %2 sur %3, trois périodes</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::SpaceTimePicture</name>
@@ -1085,6 +1153,29 @@ Le mouvement est périodique.
     <message>
         <source>Example %1: U(X, t) over one period, frames 0 … %2</source>
         <translation>Exemple %1&#xa0;: U(X, t) sur une période, images 0 … %2</translation>
+    </message>
+    <message>
+        <source>Example %1: U(X, t) over three periods of 4/3, frames 0 … %2</source>
+        <translation>Exemple %1&#xa0;: U(X, t) sur trois périodes de 4/3, images 0 … %2</translation>
+    </message>
+</context>
+<context>
+    <name>quivrel::SpaceTimeView</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>no contact with the obstacle</source>
+        <translation>aucun contact avec l&apos;obstacle</translation>
+    </message>
+    <message>
+        <source>contact with the obstacle at X = %1</source>
+        <translation>contact avec l&apos;obstacle en X = %1</translation>
+    </message>
+    <message>
+        <source>Example %1, axis X from -0.5 to 0.5 across, axis t down. Frame %2 of %3, t = %4: U from %5 to %6, %7.</source>
+        <translation>Exemple %1, axe X de -0,5 à 0,5 en travers, axe t vers le bas. Image %2 sur %3, t = %4&#xa0;: U de %5 à %6, %7.</translation>
     </message>
 </context>
 <context>
@@ -1117,16 +1208,8 @@ Le mouvement est périodique.
         <translation>Image &amp;précédente</translation>
     </message>
     <message>
-        <source>Ten frames &amp;forward</source>
-        <translation>Dix images en &amp;avant</translation>
-    </message>
-    <message>
         <source>Ten frames &amp;back</source>
         <translation>Dix images en a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>Save &amp;picture…</source>
-        <translation>&amp;Enregistrer l&apos;image…</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1191,6 +1274,22 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×1/1&amp;0</source>
         <translation>Vitesse ×1/1&amp;0</translation>
+    </message>
+    <message>
+        <source>Ten frames for&amp;ward</source>
+        <translation>Dix images en &amp;avant</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve picture…</source>
+        <translation>&amp;Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Enregistré dans %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -42,7 +43,8 @@ void attach(QChart &chart, QAbstractSeries *series, QValueAxis *horizontal, QVal
     series->attachAxis(vertical);
 }
 
-QList<QPointF> points(const std::vector<float> &T, const std::vector<double> &values)
+template<typename Time>
+QList<QPointF> points(const std::vector<Time> &T, const std::vector<double> &values)
 {
     QList<QPointF> list;
     list.reserve(qsizetype(T.size()));
@@ -85,7 +87,10 @@ ProbeChart::ProbeChart()
 void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &probe)
 {
     m_shown = &probe;
-    setTitle(tr("Example %1: U at X0 = %2 over one period").arg(example.number).arg(double(probe.X0)));
+    setTitle((example.loopPeriods == 3 ? tr("Example %1: U at X0 = %2 over three periods of 4/3")
+                                       : tr("Example %1: U at X0 = %2 over one period"))
+                 .arg(example.number)
+                 .arg(QLocale().toString(double(probe.X0), 'g', 6)));
     m_string->setName(QStringLiteral("U(X0, t)"));
     m_string->replace(points(probe.T, probe.U));
     const bool hasObstacle = !std::isnan(probe.obstacle);
@@ -121,6 +126,25 @@ void ProbeChart::setCurrentFrame(int row)
     m_timeDot->replace(0, QPointF(t, m_shown->U[k]));
 }
 
+QString ProbeChart::describe(int row) const
+{
+    if (!m_shown || m_shown->T.empty())
+        return {};
+    const std::size_t k = std::min(m_shown->T.size() - 1, std::size_t(std::max(0, row)) * std::size_t(m_shown->samplesPerFrame));
+    QString text = tr("%1. Axis t from %2 to %3, axis U from %4 to %5. At frame %6, t = %7: U = %8.")
+                       .arg(title())
+                       .arg(m_timeAxis->min())
+                       .arg(m_timeAxis->max())
+                       .arg(m_heightAxis->min())
+                       .arg(m_heightAxis->max())
+                       .arg(row)
+                       .arg(double(m_shown->T[k]), 0, 'f', 4)
+                       .arg(m_shown->U[k], 0, 'f', 5);
+    if (!std::isnan(m_shown->obstacle))
+        text += QLatin1Char(' ') + tr("The obstacle there is at U = %1.").arg(m_shown->obstacle, 0, 'f', 5);
+    return text;
+}
+
 EnergyChart::EnergyChart()
 {
     m_timeAxis = newAxis(*this, Qt::AlignBottom, QStringLiteral("t"));
@@ -133,12 +157,13 @@ EnergyChart::EnergyChart()
 
 void EnergyChart::show(const ExampleDescription &example, const EnergySeries &energy)
 {
-    setTitle(tr("Example %1: energy over one period<br>%2<br>%3")
+    setTitle((example.loopPeriods == 3 ? tr("Example %1: energy over three periods of 4/3<br>%2<br>%3")
+                                       : tr("Example %1: energy over one period<br>%2<br>%3"))
                  .arg(example.number)
                  .arg(energyFigures(energy), energyErrorText(energy)));
     m_energyLine->replace(points(energy.T, energy.E));
-    // Two percent either side of the initial value: a held energy shows as a flat line.
-    const double reach = std::max({0.02 * std::fabs(energy.initial), energy.largest - energy.initial,
+    // At least one percent either side of the initial value: a held energy reads as constant.
+    const double reach = std::max({0.01 * std::fabs(energy.initial), energy.largest - energy.initial,
                                    energy.initial - energy.smallest});
     m_energyAxis->setRange(energy.initial - reach, energy.initial + reach);
     setTimeRange(*m_timeAxis, example);
@@ -146,9 +171,27 @@ void EnergyChart::show(const ExampleDescription &example, const EnergySeries &en
 
 void EnergyChart::showPending(const ExampleDescription &example)
 {
-    setTitle(tr("Example %1: energy over one period<br>computing\u2026").arg(example.number));
+    setTitle((example.loopPeriods == 3 ? tr("Example %1: energy over three periods of 4/3<br>computing\u2026")
+                                       : tr("Example %1: energy over one period<br>computing\u2026"))
+                 .arg(example.number));
     m_energyLine->clear();
     setTimeRange(*m_timeAxis, example);
+}
+
+QString EnergyChart::describe(const EnergySeries &energy, int row) const
+{
+    if (energy.E.empty())
+        return {};
+    const std::size_t n = std::min(energy.E.size() - 1, std::size_t(std::max(0, row)));
+    return tr("%1. Axis t from %2 to %3, axis E from %4 to %5. At frame %6, t = %7: E = %8.")
+        .arg(QString(title()).replace(QLatin1String("<br>"), QLatin1String(", ")))
+        .arg(m_timeAxis->min())
+        .arg(m_timeAxis->max())
+        .arg(m_energyAxis->min(), 0, 'f', 4)
+        .arg(m_energyAxis->max(), 0, 'f', 4)
+        .arg(int(n))
+        .arg(energy.T[n], 0, 'f', 4)
+        .arg(energy.E[n], 0, 'f', 6);
 }
 
 QString energyFigures(const EnergySeries &energy)
@@ -161,10 +204,7 @@ QString energyFigures(const EnergySeries &energy)
 
 QString energyErrorText(const EnergySeries &energy)
 {
-    return EnergyChart::tr("error of the differences \u00b1%1 (\u0394X = 1/%2, \u0394t = %3)")
-        .arg(energy.error, 0, 'g', 2)
-        .arg(energy.intervals)
-        .arg(double(energy.timeStep), 0, 'g', 2);
+    return EnergyChart::tr("error of the quadrature \u00b1%1").arg(energy.error, 0, 'g', 2);
 }
 
 void renderChart(QChart &chart, QPainter &painter, const QRectF &target)

@@ -23,6 +23,8 @@ public:
     void show(const ExampleDescription &example, const ProbeSeries &probe);
     // Moves the current-time marker to the frame's place in the period: three points, no new series.
     void setCurrentFrame(int row);
+    // The title, the axes and U at frame `row`, in words.
+    QString describe(int row) const;
 
 private:
     QLineSeries *m_string = nullptr;
@@ -42,6 +44,8 @@ public:
     void show(const ExampleDescription &example, const EnergySeries &energy);
     // Empty, with a word that the energy is on its way.
     void showPending(const ExampleDescription &example);
+    // The title, the axes and E at frame `row`, in words.
+    QString describe(const EnergySeries &energy, int row) const;
 
 private:
     QLineSeries *m_energyLine = nullptr;

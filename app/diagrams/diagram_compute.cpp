@@ -66,7 +66,7 @@ EnergySeries computeEnergy(const ExampleDescription &example)
 {
     std::unique_ptr<EnergyJob> job = startEnergy(example);
     job->future.waitForFinished();
-    summariseEnergy(job->series);
+    summariseEnergy(job->series, example);
     return std::move(job->series);
 }
 

@@ -9,10 +9,11 @@
 #include "diagrams/space_time_picture.h"
 #include "pictures/frame_picture.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <charconv>
@@ -67,8 +68,12 @@ QByteArray paintSvg(QSize size, const QString &title, const Painting &paint)
         return QByteArray();
     painter.setRenderHint(QPainter::Antialiasing, true);
     paint(painter, QRectF(QPointF(0, 0), size));
-    painter.end();
-    return bytes;
+    if (!painter.end())
+        return QByteArray();
+    // Qt's writer names the one family the painter had ("Sans Serif", which is not CSS's generic
+    // sans-serif, so a browser falls back to a serif face): every text gets a list ending in the
+    // generic family instead.
+    return withGenericFamilies(bytes);
 }
 
 // Why path is not to be written, or nothing when it may be.
@@ -113,6 +118,14 @@ QString xText(float X)
 }
 } // namespace
 
+QByteArray withGenericFamilies(const QByteArray &svg)
+{
+    static const QRegularExpression family(QStringLiteral("font-family=\"[^\"]*\""));
+    return QString::fromUtf8(svg)
+        .replace(family, QStringLiteral("font-family=\"'Liberation Sans', Arial, sans-serif\""))
+        .toUtf8();
+}
+
 std::optional<FileFormat> diagramFormatOf(const QString &path)
 {
     const std::optional<FileFormat> format = fileFormatOf(path);
@@ -129,12 +142,16 @@ QByteArray spaceTimeCsv(const SpaceTimeData &data)
 {
     QByteArray out;
     out.reserve(qsizetype(data.U.size()) * 20);
+    // The abscissas in full: the single-precision X each column was computed at, as a double.
     out.append("frame,t");
     for (float X : data.X) {
         out.append(',');
-        appendNumber(out, X);
+        appendNumber(out, double(X));
     }
-    out.append('\n');
+    // The last column lists the row's runs of contact, "first..last" in X, separated by spaces.
+    out.append(",contact\n");
+    const std::vector<ContactRun> runs = contactRuns(data);
+    auto run = runs.begin();
     for (int row = 0; row < data.rows; ++row) {
         appendNumber(out, row);
         out.append(',');
@@ -142,6 +159,14 @@ QByteArray spaceTimeCsv(const SpaceTimeData &data)
         for (int j = 0; j < data.columns; ++j) {
             out.append(',');
             appendNumber(out, data.at(row, j));
+        }
+        out.append(',');
+        for (bool first = true; run != runs.end() && run->row == row; ++run, first = false) {
+            if (!first)
+                out.append(' ');
+            appendNumber(out, double(data.X[run->first]));
+            out.append("..");
+            appendNumber(out, double(data.X[run->last]));
         }
         out.append('\n');
     }
@@ -168,7 +193,7 @@ QByteArray probeCsv(const ProbeSeries &probe)
 
 QByteArray energyCsv(const EnergySeries &energy)
 {
-    QByteArray out = "frame,t,E,E with twice the steps\n";
+    QByteArray out = "frame,t,E,error\n";
     for (std::size_t n = 0; n < energy.T.size(); ++n) {
         appendNumber(out, int(n));
         out.append(',');
@@ -176,7 +201,7 @@ QByteArray energyCsv(const EnergySeries &energy)
         out.append(',');
         appendNumber(out, energy.E[n]);
         out.append(',');
-        appendNumber(out, energy.coarseE[n]);
+        appendNumber(out, energy.errors[n]);
         out.append('\n');
     }
     return out;

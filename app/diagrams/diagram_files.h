@@ -50,6 +50,8 @@ WriteResult writeEnergy(const ExampleDescription &example, const EnergySeries &e
 QByteArray spaceTimeCsv(const SpaceTimeData &data);
 QByteArray probeCsv(const ProbeSeries &probe);
 QByteArray energyCsv(const EnergySeries &energy);
+// An SVG file's font-family attributes replaced by a list that ends in CSS's generic sans-serif.
+QByteArray withGenericFamilies(const QByteArray &svg);
 
 bool isProbeAbscissa(double X0);
 

@@ -4,14 +4,16 @@
 
 #include "diagrams/diagrams_window.h"
 
+#include "diagrams/diagram_accessibility.h"
 #include "diagrams/diagram_charts.h"
+#include "diagrams/probe_abscissa_box.h"
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "diagrams/space_time_view.h"
 
 #include <QChartView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -82,9 +84,12 @@ QLabel *figure(const char *name, const QString &accessibleName)
 DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installDiagramAccessibility();
     named(this, diagramsNames::window, tr("Diagrams"),
           tr("Space-time diagram, chart recorder and energy of the example set up last"));
     setWindowTitle(tr("Diagrams"));
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_panes = named(new QTabWidget, diagramsNames::panes, tr("Diagrams"));
     auto addPane = [this](QWidget *page, const QString &title) {
@@ -129,7 +134,7 @@ DiagramsWindow::~DiagramsWindow()
 QWidget *DiagramsWindow::buildSpaceTimePane()
 {
     m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, tr("Space-time diagram"),
-                 tr("U over X across and time down for one period, the contact set in green. "
+                 tr("U over X across and time down for one period, the contact set in dark indigo. "
                     "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
     connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
     m_characteristics = named(new QCheckBox(tr("C&haracteristics")), diagramsNames::characteristics,
@@ -149,13 +154,14 @@ QWidget *DiagramsWindow::buildProbePane()
     m_probeView = chartView(m_probeChart, diagramsNames::probeChart, tr("Chart recorder"),
                           tr("U at the point X0 over one period, the obstacle's height there, and the "
                              "current time"));
-    m_abscissa = named(new QDoubleSpinBox, diagramsNames::probeAbscissa, QStringLiteral("X0"),
+    m_abscissa = named(new ProbeAbscissaBox, diagramsNames::probeAbscissa, QStringLiteral("X0"),
                         tr("The point of the string the chart recorder follows, from -0.5 to 0.5"));
-    m_abscissa->setRange(-0.5, 0.5);
-    m_abscissa->setDecimals(4);
-    m_abscissa->setSingleStep(0.01);
-    m_abscissa->setKeyboardTracking(false);
     m_abscissa->setValue(m_probeX0);
+    m_refused = named(new QLabel(tr("Not a number from -0.5 to 0.5: X0 stays as it was")), diagramsNames::probeRefused,
+                      tr("X0 refused"));
+    m_refused->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    m_refused->setVisible(false);
+    connect(m_abscissa, &ProbeAbscissaBox::refusedChanged, m_refused, &QLabel::setVisible);
     connect(m_abscissa, &QDoubleSpinBox::valueChanged, this, &DiagramsWindow::setProbe);
     auto *label = new QLabel(tr("&X0:"));
     label->setBuddy(m_abscissa);
@@ -163,7 +169,7 @@ QWidget *DiagramsWindow::buildProbePane()
     connect(save, &QPushButton::clicked, this, [this] {
         askAndSave(tr("chart recorder"), QStringLiteral("probe"), &DiagramsWindow::saveProbe);
     });
-    return pane(m_probeView, {label, m_abscissa}, save);
+    return pane(m_probeView, {label, m_abscissa, m_refused}, save);
 }
 
 QWidget *DiagramsWindow::buildEnergyPane()
@@ -222,7 +228,12 @@ void DiagramsWindow::beginExample(int index)
     updateChartInView();
     for (QLabel *label : {m_initialLabel, m_smallestLabel, m_largestLabel, m_errorLabel})
         label->setText(tr("computing\u2026"));
+    m_initialLabel->setAccessibleName(tr("Initial energy, at t = 0: %1").arg(tr("computing\u2026")));
+    m_smallestLabel->setAccessibleName(tr("Smallest energy: %1").arg(tr("computing\u2026")));
+    m_largestLabel->setAccessibleName(tr("Largest energy: %1").arg(tr("computing\u2026")));
+    m_errorLabel->setAccessibleName(tr("Error: %1").arg(tr("computing\u2026")));
     setWindowTitle(tr("Diagrams \u2013 example %1").arg(shown.number));
+    setAccessibleName(windowTitle());
 }
 
 void DiagramsWindow::startEnergyJob()
@@ -328,17 +339,36 @@ void DiagramsWindow::showEnergy()
 {
     if (!m_energyJob || !m_energyJob->future.isFinished() || m_energyJob->future.isCanceled())
         return;
-    summariseEnergy(m_energyJob->series);
+    summariseEnergy(m_energyJob->series, description());
     m_energy = std::move(m_energyJob->series);
     m_energyJob.reset();
     m_energyPending = false;
     m_energyChartBehind = true;
     updateChartInView();
-    m_initialLabel->setText(QString::number(m_energy.initial, 'f', 5));
-    m_smallestLabel->setText(QString::number(m_energy.smallest, 'f', 5));
-    m_largestLabel->setText(QString::number(m_energy.largest, 'f', 5));
-    m_errorLabel->setText(energyErrorText(m_energy));
+    // The values are in the labels' names too: a screen reader reads the name of a label.
+    auto show = [](QLabel *label, const QString &name, const QString &text) {
+        label->setText(text);
+        label->setAccessibleName(name.arg(text));
+    };
+    show(m_initialLabel, tr("Initial energy, at t = 0: %1"), QString::number(m_energy.initial, 'f', 5));
+    show(m_smallestLabel, tr("Smallest energy: %1"), QString::number(m_energy.smallest, 'f', 5));
+    show(m_largestLabel, tr("Largest energy: %1"), QString::number(m_energy.largest, 'f', 5));
+    show(m_errorLabel, tr("Error: %1"), energyErrorText(m_energy));
     emit energyShown();
+}
+
+QString DiagramsWindow::describe(const QWidget *widget) const
+{
+    if (m_example < 0)
+        return {};
+    const int row = m_spaceTimeView->currentRow();
+    if (widget == m_spaceTimeView)
+        return m_spaceTimeView->describeRow();
+    if (widget == m_probeView)
+        return m_probeChart->describe(row);
+    if (widget == m_energyView)
+        return m_energyPending ? tr("The energy is being computed.") : m_energyChart->describe(m_energy, row);
+    return {};
 }
 
 const EnergySeries &DiagramsWindow::energy()

@@ -16,7 +16,7 @@
 
 class QCheckBox;
 class QChartView;
-class QDoubleSpinBox;
+
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -24,6 +24,7 @@ class QTabWidget;
 namespace quivrel {
 
 class EnergyChart;
+class ProbeAbscissaBox;
 class ProbeChart;
 class SpaceTimeView;
 
@@ -36,6 +37,7 @@ inline constexpr char characteristics[] = "characteristics";
 inline constexpr char saveSpaceTime[] = "saveSpaceTime";
 inline constexpr char probeChart[] = "probeChart";
 inline constexpr char probeAbscissa[] = "probeAbscissa";
+inline constexpr char probeRefused[] = "probeRefused";
 inline constexpr char saveProbe[] = "saveProbe";
 inline constexpr char energyChart[] = "energyChart";
 inline constexpr char energyInitial[] = "energyInitial";
@@ -69,6 +71,10 @@ public:
     const EnergySeries &energy();
 
     QTabWidget *panes() const { return m_panes; }
+
+    // What the diagram `widget` (the space-time view or a chart's view) shows now, for its
+    // accessible description: its title, its axes and its value at the frame shown.
+    QString describe(const QWidget *widget) const;
     SpaceTimeView *spaceTimeView() const { return m_spaceTimeView; }
 
     // What the Save buttons write once their dialog has a name (the dialog asks before replacing).
@@ -134,7 +140,8 @@ private:
     QCheckBox *m_characteristics = nullptr;
     QChartView *m_probeView = nullptr;
     ProbeChart *m_probeChart = nullptr;
-    QDoubleSpinBox *m_abscissa = nullptr;
+    ProbeAbscissaBox *m_abscissa = nullptr;
+    QLabel *m_refused = nullptr;
     QChartView *m_energyView = nullptr;
     EnergyChart *m_energyChart = nullptr;
     QLabel *m_initialLabel = nullptr;

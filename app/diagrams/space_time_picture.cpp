@@ -21,7 +21,10 @@ struct Texts {
 };
 
 constexpr double padding = 6.0;
-constexpr double tickLength = 4.0;
+constexpr double tickLength = 5.0;
+// Between a tick and its label: wide enough that a tick level with the digits never reads as a
+// minus sign.
+constexpr double labelGap = 7.0;
 constexpr double colourBarWidth = 14.0;
 constexpr double bandOverhang = 6.0; // the current-frame line reaches this far past the plot
 
@@ -74,9 +77,10 @@ Margins marginsFor(const QFontMetricsF &metrics)
     const double timeLabels = metrics.horizontalAdvance(QStringLiteral("00.00"));
     const double frameLabels = metrics.horizontalAdvance(QStringLiteral("00000"));
     const double barLabels = metrics.horizontalAdvance(QStringLiteral("-0.000"));
-    return {padding + timeLabels + tickLength + bandOverhang,
-            bandOverhang + tickLength + frameLabels + 2 * padding + colourBarWidth + tickLength + barLabels + padding,
-            padding + line + padding + 1.5 * line + padding, tickLength + line + padding + line + padding};
+    return {padding + timeLabels + labelGap + tickLength + bandOverhang,
+            bandOverhang + tickLength + labelGap + frameLabels + 2 * padding + colourBarWidth + tickLength + labelGap
+                + barLabels + padding,
+            padding + line + padding + 1.5 * line + padding, tickLength + 2 + line + padding + line + padding};
 }
 
 // Position of a grid column's centre and of a fractional row's centre in the plot.
@@ -105,10 +109,10 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
         const double x = map.x(X);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tickLength));
         const QString text = number(X);
-        painter.drawText(QRectF(x - 40, plot.bottom() + tickLength, 80, line), Qt::AlignHCenter | Qt::AlignTop, text);
+        painter.drawText(QRectF(x - 40, plot.bottom() + tickLength + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop, text);
     }
     painter.drawText(QRectF(plot.right() + metrics.horizontalAdvance(QStringLiteral("0.5")) / 2 + padding,
-                            plot.bottom() + tickLength, 40, line),
+                            plot.bottom() + tickLength + 2, 40, line),
                      Qt::AlignLeft | Qt::AlignTop, QStringLiteral("X"));
 
     // t on the left, frame numbers on the right: the same rows, two scales.
@@ -118,23 +122,23 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double tickLeft = plot.left() - bandOverhang;
     for (double T = std::ceil(firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
         const double y = map.yOfTime(T);
-        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(tickLeft, y));
-        painter.drawText(QRectF(0, y - line / 2, tickLeft - tickLength - 2, line), Qt::AlignRight | Qt::AlignVCenter,
-                         number(T));
+        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(plot.left(), y)); // from the plot's edge
+        painter.drawText(QRectF(0, y - line / 2, tickLeft - tickLength - labelGap, line),
+                         Qt::AlignRight | Qt::AlignVCenter, number(T));
     }
     const double titleTop = plot.top() - 1.5 * line - 2;
-    painter.drawText(QRectF(0, titleTop, tickLeft - tickLength - 2, line), Qt::AlignRight | Qt::AlignVCenter,
+    painter.drawText(QRectF(0, titleTop, tickLeft - tickLength - labelGap, line), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("t"));
 
     const double frameStep = std::max(1.0, niceStep(map.rows, 8));
     const double tickRight = plot.right() + bandOverhang;
     for (double frame = 0; frame < map.rows; frame += frameStep) {
         const double y = map.yOfRow(frame);
-        painter.drawLine(QPointF(tickRight, y), QPointF(tickRight + tickLength, y));
-        painter.drawText(QRectF(tickRight + tickLength + 2, y - line / 2, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(int(frame)));
+        painter.drawLine(QPointF(plot.right(), y), QPointF(tickRight + tickLength, y));
+        painter.drawText(QRectF(tickRight + tickLength + labelGap, y - line / 2, 200, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(int(frame)));
     }
-    painter.drawText(QRectF(tickRight + tickLength + 2, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(tickRight + tickLength + labelGap, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
                      Texts::tr("frame"));
 }
 
@@ -153,31 +157,118 @@ void paintColourBar(QPainter &painter, const QRectF &plot, double left, double s
     for (double U = -std::floor(scale / step) * step; U <= scale + 1e-9; U += step) {
         const double y = bar.top() + (scale - U) / (2.0 * scale) * bar.height();
         painter.drawLine(QPointF(bar.right(), y), QPointF(bar.right() + tickLength, y));
-        painter.drawText(QRectF(bar.right() + tickLength + 2, y - line / 2, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         number(U));
+        painter.drawText(QRectF(bar.right() + tickLength + labelGap, y - line / 2, 200, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, number(U));
     }
     painter.drawText(QRectF(bar.left() - 20, plot.top() - 1.5 * line - 2, colourBarWidth + 40, line),
                      Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("U"));
 }
 
+// The runs of each row, as index ranges into runs (sorted by row, then by column).
+std::vector<std::pair<std::size_t, std::size_t>> runsByRow(const std::vector<ContactRun> &runs, int rows)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> byRow(std::size_t(rows), {0, 0});
+    for (std::size_t k = 0; k < runs.size();) {
+        std::size_t end = k;
+        while (end < runs.size() && runs[end].row == runs[k].row)
+            ++end;
+        byRow[std::size_t(runs[k].row)] = {k, end};
+        k = end;
+    }
+    return byRow;
+}
+
 void paintContact(QPainter &painter, const PlotMapping &map, const std::vector<ContactRun> &runs)
 {
-    // At least three pixels across and two down, so that a single touching point stays visible
-    // when the picture is smaller than the grid; without antialiasing, so that the rows of a
-    // contact region join without seams.
+    // Each run joined to the run of the next row that continues it: as a filled quadrilateral
+    // between the two rows, or, where both are a single column (a point of contact moving along
+    // the obstacle, often far in one frame), as a 2-pixel segment; a run that continues none is a
+    // small block. A light outline keeps the shapes apart from the colours beneath.
+    const auto byRow = runsByRow(runs, map.rows);
+    auto centre = [&](const ContactRun &run) { return (map.columnLeft(run.first) + map.columnLeft(run.last + 1)) / 2.0; };
+    auto single = [&](const ContactRun &run) { return map.columnLeft(run.last + 1) - map.columnLeft(run.first) < 2.0; };
+    // The run of the next row that continues `run`: the one in the same place in the row where
+    // both rows have as many runs, else the nearest within a tenth of the string.
+    auto following = [&](std::size_t k) -> const ContactRun * {
+        const ContactRun &run = runs[k];
+        if (run.row + 1 >= map.rows)
+            return nullptr;
+        const auto [first, end] = byRow[std::size_t(run.row)];
+        const auto [nextFirst, nextEnd] = byRow[std::size_t(run.row + 1)];
+        if (nextFirst == nextEnd)
+            return nullptr;
+        if (end - first == nextEnd - nextFirst)
+            return &runs[nextFirst + (k - first)];
+        const ContactRun *nearest = nullptr;
+        for (std::size_t n = nextFirst; n < nextEnd; ++n) {
+            if (!nearest || std::fabs(centre(runs[n]) - centre(run)) < std::fabs(centre(*nearest) - centre(run)))
+                nearest = &runs[n];
+        }
+        return std::fabs(centre(*nearest) - centre(run)) <= map.plot.width() / 10.0 ? nearest : nullptr;
+    };
+    std::vector<bool> joined(runs.size(), false);
+    QPainterPath area;
+    QPainterPath segments;
+    auto join = [&](std::size_t k, const ContactRun &next) {
+        joined[k] = true;
+        joined[std::size_t(&next - runs.data())] = true;
+        const ContactRun &run = runs[k];
+        const double y0 = map.yOfRow(run.row);
+        const double y1 = map.yOfRow(next.row);
+        if (single(run) && single(next)) {
+            segments.moveTo(centre(run), y0);
+            segments.lineTo(centre(next), y1);
+        } else {
+            QPolygonF quad;
+            quad << QPointF(map.columnLeft(run.first), y0) << QPointF(map.columnLeft(run.last + 1), y0)
+                 << QPointF(map.columnLeft(next.last + 1), y1) << QPointF(map.columnLeft(next.first), y1);
+            area.addPolygon(quad);
+            area.closeSubpath();
+        }
+    };
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        // Runs that overlap the next row's are joined to each of them (a region that splits or
+        // merges); failing that, the one that continues it.
+        bool overlapped = false;
+        if (runs[k].row + 1 < map.rows) {
+            const auto [nextFirst, nextEnd] = byRow[std::size_t(runs[k].row + 1)];
+            for (std::size_t n = nextFirst; n < nextEnd; ++n) {
+                if (runs[n].first <= runs[k].last && runs[k].first <= runs[n].last && !(single(runs[k]) && single(runs[n]))) {
+                    join(k, runs[n]);
+                    overlapped = true;
+                }
+            }
+        }
+        if (overlapped)
+            continue;
+        if (const ContactRun *next = following(k))
+            join(k, *next);
+    }
     const double rowHeight = std::max(2.0, map.plot.height() / map.rows);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (joined[k])
+            continue;
+        const ContactRun &run = runs[k];
+        const double width = std::max(3.0, map.columnLeft(run.last + 1) - map.columnLeft(run.first));
+        area.addRect(QRectF(centre(run) - width / 2.0, map.yOfRow(run.row) - rowHeight / 2.0, width, rowHeight));
+    }
+    area.setFillRule(Qt::WindingFill);
+    const QPainterPath &filled = area;
     painter.save();
+    // Without antialiasing, so that the rows of a contact region join without seams.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // The outline is stroked wide first and the shapes filled over it: between two rows of one
+    // region it is covered, around the region half of it stays.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(contactOutlineColour, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(segments);
+    painter.setPen(QPen(contactOutlineColour, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(filled);
+    painter.setPen(QPen(contactColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(segments);
     painter.setPen(Qt::NoPen);
     painter.setBrush(contactColour);
-    for (const ContactRun &run : runs) {
-        const double left = map.columnLeft(run.first);
-        const double right = map.columnLeft(run.last + 1);
-        const double width = std::max(3.0, right - left);
-        const double centre = (left + right) / 2.0;
-        const double y = map.yOfRow(run.row);
-        painter.drawRect(QRectF(centre - width / 2.0, y - rowHeight / 2.0, width, rowHeight));
-    }
+    painter.drawPath(filled);
     painter.restore();
 }
 
@@ -204,7 +295,9 @@ void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &m
     const double y = bounds.bottom() - padding - line;
     auto entry = [&](const QColor &colour, bool swatch, const QString &text) {
         if (swatch) {
-            painter.fillRect(QRectF(x, y + line * 0.25, 12, line * 0.5), colour);
+            painter.setPen(QPen(Qt::black, 1.0));
+            painter.setBrush(colour);
+            painter.drawRect(QRectF(x, y + line * 0.25, 12, line * 0.5));
         } else {
             painter.setPen(QPen(colour, 1.5));
             painter.drawLine(QPointF(x, y + line / 2), QPointF(x + 12, y + line / 2));
@@ -272,7 +365,9 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2")
+                     (data.example->loopPeriods == 3
+                          ? Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2")
+                          : Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2"))
                          .arg(data.example->number)
                          .arg(data.rows - 1));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -281,8 +376,8 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     if (characteristics)
         paintCharacteristics(painter, map, picture.ends);
     paintAxes(painter, map, metrics);
-    const double barLeft = plot.right() + bandOverhang + tickLength + metrics.horizontalAdvance(QStringLiteral("00000"))
-        + 2 * padding;
+    const double barLeft = plot.right() + bandOverhang + tickLength + labelGap
+        + metrics.horizontalAdvance(QStringLiteral("00000")) + 2 * padding;
     paintColourBar(painter, plot, barLeft, picture.scale, metrics);
     paintLegend(painter, bounds, metrics, characteristics);
     painter.restore();

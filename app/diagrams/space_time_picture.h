@@ -19,7 +19,10 @@ namespace quivrel {
 // map, the contact set over it, optional characteristics, axes in X, t and frame numbers, and a
 // colour bar. The window, the PNG and the SVG all paint it with this code.
 
-inline const QColor contactColour{0, 160, 0};
+// A dark indigo: under simulated deuteranopia, protanopia and tritanopia it stays more than 28
+// CIEDE2000 from every colour of the map, where no light colour reaches 20.
+inline const QColor contactColour{17, 0, 51};
+inline const QColor contactOutlineColour{255, 255, 255};
 inline const QColor characteristicColour{150, 150, 150, 170};
 inline const QColor currentFrameColour{0, 0, 0};
 

@@ -69,12 +69,46 @@ void SpaceTimeView::repaintBand(int bandRow)
         update(currentFrameBand(plotRect(), rows(), bandRow).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
+QString SpaceTimeView::describeRow() const
+{
+    if (rows() == 0)
+        return {};
+    const SpaceTimeData &data = m_picture->data;
+    const int row = m_row;
+    double low = data.at(row, 0);
+    double high = low;
+    for (int j = 1; j < data.columns; ++j) {
+        low = std::min(low, data.at(row, j));
+        high = std::max(high, data.at(row, j));
+    }
+    QStringList contact;
+    for (const ContactRun &run : m_picture->runs) {
+        if (run.row != row)
+            continue;
+        contact << (run.first == run.last ? QString::number(double(data.X[run.first]), 'f', 4)
+                                          : tr("%1 to %2").arg(double(data.X[run.first]), 0, 'f', 4)
+                                                .arg(double(data.X[run.last]), 0, 'f', 4));
+    }
+    const QString where = contact.isEmpty() ? tr("no contact with the obstacle")
+                                            : tr("contact with the obstacle at X = %1").arg(contact.join(QStringLiteral(", ")));
+    return tr("Example %1, axis X from -0.5 to 0.5 across, axis t down. Frame %2 of %3, t = %4: U from %5 to %6, %7.")
+        .arg(data.example->number)
+        .arg(row)
+        .arg(rows())
+        .arg(double(data.T[row]), 0, 'f', 4)
+        .arg(low, 0, 'f', 4)
+        .arg(high, 0, 'f', 4)
+        .arg(where);
+}
+
 void SpaceTimeView::choose(int chosen)
 {
     if (rows() == 0)
         return;
     chosen = std::clamp(chosen, 0, rows() - 1);
     setCurrentRow(chosen);
+    // The drawing it shows announces the frame (one event); this view's description tells the
+    // frame when asked, and sends nothing, so that the animation's frames stay silent.
     emit rowChosen(chosen);
 }
 

@@ -27,6 +27,8 @@ public:
     int currentRow() const { return m_row; }
     // Where the plot lies in the widget.
     QRectF plotRect() const;
+    // The title and the frame shown in words: its time, U's range and where the string touches.
+    QString describeRow() const;
 
     QSize sizeHint() const override;
 

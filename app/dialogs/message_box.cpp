@@ -5,6 +5,7 @@
 #include "dialogs/message_box.h"
 
 #include "drawing/window_style.h"
+#include "drawing/zoom_style.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -19,7 +20,13 @@ namespace {
 // and its three buttons, and cuts what does not fit between them.
 class Box : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    Box(Icon icon, const QString &title, const QString &text, StandardButtons buttons, QWidget *parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        // At the zoom of the window it belongs to: the explanation is what the class reads.
+        applyZoom(this, zoomOf(parent));
+        setIcon(icon); // taken again from the zoomed style
+    }
 
 protected:
     bool event(QEvent *event) override

@@ -19,6 +19,9 @@ inline constexpr char surface[] = "dessin";
 inline constexpr char captionLeft[] = "legende";
 inline constexpr char captionRight[] = "legende2";
 inline constexpr char timeLabel[] = "temps";
+// The speed when it is not x1, under the time label; a short notice ("Copied") over the drawing.
+inline constexpr char speedLabel[] = "speedLabel";
+inline constexpr char notice[] = "notice";
 
 // On the drawing surface: the note on the sources, the legend's strokes and their labels, and the
 // labels that mark the obstacle (example 1 uses the first, examples 3 and 4 the second, example 2

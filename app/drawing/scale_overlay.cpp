@@ -27,7 +27,8 @@ QString timeReadout(const ExampleDescription &example, Subframe time)
     const int inPeriod = ((frame % example.periodFrames) + example.periodFrames) % example.periodFrames;
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    return readout.arg(double(frameTime(example, framesAt(time))), 0, 'f', 2)
+    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
+    return (example.loopPeriods == 3 ? threePeriods : readout).arg(double(frameTime(example, framesAt(time))), 0, 'f', 2)
         .arg(inPeriod)
         .arg(example.periodFrames);
 }

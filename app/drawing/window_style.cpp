@@ -8,7 +8,9 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 
 namespace quivrel {
@@ -66,6 +68,32 @@ void setOwnSize(QWidget *window, QSize size)
 bool inImposedState(const QWidget *window)
 {
     return window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+namespace {
+// Activating a window gives its focus widget the focus for that reason, which hides the focus
+// frame: it is shown again just after.
+class FocusShown : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] {
+                window->setAttribute(Qt::WA_KeyboardFocusChange);
+                if (QWidget *focus = window->focusWidget())
+                    focus->update();
+            });
+        }
+        return false;
+    }
+};
+} // namespace
+
+void showFocusWhenActive(QWidget *window)
+{
+    window->installEventFilter(new FocusShown(window));
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,

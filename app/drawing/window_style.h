@@ -44,6 +44,10 @@ void setOwnSize(QWidget *window, QSize size);
 // Maximised or full screen: the window system's size, not the window's own.
 bool inImposedState(const QWidget *window);
 
+// The keyboard focus of `window` shown as soon as it is active, as after a Tab, rather than from
+// the first Tab on: for the windows a teacher mostly opens from the keyboard.
+void showFocusWhenActive(QWidget *window);
+
 // A label of plain text at a fixed place, aligned to the top.
 QLabel *makeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
                   const QColor &colour, Qt::Alignment alignment);

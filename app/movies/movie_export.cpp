@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -93,7 +98,12 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
                                      : QStringLiteral("frames%1-%2")
                                            .arg(frameAt(frames.start))
                                            .arg(frameAt(frames.subframeAt(frames.count - 1)));
-    const QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
+    QString name = QStringLiteral("quivrel-example%1-%2").arg(frames.example + 1).arg(what);
+    // A movie at another scale or speed than x1 says so, so that it is not taken for the x1 one.
+    if (frames.scale != 1.0)
+        name += QStringLiteral("-x%1").arg(frames.scale);
+    if (frames.step != subframesPerFrame)
+        name += QStringLiteral("-speed%1").arg(speedText(frames.step).replace(u'/', u'-'));
     return format == MovieFormat::PngSeries ? name : name + suffixOf(format);
 }
 
@@ -213,6 +223,187 @@ private:
     QImage m_limited;
 };
 
+// The encoder's thread: it limits a GIF's colours and encodes the frames in the order they are handed on, each from one of
+// a few buffers that the drawing fills, and the drawing waits only while every buffer is full. No
+// buffer is allocated after the first frame.
+class MovieExport::Encoding {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Begins the movie of `settings` on the thread (a large WebP's encoder takes longer to set up
+    // than a tick); `colours`, for a GIF, limits each frame's colours first, on the same thread.
+    Encoding(MovieEncoder &encoder, const MovieSettings &settings, int frames, GifColours *colours)
+        : m_encoder(encoder)
+        , m_colours(colours)
+        , m_thread([this, settings, frames] { run(settings, frames); })
+    {
+    }
+    ~Encoding()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Encoding(const Encoding &) = delete;
+    Encoding &operator=(const Encoding &) = delete;
+
+    // Waits until `deadline` at most for a free buffer.
+    bool waitForRoom(Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_until(lock, deadline, [this] { return m_failed || !m_free.empty(); }) && !m_failed;
+    }
+
+    // The frame copied into a free buffer (waitForRoom() found one) and handed on.
+    void hand(const QImage &frame, QRect changed)
+    {
+        std::size_t index = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            index = m_free.back();
+            m_free.pop_back();
+        }
+        QImage &buffer = m_buffers[index];
+        if (buffer.size() != frame.size() || buffer.format() != frame.format())
+            buffer = QImage(frame.size(), frame.format());
+        std::memcpy(buffer.bits(), frame.constBits(), std::size_t(frame.sizeInBytes()));
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.emplace_back(index, changed);
+        }
+        m_changed.notify_all();
+    }
+
+    bool hasRoom() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return !m_free.empty();
+    }
+
+    // Waits until `deadline` at most for `count` frames to be encoded.
+    void waitForEncoded(int count, Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_until(lock, deadline, [this, count] { return m_failed || m_encoded >= count; });
+    }
+
+    // The movie put in place, on the thread, once every frame handed on is encoded.
+    void startFinish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finishing = true;
+        }
+        m_changed.notify_all();
+    }
+
+    // Whether the movie is in place, once it is finished (or it failed); nothing before.
+    std::optional<bool> written(QString *error, Clock::time_point deadline)
+    {
+        std::unique_lock lock(m_mutex);
+        if (!m_changed.wait_until(lock, deadline, [this] { return m_failed || m_finished; }))
+            return std::nullopt;
+        if (error)
+            *error = m_error;
+        return m_finished && m_written;
+    }
+
+    int encoded() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_encoded;
+    }
+
+    // The encoder's failure, if it failed.
+    bool failed(QString *error) const
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_failed && error)
+            *error = m_error;
+        return m_failed;
+    }
+
+private:
+    void run(const MovieSettings &settings, int frames)
+    {
+        // The buffers made and touched here, not by the first frames on the drawing's thread: some
+        // 48 MB of them, 3 at least, and no more than the movie has frames.
+        const qint64 frameBytes = qint64(settings.size.width()) * settings.size.height() * 4;
+        const qint64 fit = std::clamp<qint64>((48 << 20) / std::max<qint64>(frameBytes, 1), 3, 16);
+        const std::size_t count = std::size_t(std::clamp<qint64>(frames, 1, fit));
+        std::vector<QImage> buffers(count);
+        for (QImage &buffer : buffers) {
+            buffer = QImage(settings.size, QImage::Format_RGB32);
+            buffer.fill(0);
+        }
+        QString error;
+        const bool begun = m_encoder.begin(settings, &error);
+        std::unique_lock lock(m_mutex);
+        m_buffers = std::move(buffers);
+        for (std::size_t index = 0; index < count; ++index)
+            m_free.push_back(index);
+        m_changed.notify_all();
+        if (!begun) {
+            m_failed = true;
+            m_error = error;
+            m_changed.notify_all();
+            return;
+        }
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || m_finishing || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            if (m_queue.empty()) { // finishing, every frame encoded
+                lock.unlock();
+                QString error;
+                const bool written = m_encoder.finish(&error);
+                lock.lock();
+                m_written = written;
+                m_error = error;
+                m_finished = true;
+                m_changed.notify_all();
+                return;
+            }
+            const auto [index, changed] = m_queue.front();
+            m_queue.pop_front();
+            lock.unlock();
+            QString error;
+            const QImage &drawn = m_buffers[index];
+            const bool encoded = m_encoder.addFrame(m_colours ? m_colours->limit(drawn, changed) : drawn, changed, &error);
+            lock.lock();
+            m_free.push_back(index);
+            if (encoded) {
+                ++m_encoded;
+            } else {
+                m_failed = true;
+                m_error = error;
+            }
+            m_changed.notify_all();
+            if (!encoded)
+                return;
+        }
+    }
+
+    MovieEncoder &m_encoder;
+    GifColours *m_colours;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<QImage> m_buffers;
+    std::vector<std::size_t> m_free; // none until the thread has made them
+    std::deque<std::pair<std::size_t, QRect>> m_queue;
+    int m_encoded = 0;
+    bool m_stopping = false;
+    bool m_finishing = false; // asked to put the movie in place after the last frame
+    bool m_finished = false;
+    bool m_written = false;
+    bool m_failed = false;
+    QString m_error;
+    std::thread m_thread; // last: it starts once the rest is in place
+};
+
 MovieExport::MovieExport() = default;
 MovieExport::~MovieExport() = default;
 
@@ -221,51 +412,99 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
 {
     cancel();
     m_frames = frames;
-    m_done = 0;
+    m_drawn = 0;
+    m_doneAtEnd = 0;
     m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
-    return m_encoder->begin({.path = path, .size = m_sequence->size(), .force = force}, error);
+    m_encoding = std::make_unique<Encoding>(
+        *m_encoder, MovieSettings{.path = path, .size = m_sequence->size(), .force = force}, frames.count,
+        m_gifColours.get());
+    // A failure to begin is told by the first addFrames() or finish().
+    Q_UNUSED(error)
+    return true;
 }
 
 bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
 {
-    QElapsedTimer slice;
-    slice.start();
-    do {
-        if (allFramesDone())
-            return true;
+    if (!m_encoding)
+        return false;
+    const Encoding::Clock::time_point deadline = Encoding::Clock::now() + budget;
+    while (m_drawn < m_frames.count && m_encoding->waitForRoom(deadline)) {
+        const Encoding::Clock::time_point frameStart = Encoding::Clock::now();
         QRect changed;
-        const QImage &drawn = m_sequence->frameAt(m_frames.subframeAt(m_done), &changed);
-        const QImage &frame = m_gifColours ? m_gifColours->limit(drawn, changed) : drawn;
-        if (!m_encoder->addFrame(frame, changed, error))
-            return false;
-        ++m_done;
-    } while (slice.elapsed() < budget.count());
+        const QImage &drawn = m_sequence->frameAt(m_frames.subframeAt(m_drawn), &changed);
+        m_encoding->hand(drawn, changed);
+        ++m_drawn;
+        // No frame begun that would end beyond the budget, as far as the last one tells.
+        const Encoding::Clock::time_point now = Encoding::Clock::now();
+        if (now + (now - frameStart) > deadline)
+            break;
+    }
+    // Every frame drawn: a caller that loops until they are encoded waits rather than spins.
+    if (m_drawn == m_frames.count)
+        m_encoding->waitForEncoded(m_drawn, deadline);
+    if (m_encoding->failed(error)) {
+        endEncoding();
+        return false;
+    }
     return true;
+}
+
+void MovieExport::endEncoding()
+{
+    m_doneAtEnd = framesDone();
+    m_encoding.reset();
+    m_sequence.reset();
+}
+
+bool MovieExport::readyForFrame() const
+{
+    return m_encoding && m_drawn < m_frames.count && m_encoding->hasRoom();
+}
+
+int MovieExport::framesDone() const
+{
+    return m_encoding ? m_encoding->encoded() : m_doneAtEnd;
 }
 
 bool MovieExport::finish(QString *error)
 {
-    const bool finished = m_encoder->finish(error);
-    m_sequence.reset();
-    return finished;
+    startFinish();
+    return *finished(error, std::chrono::hours(24 * 365));
+}
+
+void MovieExport::startFinish()
+{
+    if (m_encoding)
+        m_encoding->startFinish();
+}
+
+std::optional<bool> MovieExport::finished(QString *error, std::chrono::milliseconds wait)
+{
+    if (!m_encoding)
+        return false;
+    const std::optional<bool> written = m_encoding->written(error, Encoding::Clock::now() + wait);
+    if (written)
+        endEncoding();
+    return written;
 }
 
 void MovieExport::cancel()
 {
+    endEncoding(); // after the frame being encoded, if any
     if (m_encoder)
         m_encoder->cancel();
-    m_sequence.reset();
 }
 
 int MovieExport::secondsLeft() const
 {
-    if (m_done == 0)
+    const int done = framesDone();
+    if (done == 0)
         return -1;
-    const double perFrame = double(m_clock.elapsed()) / 1000.0 / m_done;
-    return int(std::ceil(perFrame * (m_frames.count - m_done)));
+    const double perFrame = double(m_clock.elapsed()) / 1000.0 / done;
+    return int(std::ceil(perFrame * (m_frames.count - done)));
 }
 
 QString movieProgressText(const MovieExport &movie)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace quivrel {
 
@@ -42,7 +43,7 @@ QString reasonOf(int code)
 
 // What is unfinished now, in a form a signal handler can remove: plain paths, and for a folder
 // the count of the files made in it ("0.png" on).
-enum Kind : int { Free = 0, File = 1, Folder = 2 };
+enum Kind : int { Free = 0, File = 1, Folder = 2, Taken = 3 };
 struct Unfinished {
     std::atomic<int> kind{Free};
     std::atomic<int> files{0};
@@ -105,12 +106,8 @@ extern "C" void removeAndEnd(int signal)
     std::raise(signal);
 }
 
-void watchEndings()
+void watchEndingsOnce()
 {
-    static bool watched = false;
-    if (watched)
-        return;
-    watched = true;
     std::atexit(removeUnfinishedOutputs); // a lost display ends the program through exit()
     for (int signal : endingSignals) {
         struct sigaction current {};
@@ -124,8 +121,16 @@ void watchEndings()
     }
 }
 
+// A movie's encoder writes on a thread of its own, beside the window's pictures.
+void watchEndings()
+{
+    static std::once_flag watched;
+    std::call_once(watched, watchEndingsOnce);
+}
+
 // A slot holding `path`, or -1 when all are taken or the path is too long (it is then removed
-// only by the normal ways).
+// only by the normal ways). A slot is taken at once, so that two threads never share one; its
+// path is complete before its kind says what to remove.
 int noteUnfinished(const QByteArray &path, Kind kind)
 {
     watchEndings();
@@ -133,7 +138,8 @@ int noteUnfinished(const QByteArray &path, Kind kind)
         return -1;
     for (int slot = 0; slot < slotCount; ++slot) {
         Unfinished &entry = unfinished[slot];
-        if (entry.kind.load() != Free)
+        int free = Free;
+        if (!entry.kind.compare_exchange_strong(free, Taken))
             continue;
         std::memcpy(entry.path, path.constData(), std::size_t(path.size()) + 1);
         entry.files.store(0);

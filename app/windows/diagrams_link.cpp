@@ -9,6 +9,7 @@
 #include "example_table.h"
 #include "windows/main_window.h"
 #include "windows/motion_control.h"
+#include "drawing/window_style.h"
 
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -58,6 +59,7 @@ void DiagramsLink::open()
     m_openingSteps = {
         [this] {
             m_diagrams = new DiagramsWindow(std::nullopt, &m_main);
+            showFocusWhenActive(m_diagrams); // mostly opened by Ctrl+D
             connect(m_diagrams, &DiagramsWindow::frameChosen, this, &DiagramsLink::showRow);
         },
         [this] {

@@ -15,6 +15,8 @@
 #include "windows/surface_menu.h"
 #include "drawing/window_style.h"
 #include "drawing/zoom_layout.h"
+#include "drawing/zoom_style.h"
+#include "movies/movie_export.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -124,10 +126,35 @@ void MainWindow::buildBottomStrip()
                                Qt::black, Qt::AlignHCenter);
     m_timeLabel = makeFixedLabel(this, names::timeLabel, fromTwips(7860, 5205, 1140, 255), QString(), sansBold,
                                  Qt::black, Qt::AlignLeft);
+    m_speedLabel = makeFixedLabel(this, names::speedLabel, fromTwips(7860, 5460, 1155, 255), QString(), sansBold,
+                                  QColor(128, 0, 0), Qt::AlignLeft);
+    m_speedLabel->hide();
     for (QLabel *label : {m_captionLeft, m_captionRight})
         label->setWordWrap(true);
     m_aboutButton =
         makeButton(this, names::aboutButton, fromTwips(7800, 6120, 1215, 375), tr("&About..."), sansBold);
+}
+
+void MainWindow::showNotice(const QString &text)
+{
+    if (!m_notice) {
+        m_notice = new QLabel(this);
+        m_notice->setObjectName(QLatin1String(names::notice));
+        m_notice->setAlignment(Qt::AlignCenter);
+        m_notice->setTextFormat(Qt::PlainText);
+        setBackground(m_notice, QColor(255, 255, 255));
+        m_notice->setFrameShape(QFrame::Box);
+        m_zoomLayout->exclude(m_notice);
+        m_noticeTimer = new QTimer(this);
+        m_noticeTimer->setSingleShot(true);
+        m_noticeTimer->setInterval(3000);
+        connect(m_noticeTimer, &QTimer::timeout, m_notice, &QWidget::hide);
+    }
+    m_notice->setText(text);
+    placeHints();
+    m_notice->show();
+    m_notice->raise();
+    m_noticeTimer->start();
 }
 
 void MainWindow::buildTimers()
@@ -265,7 +292,14 @@ void MainWindow::stepFrames(int frames)
     if (!canStep() || !m_surface->stepFrames(frames))
         return;
     frameDrawn();
+    drawnByHand();
     tellState();
+}
+
+// Once the user has stepped, Continue runs the motion on from the frame shown, also after a No.
+void MainWindow::drawnByHand()
+{
+    m_motion->steppedByHand(currentExample());
 }
 
 void MainWindow::showFrame(int frame)
@@ -274,6 +308,12 @@ void MainWindow::showFrame(int frame)
         return;
     m_surface->showFrame(frame);
     frameDrawn();
+    drawnByHand();
+    // The drawing says the frame chosen: one event, the description's change, which is the
+    // announcement (the Diagrams window chooses frames at a key's rate).
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
 }
 
 bool MainWindow::zoomFits(double zoom) const
@@ -299,6 +339,23 @@ void MainWindow::setZoom(double zoom)
         return; // taken up on leaving full screen or the state, at the compositor's configure
     setOwnSize(this, m_zoomLayout->sizeAt(zoom));
     layOut(zoom, QPoint());
+    keepOnScreen();
+}
+
+// On X a window grows from its top left: moved so that the whole of it stays on its screen. (A
+// Wayland compositor places windows itself.)
+void MainWindow::keepOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (compositorSizesWindows() || !isVisible() || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - frame.width())));
+    place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft())
+        move(place);
 }
 
 void MainWindow::zoomIn()
@@ -327,6 +384,7 @@ void MainWindow::setFullScreen(bool on)
         return;
     m_fullScreen = on;
     if (on) {
+        m_placeBeforeFullScreen = geometry().topLeft();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
@@ -334,6 +392,7 @@ void MainWindow::setFullScreen(bool on)
             m_fullScreenHint = new QLabel(tr("Press F11 to leave full screen"), this);
             m_fullScreenHint->setObjectName(QStringLiteral("fullScreenHint"));
             m_fullScreenHint->setAlignment(Qt::AlignCenter);
+            m_fullScreenHint->setTextFormat(Qt::PlainText);
             setBackground(m_fullScreenHint, QColor(255, 255, 255));
             m_fullScreenHint->setFrameShape(QFrame::Box);
             m_zoomLayout->exclude(m_fullScreenHint);
@@ -351,6 +410,9 @@ void MainWindow::setFullScreen(bool on)
             return;
         setFixedSize(m_zoomLayout->sizeAt(m_zoom));
         layOut(m_zoom, QPoint());
+        // Where it was, its title bar on the screen. The inside's place: the frame's would be
+        // taken for the inside's, the frame having no size yet.
+        setGeometry(QRect(m_placeBeforeFullScreen, size()));
     }
 }
 
@@ -380,10 +442,28 @@ void MainWindow::fitLayoutToSize()
 {
     const ZoomLayout::Placement placement = m_zoomLayout->fit(size());
     layOut(placement.zoom, placement.offset);
-    if (m_fullScreenHint) {
-        const QSize hint = m_fullScreenHint->sizeHint() + QSize(24, 12);
-        m_fullScreenHint->setGeometry((width() - hint.width()) / 2, 8, hint.width(), hint.height());
-    }
+    placeHints();
+}
+
+// The full-screen hint at the top of the drawing, clear of the buttons; a notice at its foot. Both
+// in letters of the zoom shown, and clicks go through them to the drawing.
+void MainWindow::placeHints()
+{
+    const QRect drawing = m_surface->geometry();
+    const int margin = int(std::lround(8 * m_layoutZoom));
+    const QFont font = uiFont(8.25 * m_layoutZoom, false);
+    auto place = [&](QLabel *label, bool top) {
+        if (!label)
+            return;
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QSize size = label->sizeHint() + QSize(3, 1) * margin;
+        // At the top, below the note on the sources.
+        const int y = top ? drawing.top() + 3 * margin : drawing.bottom() + 1 - margin - size.height();
+        label->setGeometry(drawing.left() + (drawing.width() - size.width()) / 2, y, size.width(), size.height());
+    };
+    place(m_fullScreenHint, true);
+    place(m_notice, false);
 }
 
 // Every widget at `zoom`, and the picture drawn again at the surface's new resolution.
@@ -395,6 +475,8 @@ void MainWindow::layOut(double zoom, QPoint offset)
     m_layoutOffset = offset;
     m_surface->setZoom(zoom);
     m_zoomLayout->apply(zoom, offset);
+    setWindowZoom(this, zoom);
+    placeHints();
     m_surface->prepareSurface(); // the set-up again, if one is shown
     emit zoomChanged();
 }
@@ -412,6 +494,8 @@ Subframe MainWindow::subframeShown() const
 void MainWindow::setSpeed(Speed speed)
 {
     m_surface->setSpeed(int(speed));
+    m_speedLabel->setText(tr("Speed ×%1").arg(speedText(int(speed))));
+    m_speedLabel->setVisible(speed != Speed::Full);
 }
 
 MainWindow::Speed MainWindow::speed() const

@@ -49,6 +49,7 @@ public:
 
     // Frames a tick moves the motion on: 1, 1/2, 1/4 or 1/10.
     enum class Speed { Full = 20, Half = 10, Quarter = 5, Tenth = 2 };
+    // Shown beside the time while it is not x1, so that a slowed motion says why it crawls.
     void setSpeed(Speed speed);
     Speed speed() const;
 
@@ -87,6 +88,9 @@ public:
     double layoutZoom() const { return m_layoutZoom; }
     QPoint layoutOffset() const { return m_layoutOffset; }
 
+    // A short notice over the drawing ("Copied", "Saved to …") that goes by itself.
+    void showNotice(const QString &text);
+
 signals:
     // A new frame is on the surface (a tick, a step or a set-up).
     void frameShown();
@@ -120,6 +124,9 @@ private:
     void frameDrawn();
     void layOut(double zoom, QPoint offset);
     void fitLayoutToSize();
+    void keepOnScreen();
+    void placeHints();
+    void drawnByHand();
 
     UserDialogs &m_dialogs;
     std::array<QPushButton *, exampleCount> m_exampleButtons{};
@@ -132,6 +139,9 @@ private:
     QLabel *m_captionLeft = nullptr;  // bold, under the drawing
     QLabel *m_captionRight = nullptr; // plain, beside it
     QLabel *m_timeLabel = nullptr;
+    QLabel *m_speedLabel = nullptr;
+    QLabel *m_notice = nullptr;  // made when first shown
+    QTimer *m_noticeTimer = nullptr;
     QTimer *m_startupTimer = nullptr;
     QTimer *m_quitTimer = nullptr;
     std::array<QTimer *, exampleCount> m_animationTimers{};
@@ -143,6 +153,7 @@ private:
     double m_layoutZoom = 1.0;      // drawn at: the chosen zoom, or what the screen allows in full screen
     QPoint m_layoutOffset;
     bool m_fullScreen = false;
+    QPoint m_placeBeforeFullScreen; // the inside's top left, where leaving full screen puts it again
     OwnSizeKeeper m_ownSize;
     QLabel *m_fullScreenHint = nullptr;
     static constexpr int ticksPerSecond = 50;

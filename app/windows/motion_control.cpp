@@ -115,6 +115,16 @@ void MotionControl::start(int index)
     emit stateChanged();
 }
 
+void MotionControl::steppedByHand(int index)
+{
+    if (m_continueButton->isEnabled() || !canStep())
+        return;
+    for (int k = 0; k < exampleCount; ++k)
+        m_tags[k] = k == index ? TimerTag::StartedLast : TimerTag::Other;
+    m_continueButton->setEnabled(true);
+    emit stateChanged();
+}
+
 bool MotionControl::canStep() const
 {
     return m_exampleShown && !m_settingUp && !isAnimating();

@@ -49,6 +49,10 @@ public:
     // The set-up's question answered Yes: example `index` becomes the one that runs and resumes.
     void start(int index);
 
+    // A frame of example `index` drawn by hand while nothing runs: Continue runs it on from there,
+    // also when its question was answered No.
+    void steppedByHand(int index);
+
     // An example is on the surface, nothing animates and no set-up is under way: its frames can be
     // stepped through by hand.
     bool canStep() const;

@@ -7,6 +7,8 @@
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "drawing/object_names.h"
+#include "drawing/window_style.h"
+#include "drawing/zoom_style.h"
 #include "pictures/output_file.h"
 
 #include <QComboBox>
@@ -62,17 +64,21 @@ QString withEnding(const QString &path, MovieFormat format)
 }
 } // namespace
 
-MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
+MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory &memory, QWidget *parent)
     : QDialog(parent)
     , m_example(proposal.example)
+    , m_folder(memory.folder.isEmpty() ? QDir::homePath() : memory.folder)
 {
     named(this, names::movieDialog, tr("Export movie"));
     setWindowTitle(tr("Export movie"));
     const int period = exampleTable()[std::size_t(m_example)].periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
-    m_period = named(new QRadioButton(tr("One &period (%1 frames), to loop").arg(period)),
-                     names::moviePeriod, tr("One period"));
+    // Example 4's loop of whole frames holds three periods of 4/3.
+    const bool three = exampleTable()[std::size_t(m_example)].loopPeriods == 3;
+    m_period = named(new QRadioButton((three ? tr("Three &periods (%1 frames), to loop")
+                                             : tr("One &period (%1 frames), to loop")).arg(period)),
+                     names::moviePeriod, three ? tr("Three periods") : tr("One period"));
     m_range = named(new QRadioButton(tr("F&rames")), names::movieRange, tr("Frames"));
     m_period->setChecked(true);
     m_first = named(new QSpinBox, names::movieFirstFrame, tr("First frame"));
@@ -97,16 +103,20 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
     for (int k = 1; k <= 4; ++k)
         m_scale->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     m_scale->setCurrentIndex(m_scale->findData(proposal.zoom));
+    if (memory.chosen && m_scale->findData(memory.scale) >= 0)
+        m_scale->setCurrentIndex(m_scale->findData(memory.scale));
 
     m_speed = named(new QComboBox, names::movieSpeed, tr("Speed"));
     for (int step : {20, 10, 5, 2})
         m_speed->addItem(QStringLiteral("\u00d7%1").arg(speedText(step)), step);
-    m_speed->setCurrentIndex(std::max(0, m_speed->findData(proposal.step)));
+    m_speed->setCurrentIndex(std::max(0, m_speed->findData(memory.chosen ? memory.step : proposal.step)));
 
     m_format = named(new QComboBox, names::movieFormat, tr("Format"));
     m_format->addItem(tr("Animated GIF"), int(MovieFormat::Gif));
     m_format->addItem(tr("Animated WebP"), int(MovieFormat::WebP));
     m_format->addItem(tr("PNG files, one a frame, in a folder"), int(MovieFormat::PngSeries));
+    if (memory.chosen)
+        m_format->setCurrentIndex(std::max(0, m_format->findData(int(memory.format))));
 
     m_path = named(new QLineEdit, names::moviePath, tr("Save to"));
     m_path->setMinimumWidth(320);
@@ -129,17 +139,21 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
             form->addRow(label, field);
     };
     addRow(tr("S&cale:"), m_scale);
-    addRow(tr("S&peed:"), m_speed);
+    addRow(tr("Spee&d:"), m_speed);
     addRow(tr("F&ormat:"), m_format);
     addRow(tr("&Save to:"), m_path, where);
     form->addRow(QString(), m_summary);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
+    auto *buttons = new QDialogButtonBox;
     QPushButton *exportButton = buttons->addButton(tr("&Export"), QDialogButtonBox::AcceptRole);
-    exportButton->setDefault(true);
+    QPushButton *cancelButton = buttons->addButton(QDialogButtonBox::Cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Only once the buttons are in the dialog does it honour its default: Enter exports.
+    exportButton->setDefault(true);
+    setTabOrder(browse, exportButton);
+    setTabOrder(exportButton, cancelButton);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &MovieDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &MovieDialog::reject);
@@ -160,11 +174,16 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, QWidget *parent)
         proposePath();
         updateSummary();
     });
-    connect(m_speed, &QComboBox::currentIndexChanged, this, &MovieDialog::updateSummary);
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
+        proposePath();
+        updateSummary();
+    });
+    connect(m_scale, &QComboBox::currentIndexChanged, this, &MovieDialog::proposePath);
     connect(m_format, &QComboBox::currentIndexChanged, this, &MovieDialog::proposePath);
     m_last->setMinimum(m_first->value());
     proposePath();
-    updateSummary();
+    updateSummary();    applyZoom(this, zoomOf(parent));
+    showFocusWhenActive(this); // mostly opened by Ctrl+E
 }
 
 MovieFormat MovieDialog::format() const
@@ -190,11 +209,20 @@ void MovieDialog::proposePath()
 {
     const QString path = m_path->text();
     if (path.isEmpty() || path == m_proposedPath) {
-        m_proposedPath = QDir::home().filePath(proposedMovieName(choice().frames, wholePeriod(), format()));
+        m_proposedPath = QDir(m_folder).filePath(proposedMovieName(choice().frames, wholePeriod(), format()));
         m_path->setText(m_proposedPath);
     } else {
         m_path->setText(withEnding(path, format()));
     }
+}
+
+MovieDialogMemory MovieDialog::memory() const
+{
+    const MovieChoice chosen = choice();
+    const QFileInfo path(chosen.path);
+    // A PNG series is a folder of its own: the next movie goes beside it.
+    const QString folder = path.absolutePath();
+    return {true, chosen.frames.scale, chosen.frames.step, chosen.format, folder};
 }
 
 void MovieDialog::updateSummary()

@@ -25,14 +25,26 @@ struct MovieProposal {
     double zoom = 1.0;
 };
 
+// What the dialog chose last, kept for the rest of the run (nothing is kept between runs).
+struct MovieDialogMemory {
+    bool chosen = false; // false until a movie has been exported
+    double scale = 1.0;
+    int step = 20;
+    MovieFormat format = MovieFormat::Gif;
+    QString folder;      // where the last file went; empty: the home folder
+};
+
 // The choices of a movie: one period or a range of frames, the scale, the speed, the format and
 // where it goes. Accepting asks before replacing what is at the path.
 class MovieDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit MovieDialog(const MovieProposal &proposal, QWidget *parent = nullptr);
+    explicit MovieDialog(const MovieProposal &proposal, const MovieDialogMemory &memory = {},
+                         QWidget *parent = nullptr);
 
     MovieChoice choice() const;
+    // The choices made, for the next movie of the run.
+    MovieDialogMemory memory() const;
 
     void accept() override;
 
@@ -45,6 +57,7 @@ private:
     bool wholePeriod() const;
 
     int m_example;
+    QString m_folder;
     QRadioButton *m_period = nullptr;
     QRadioButton *m_range = nullptr;
     QSpinBox *m_first = nullptr;

@@ -11,24 +11,28 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <functional>
+
 namespace quivrel {
 
+class MainWindow;
 class UserDialogs;
 
 // A movie made while the window goes on: a slice of frames at each turn of the event loop, short
-// enough that no tick of the animation waits long, and a progress dialog with the frames done and
+// enough that no tick of the animation waits long, encoded on a thread of its own, and a progress dialog with the frames done and
 // the time left. Cancel drops the movie and leaves nothing at its path; a failure is told in a
 // warning box.
 class MovieProgress : public QObject {
     Q_OBJECT
 public:
-    MovieProgress(QWidget &window, UserDialogs &boxes);
+    MovieProgress(MainWindow &window, UserDialogs &boxes);
     ~MovieProgress() override;
 
-    // Begins the movie; false (and a warning) when it cannot begin.
+    // Shows the dialog and begins the movie at the next turn of the event loop (just after the next
+    // tick while the motion runs); a failure to begin is told in a warning box.
     bool start(const MovieChoice &choice);
     QProgressDialog *dialog() const { return m_dialog; }
-    // Drops the movie, as the dialog's Cancel does.
+    // Drops the movie, as the dialog's Cancel does, until it is being put in place.
     void cancel();
 
 signals:
@@ -37,13 +41,21 @@ signals:
 
 private:
     void nextSlice();
+    void scheduleSlice();
+    // Runs `step` at the next turn of the event loop: while the motion runs, just after its next
+    // tick (the set-up of a large movie, or its first frame, takes about a tick's time).
+    void afterNextTick(std::function<void()> step);
+    void runStepAfterTick();
     void end(bool written, const QString &error = QString());
 
-    QWidget &m_window;
+    MainWindow &m_window;
     UserDialogs &m_dialogs;
     MovieExport m_export;
     QPointer<QProgressDialog> m_dialog;
     QTimer m_slices;
+    std::function<void()> m_afterTick;
+    bool m_ended = false;
+    bool m_finishing = false; // every frame encoded, the movie being put in place
 };
 
 } // namespace quivrel

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -35,17 +36,29 @@ bool QtUserDialogs::ask(QWidget *parent, const QString &title, const QString &qu
 
 QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
 {
+    const QString folder = m_movie.folder.isEmpty() ? QDir::homePath() : m_movie.folder;
+    // The name carries the scale of a PNG when it is not x1; an SVG has none.
+    const double proposedScale = m_pictureScale > 0.0 ? m_pictureScale : zoom;
+    QString name = QFileInfo(proposedName).completeBaseName();
+    if (m_pictureSvg)
+        name += QStringLiteral(".svg");
+    else
+        name += (proposedScale != 1.0 ? QStringLiteral("-x%1").arg(proposedScale) : QString()) + QStringLiteral(".png");
     // Qt's own file dialog, so that the scale of a PNG can be chosen in it.
-    QFileDialog dialog(parent, Texts::tr("Save picture"), QDir::home().filePath(proposedName));
+    QFileDialog dialog(parent, Texts::tr("Save picture"), QDir(folder).filePath(name));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({Texts::tr("PNG image (*.png)"), Texts::tr("SVG drawing (*.svg)")});
+    const QString png = Texts::tr("PNG image (*.png)");
+    const QString svg = Texts::tr("SVG drawing (*.svg)");
+    dialog.setNameFilters({png, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     auto *scales = new QComboBox(&dialog);
     scales->setAccessibleName(Texts::tr("Scale of a PNG"));
     scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(zoom), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
+    if (m_pictureScale > 0.0 && scales->findData(m_pictureScale) > 0)
+        scales->setCurrentIndex(scales->findData(m_pictureScale));
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
         auto *label = new QLabel(Texts::tr("S&cale:"), &dialog);
@@ -53,22 +66,33 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
         grid->addWidget(label, row, 0);
         grid->addWidget(scales, row, 1);
     }
-    QObject::connect(&dialog, &QFileDialog::filterSelected, scales, [&dialog, scales](const QString &filter) {
+    auto takeFilter = [&dialog, scales](const QString &filter) {
         scales->setEnabled(filter.contains(QLatin1String("png")));
         dialog.setDefaultSuffix(filter.contains(QLatin1String("png")) ? QStringLiteral("png") : QStringLiteral("svg"));
-    });
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, scales, takeFilter);
+    if (m_pictureSvg) {
+        dialog.selectNameFilter(svg);
+        takeFilter(svg);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    const QString path = dialog.selectedFiles().first();
     *scale = scales->currentData().toDouble();
-    return dialog.selectedFiles().first();
+    // "As shown" stays "as shown" at another zoom; a scale chosen stays chosen.
+    m_pictureScale = scales->currentIndex() == 0 ? 0.0 : *scale;
+    m_pictureSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    m_movie.folder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 bool QtUserDialogs::askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice)
 {
-    MovieDialog dialog(proposal, parent);
+    MovieDialog dialog(proposal, m_movie, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *choice = dialog.choice();
+    m_movie = dialog.memory();
     return true;
 }
 

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "dialogs/user_dialogs.h"
+#include "windows/movie_dialog.h"
+
+#include <QString>
 
 namespace quivrel {
 
-// The real dialogs.
+// The real dialogs. The Save dialogs remember their folder and choices for the run, not beyond.
 class QtUserDialogs : public UserDialogs {
 public:
     void inform(QWidget *parent, const QString &title, const QString &text) override;
@@ -16,6 +19,11 @@ public:
     QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale) override;
     bool askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
+
+private:
+    MovieDialogMemory m_movie;      // its folder is the picture's too: the last one saved into
+    double m_pictureScale = 0.0;    // the scale of the last PNG; 0: the zoom shown
+    bool m_pictureSvg = false;      // the last picture was an SVG drawing
 };
 
 } // namespace quivrel

@@ -43,7 +43,7 @@ ReadmeWindow::ReadmeWindow(QWidget *parent)
     // The editor would make every carriage return a paragraph of its own.
     view->setPlainText(QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    addOkButton(names::readmeOkButton, tr("Ok"), fromTwips(3120, 5985, 1455, 375), tr("Closes the read-me text"));
+    addOkButton(names::readmeOkButton, tr("Ok"), fromTwips(3120, 5985, 1455, 375), tr("Closes the read-me text"));    showFocusWhenActive(this); // mostly opened from the keyboard: Enter on the title screen, Quit
 }
 
 QString ReadmeWindow::composeText()

@@ -14,10 +14,12 @@
 #include "windows/movie_dialog.h"
 #include "windows/movie_progress.h"
 #include "drawing/scale_overlay.h"
+#include "drawing/zoom_style.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -87,28 +89,35 @@ void SurfaceMenu::buildStepping()
     } steps[] = {
         {QT_TR_NOOP("&Next frame"), Qt::Key_Right, 1},
         {QT_TR_NOOP("&Previous frame"), Qt::Key_Left, -1},
-        {QT_TR_NOOP("Ten frames &forward"), Qt::Key_PageDown, 10},
+        {QT_TR_NOOP("Ten frames for&ward"), Qt::Key_PageDown, 10},
         {QT_TR_NOOP("Ten frames &back"), Qt::Key_PageUp, -10},
     };
     for (const auto &step : steps) {
         QAction *action = addCommand(tr(step.text), QKeySequence(step.key));
         const int frames = step.frames;
+        action->setData(frames);
         connect(action, &QAction::triggered, &m_window, [this, frames] { m_window.stepFrames(frames); });
         m_stepActions << action;
     }
     // Only while stepping is possible do the arrows step; otherwise they move the focus as before.
     connect(&m_window.motion(), &MotionControl::stateChanged, this, &SurfaceMenu::updateStepping);
+    // Back is possible only after frame 0: a step can change that, a tick cannot.
+    connect(&m_window, &MainWindow::frameShown, this, [this] {
+        if (!m_window.motion().isAnimating())
+            updateStepping();
+    });
     updateStepping();
 }
 
 void SurfaceMenu::updateStepping()
 {
     const bool possible = m_window.canStep();
+    const bool back = possible && m_window.subframeShown() > 0;
     for (QAction *action : std::as_const(m_stepActions))
-        action->setEnabled(possible);
-    // A picture, a movie and the diagrams need an example on the surface.
+        action->setEnabled(action->data().toInt() < 0 ? back : possible);
+    // A picture, a movie and the diagrams need an example on the surface; one movie at a time.
     for (QAction *action : std::as_const(m_exampleActions))
-        action->setEnabled(m_window.currentExample() >= 0);
+        action->setEnabled(m_window.currentExample() >= 0 && (action != m_movieAction || !m_movie));
 }
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
@@ -118,14 +127,18 @@ PictureRequest SurfaceMenu::pictureShown(double scale) const
 
 void SurfaceMenu::buildPictures()
 {
-    QAction *save = addCommand(tr("Save &picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction *save = addCommand(tr("Sa&ve picture\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction *copy = addCommand(tr("&Copy picture"), QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction *movie = addCommand(tr("Export &movie\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E));
     m_exampleActions = {save, copy, movie};
+    m_movieAction = movie;
     connect(movie, &QAction::triggered, this, &SurfaceMenu::exportMovie);
     connect(save, &QAction::triggered, this, &SurfaceMenu::savePicture);
     connect(copy, &QAction::triggered, this, [this] {
+        if (m_window.currentExample() < 0)
+            return;
         QGuiApplication::clipboard()->setImage(renderPicture(pictureShown(m_window.layoutZoom())));
+        m_window.showNotice(tr("Copied"));
     });
     updateStepping();
 }
@@ -151,8 +164,10 @@ void SurfaceMenu::savePicture()
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
-        if (writeFile(path, contents, true, &error) == WriteResult::Written)
+        if (writeFile(path, contents, true, &error) == WriteResult::Written) {
+            m_window.showNotice(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
             return;
+        }
     }
     m_window.dialogs().warn(&m_window, tr("Save picture"), error);
 }
@@ -173,7 +188,15 @@ void SurfaceMenu::exportMovie()
         return;
     // Drawn on a surface of its own: the window's picture and its motion go on meanwhile.
     m_movie = new MovieProgress(m_window, m_window.dialogs());
-    connect(m_movie, &MovieProgress::finished, m_movie, &QObject::deleteLater);
+    const QString path = choice.path;
+    connect(m_movie, &MovieProgress::finished, this, [this, path](bool written) {
+        m_movie->deleteLater();
+        m_movie = nullptr;
+        updateStepping();
+        if (written)
+            m_window.showNotice(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    });
+    updateStepping();
     m_movie->start(choice);
 }
 
@@ -234,12 +257,12 @@ void SurfaceMenu::buildZoom()
         return action;
     };
     // Ctrl+Plus arrives as Ctrl+= on many keyboards.
-    connect(add(tr("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
-            &QAction::triggered, &m_window, &MainWindow::zoomIn);
-    connect(add(tr("Zoom &out"), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
-            &QAction::triggered, &m_window, &MainWindow::zoomOut);
-    connect(add(tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}), &QAction::triggered,
-            &m_window, [this] { m_window.setZoom(1.0); });
+    m_zoomIn = add(tr("Zoom &in"), {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(m_zoomIn, &QAction::triggered, &m_window, &MainWindow::zoomIn);
+    m_zoomOut = add(tr("Zoom &out"), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(m_zoomOut, &QAction::triggered, &m_window, &MainWindow::zoomOut);
+    m_actualSize = add(tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(m_actualSize, &QAction::triggered, &m_window, [this] { m_window.setZoom(1.0); });
     zoomMenu->addSeparator();
     m_zooms = new QActionGroup(this);
     for (double zoom : MainWindow::zoomSteps) {
@@ -262,11 +285,19 @@ void SurfaceMenu::buildZoom()
 
 void SurfaceMenu::updateZooms()
 {
+    bool larger = false;
     for (QAction *action : m_zooms->actions()) {
         const double zoom = action->data().toDouble();
-        action->setEnabled(m_window.zoomFits(zoom));
+        const bool fits = m_window.zoomFits(zoom);
+        action->setEnabled(fits);
         action->setChecked(zoom == m_window.zoom());
+        larger = larger || (fits && zoom > m_window.zoom());
     }
+    m_zoomIn->setEnabled(larger);
+    m_zoomOut->setEnabled(m_window.zoom() > MainWindow::zoomSteps.front());
+    m_actualSize->setEnabled(m_window.zoom() != 1.0);
+    // The menu at the zoom shown, as the rest of the window.
+    applyZoom(m_menu, m_window.layoutZoom());
 }
 
 void SurfaceMenu::showScale(bool shown)

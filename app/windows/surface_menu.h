@@ -64,6 +64,10 @@ private:
     QActionGroup *m_speeds = nullptr;
     QActionGroup *m_zooms = nullptr;
     QAction *m_fullScreen = nullptr;
+    QAction *m_zoomIn = nullptr;
+    QAction *m_zoomOut = nullptr;
+    QAction *m_actualSize = nullptr;
+    QAction *m_movieAction = nullptr;
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
     QPointer<MovieProgress> m_movie;
     DiagramsLink *m_diagrams = nullptr;

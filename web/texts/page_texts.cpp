@@ -56,6 +56,7 @@ const Role mainRoles[] = {
     {"captionLeft", names::captionLeft},
     {"captionRight", names::captionRight},
     {"timeLabel", names::timeLabel},
+    {"speedLabel", names::speedLabel},
     {"sourcesNote", names::sourcesNote},
     {"initialStroke", names::initialStroke},
     {"initialLegend", names::initialLegend},
