@@ -117,6 +117,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
+  bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
   cmake/distributed_files.cmake
