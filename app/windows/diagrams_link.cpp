@@ -152,8 +152,10 @@ bool DiagramsLink::eventFilter(QObject *watched, QEvent *event)
 {
     // It goes with the main window when the program hides it (for the read-me's last look after
     // Quit), not when the window system minimises it.
-    if (m_diagrams && watched == m_diagrams->windowHandle()) {
-        if (event->type() == QEvent::Expose && m_diagrams->windowHandle()->isExposed())
+    // The only window system window watched is the Diagrams window's (watchExposure); it may be
+    // on its way out, so it is not reached through m_diagrams.
+    if (watched->isWindowType()) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
             follow();
         return false;
     }
