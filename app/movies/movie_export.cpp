@@ -414,7 +414,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
@@ -509,10 +509,8 @@ int MovieExport::secondsLeft() const
 
 QString movieProgressText(const MovieExport &movie)
 {
-    // The frames done also choose the plural form of a translation.
-    const QString done = MovieExport::tr("%1 of %2 frames", nullptr, movie.framesDone())
-                             .arg(movie.framesDone())
-                             .arg(movie.frameCount());
+    // The frame count chooses the plural form ("1 of 1 frame").
+    const QString done = MovieExport::tr("%1 of %n frames", nullptr, movie.frameCount()).arg(movie.framesDone());
     const int left = movie.secondsLeft();
     return left < 0 ? done : done + MovieExport::tr(", about %1 s left").arg(left);
 }
