@@ -114,8 +114,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/always_yes.h
   bench/bench_cadence.cpp
   bench/bench_diagrams.cpp
+  bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
+  bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
   cmake/distributed_files.cmake
@@ -239,6 +241,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp
   tests/test_laws.cpp
