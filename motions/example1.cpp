@@ -142,6 +142,7 @@ const ExampleDescription example1 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string falling onto a point-mass obstacle, at first at U = 1/3"),
     .baseline = 170.0,
     .parameter = 1.0 / 3.0,
+    .parameterRange = {0.05, 0.95, false},
     .obstacle = postObstacle,
     .obstacleHeight = pointHeight,
     .initialPosition = atRest,

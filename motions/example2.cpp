@@ -158,6 +158,7 @@ const ExampleDescription example2 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string rebounding on the line U = −0.4"),
     .baseline = 170.0,
     .parameter = 0.4,
+    .parameterRange = {0.05, 0.95, false},
     .obstacle = lineObstacle,
     .obstacleHeight = lineHeight,
     .initialPosition = example2InitialPosition,

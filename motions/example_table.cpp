@@ -9,6 +9,7 @@
 #include "example3.h"
 #include "example4.h"
 
+#include <cmath>
 #include <limits>
 
 namespace quivrel {
@@ -17,6 +18,12 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
 {
     static const std::array<ExampleDescription, exampleCount> table{example1, example2, example3, example4};
     return table;
+}
+
+bool ObstacleRange::holds(double value) const
+{
+    const double size = std::fabs(value);
+    return size >= smallest && size <= largest && (eitherSign || value >= 0.0);
 }
 
 float frameTime(const ExampleDescription &example, double frame)

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The laws for other obstacles than the captions' own: over the range the example table gives,
+// each law still describes a string held at its ends, never through the obstacle, starting from
+// the captioned position, with constant energy; outside it the value is refused.
+#include "diagram_data.h"
+#include "example_table.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace quivrel;
+
+namespace {
+ExampleDescription exampleWith(int number, double value)
+{
+    ExampleDescription example = exampleTable()[std::size_t(number - 1)];
+    example.parameter = value;
+    return example;
+}
+} // namespace
+
+class TestObstacleValues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lawHolds_data();
+    void lawHolds();
+    void outsideRefused_data();
+    void outsideRefused();
+};
+
+void TestObstacleValues::lawHolds_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    for (double H : {0.05, 0.1, 0.6, 0.95})
+        QTest::addRow("example 1, H = %g", H) << 1 << H;
+    for (double H : {0.05, 0.2, 0.3, 0.95})
+        QTest::addRow("example 2, H = %g", H) << 2 << H;
+    for (double L : {0.01, -0.01, 0.1, 0.166, -0.166})
+        QTest::addRow("example 3, L = %g", L) << 3 << L;
+}
+
+// On a grid of 0.0025 in X and in t over four time units, in double precision.
+void TestObstacleValues::lawHolds()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    const ExampleDescription &own = exampleTable()[std::size_t(number - 1)];
+    QVERIFY(own.parameterRange.holds(value));
+    const ExampleDescription example = exampleWith(number, value);
+
+    constexpr int steps = 400;
+    double deepest = 0.0;
+    double endsMoved = 0.0;
+    double startMoved = 0.0;
+    for (int k = 0; k <= 4 * steps; ++k) {
+        const double T = double(k) / steps;
+        endsMoved = std::max({endsMoved, std::fabs(example.exact(-0.5, T, value).U),
+                              std::fabs(example.exact(0.5, T, value).U)});
+        for (int i = 0; i <= steps; ++i) {
+            const double X = -0.5 + double(i) / steps;
+            const double U = example.exact(X, T, value).U;
+            const double obstacle = example.exactObstacle(X, value).U;
+            if (!std::isnan(obstacle))
+                deepest = std::min(deepest, U - obstacle);
+            if (k == 0)
+                startMoved = std::max(startMoved, std::fabs(U - own.exact(X, 0.0, own.parameter).U));
+        }
+    }
+    QVERIFY2(endsMoved < 1e-12, qPrintable(QString::number(endsMoved)));
+    QVERIFY2(deepest >= -1e-12, qPrintable(QString::number(deepest)));
+    QVERIFY2(startMoved < 1e-12, qPrintable(QString::number(startMoved)));
+
+    const double initial = energyAt(example, 0.0);
+    double drift = 0.0;
+    for (int k = 1; k <= 40; ++k)
+        drift = std::max(drift, std::fabs(energyAt(example, 0.1 * k + 0.0037) - initial));
+    QVERIFY2(drift < 1e-5, qPrintable(QString::number(drift)));
+}
+
+void TestObstacleValues::outsideRefused_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    QTest::addRow("example 1, H = 0.04") << 1 << 0.04;
+    QTest::addRow("example 1, H = 0.96") << 1 << 0.96;
+    QTest::addRow("example 1, H = -0.3") << 1 << -0.3;
+    QTest::addRow("example 2, H = 0.951") << 2 << 0.951;
+    QTest::addRow("example 2, H = -0.4") << 2 << -0.4;
+    QTest::addRow("example 3, L = 0") << 3 << 0.0;
+    QTest::addRow("example 3, L = 0.009") << 3 << 0.009;
+    QTest::addRow("example 3, L = -0.167") << 3 << -0.167;
+    QTest::addRow("example 4, 0") << 4 << 0.0;
+    QTest::addRow("example 1, NaN") << 1 << std::nan("");
+}
+
+void TestObstacleValues::outsideRefused()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    QVERIFY(!exampleTable()[std::size_t(number - 1)].parameterRange.holds(value));
+}
+
+QTEST_APPLESS_MAIN(TestObstacleValues)
+#include "test_obstacle_values.moc"
