@@ -20,6 +20,14 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
     return table;
 }
 
+ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter)
+{
+    ExampleDescription example = exampleTable()[std::size_t(index)];
+    if (parameter)
+        example.parameter = *parameter;
+    return example;
+}
+
 bool ObstacleRange::holds(double value) const
 {
     const double size = std::fabs(value);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quivrel {
 
@@ -15,6 +16,9 @@ inline constexpr int exampleCount = 4;
 
 // The four examples, in the order of their buttons.
 const std::array<ExampleDescription, exampleCount> &exampleTable();
+
+// The example with its obstacle at `parameter`, a value its range holds, or at its own if none.
+ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter);
 
 // A moment of a motion can also stand between two frames (slow motion). It is counted in
 // twentieths of a frame from frame 0, so that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a

@@ -159,7 +159,7 @@ void TestExportCommand::commandLines()
         const int example = arguments[1].toInt() - 1;
         const int frame = arguments[3].toInt();
         const double scale = arguments.contains(QStringLiteral("--scale")) ? 2.5 : 1.0;
-        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframesPerFrame, scale, false}));
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframesPerFrame, scale, false, {}}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -272,7 +272,7 @@ void TestExportCommand::movieCommandLines()
     }
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
     QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
-    const MovieFrames movie{example, start, count, step, scale};
+    const MovieFrames movie{example, start, count, step, scale, {}};
     const QString difference = differenceFromPictures(movieFrames(path), movie, output.endsWith(QLatin1String(".gif")));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -570,7 +570,7 @@ void TestExportCommand::racingExportsReplaceNothing()
     }
     QCOMPARE(written, 1);
     QCOMPARE(entriesOf(folder.path()), QStringList{"a.png"});
-    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({0, frame * subframesPerFrame, 1.0, false}));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({0, frame * subframesPerFrame, 1.0, false, {}}));
 }
 
 void TestExportCommand::platformIgnored_data()

@@ -87,7 +87,7 @@ void TestPictures::pictureEqualsTheWindow()
     if (scale)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale});
+    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale, {}});
     QCOMPARE(made.size(), shown.size());
     QCOMPARE(made, shown);
 }
@@ -152,11 +152,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, false}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, false, {}}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false, {}}));
     }
     QCOMPARE(entries(), QStringList{name}); // no temporary left
 }
@@ -173,9 +173,13 @@ void TestPictures::svgHoldsTheLawsPoints_data()
 {
     QTest::addColumn<int>("example");
     QTest::addColumn<int>("frame");
-    QTest::addRow("example 1, frame 70") << 0 << 70;
-    QTest::addRow("example 3, frame 13") << 2 << 13;
-    QTest::addRow("example 4, frame 399") << 3 << 399;
+    QTest::addColumn<std::optional<double>>("value");
+    QTest::addRow("example 1, frame 70") << 0 << 70 << std::optional<double>();
+    QTest::addRow("example 3, frame 13") << 2 << 13 << std::optional<double>();
+    QTest::addRow("example 4, frame 399") << 3 << 399 << std::optional<double>();
+    QTest::addRow("example 1 at H = 0.6, frame 70") << 0 << 70 << std::optional<double>(0.6);
+    QTest::addRow("example 2 at H = 0.3, frame 600") << 1 << 600 << std::optional<double>(0.3);
+    QTest::addRow("example 3 at L = 0.1, frame 13") << 2 << 13 << std::optional<double>(0.1);
 }
 
 // The polylines of the obstacle, the initial position and the frame, in user units, are the laws'
@@ -184,8 +188,9 @@ void TestPictures::svgHoldsTheLawsPoints()
 {
     QFETCH(int, example);
     QFETCH(int, frame);
-    const ExampleDescription &e = exampleTable()[example];
-    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false}));
+    QFETCH(std::optional<double>, value);
+    const ExampleDescription e = exampleWithObstacle(example, value);
+    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false, value}));
     QList<QList<QPointF>> polylines;
     QStringList texts;
     while (!svg.atEnd()) {
@@ -314,7 +319,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     main->stepFrames(3);
     QCOMPARE(int(main->frameCounter()), stopped + 3);
     QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, main->subframeShown(), 1.0, false}));
+             renderPicture({0, main->subframeShown(), 1.0, false, {}}));
     QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
     QVERIFY(progress && progress->value() > 0);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);

@@ -318,7 +318,7 @@ int runExport(const QStringList &arguments)
                                   .arg(path));
     }
 
-    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, false};
+    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, false, {}};
     const QByteArray contents =
         *chosen == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
     QString error;

@@ -63,12 +63,12 @@ QString suffixOf(MovieFormat format)
 MovieFrames periodMovie(int example, int step, double scale)
 {
     const int period = exampleTable()[std::size_t(example)].periodFrames;
-    return {example, 0, period * subframesPerFrame / step, step, scale};
+    return {example, 0, period * subframesPerFrame / step, step, scale, {}};
 }
 
 MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
 {
-    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale};
+    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale, {}};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
@@ -414,7 +414,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.obstacle);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
