@@ -155,6 +155,8 @@ const ExampleDescription example1 = {
     .exact = example1Exact,
     .kinks = example1Kinks,
     .exactObstacle = post,
+    .returnBase = 1,
+    .returnRatio = [](double H) { return (3.0 - H) / 2.0; },
 };
 
 } // namespace quivrel

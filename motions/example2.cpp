@@ -171,6 +171,8 @@ const ExampleDescription example2 = {
     .exact = example2Exact,
     .kinks = example2Kinks,
     .exactObstacle = line,
+    .returnBase = 2,
+    .returnRatio = [](double H) { return 1.0 + H; },
 };
 
 } // namespace quivrel

@@ -76,6 +76,12 @@ struct ExampleDescription {
     // Periods of the motion in periodFrames: 3 for example 4, whose period 4/3 is no whole number
     // of frames, so that its shortest loop of whole frames (400) holds three.
     int loopPeriods = 1;
+
+    // Where the period changes with the obstacle: the motion is its initial one again after the
+    // least common multiple of returnBase and returnRatio(parameter) time units, which exists only
+    // when the ratio is rational. Without returnRatio, periodFrames holds for every value.
+    int returnBase = 0;
+    double (*returnRatio)(double parameter) = nullptr;
 };
 
 } // namespace quivrel

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace quivrel {
 
@@ -26,6 +27,26 @@ ExampleDescription exampleWithObstacle(int index, std::optional<double> paramete
     if (parameter)
         example.parameter = *parameter;
     return example;
+}
+
+std::optional<int> returnFrames(const ExampleDescription &example)
+{
+    if (!example.returnRatio)
+        return example.periodFrames;
+    // The ratio is at least 1 in every example, so its numerator is at least its denominator and
+    // no denominator past the longest time can give a time within it.
+    const double ratio = example.returnRatio(example.parameter);
+    for (int q = 1; q <= longestReturnTime; ++q) {
+        const double p = std::round(ratio * q);
+        if (std::fabs(ratio - p / q) > 1e-9)
+            continue;
+        // lcm(base, p / q) with p / q in lowest terms (q is the smallest) is lcm(base, p) / gcd(1, q).
+        const long long time = std::lcm<long long>(example.returnBase, (long long)p);
+        if (time > longestReturnTime)
+            return std::nullopt;
+        return int(time) * example.timeDivisor;
+    }
+    return std::nullopt;
 }
 
 bool ObstacleRange::holds(double value) const

@@ -20,6 +20,14 @@ const std::array<ExampleDescription, exampleCount> &exampleTable();
 // The example with its obstacle at `parameter`, a value its range holds, or at its own if none.
 ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter);
 
+// The longest return time told: frames are 16-bit, and 300 time units stay below 32768 frames.
+inline constexpr int longestReturnTime = 300;
+
+// The number of frames after which the motion is its initial one again, at the example's parameter
+// in force: the ratio is taken as the fraction of smallest denominator within 1e-9. None when that
+// is past longestReturnTime (an almost-periodic motion, as far as anyone watches).
+std::optional<int> returnFrames(const ExampleDescription &example);
+
 // A moment of a motion can also stand between two frames (slow motion). It is counted in
 // twentieths of a frame from frame 0, so that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a
 // tick) adds a whole number and a slowed motion meets every whole frame exactly.

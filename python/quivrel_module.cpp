@@ -169,7 +169,7 @@ double returnTime(int number)
     return double(example.periodFrames) / example.timeDivisor / example.loopPeriods;
 }
 
-int returnFrames(int number)
+int ownReturnFrames(int number)
 {
     return exampleWith(number, std::nullopt).periodFrames;
 }
@@ -300,7 +300,7 @@ of H the motion returns only when H is rational, after a time that grows with it
 and never when it is not; that time is not computed here. return_frames() gives the loop of
 whole frames.)");
 
-    module.def("return_frames", &returnFrames, py::arg("example"),
+    module.def("return_frames", &ownReturnFrames, py::arg("example"),
                R"(The frames in the shortest loop of whole frames: frame n + return_frames has the shape of
 frame n. 400, 1400, 40 and 400 (example 4: three periods of 4/3).)");
 

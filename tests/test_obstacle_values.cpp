@@ -32,6 +32,8 @@ private slots:
     void lawHolds();
     void outsideRefused_data();
     void outsideRefused();
+    void returnTime_data();
+    void returnTime();
 };
 
 void TestObstacleValues::lawHolds_data()
@@ -105,6 +107,36 @@ void TestObstacleValues::outsideRefused()
     QFETCH(int, number);
     QFETCH(double, value);
     QVERIFY(!exampleTable()[std::size_t(number - 1)].parameterRange.holds(value));
+}
+
+void TestObstacleValues::returnTime_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("frames"); // -1: not within t = 300
+    QTest::addRow("example 1, own H") << 1 << 1.0 / 3.0 << 400;
+    QTest::addRow("example 1, H = 0.6") << 1 << 0.6 << 600;
+    QTest::addRow("example 1, H = 0.1") << 1 << 0.1 << 2900;
+    QTest::addRow("example 1, H = 1/sqrt(2)") << 1 << std::sqrt(0.5) << -1;
+    QTest::addRow("example 2, own H") << 2 << 0.4 << 1400;
+    QTest::addRow("example 2, H = 0.2") << 2 << 0.2 << 600;
+    QTest::addRow("example 2, H = 0.3") << 2 << 0.3 << 2600;
+    QTest::addRow("example 2, H = 0.5") << 2 << 0.5 << 600;
+    QTest::addRow("example 2, H = 0.6") << 2 << 0.6 << 800;
+    QTest::addRow("example 2, H = 0.9") << 2 << 0.9 << 3800;
+    QTest::addRow("example 2, H = 0.37") << 2 << 0.37 << 27400;
+    QTest::addRow("example 2, H = 0.73") << 2 << 0.73 << -1;
+    QTest::addRow("example 2, H = sqrt(2) - 1") << 2 << std::sqrt(2.0) - 1.0 << -1;
+    QTest::addRow("example 3, L = 0.1") << 3 << 0.1 << 40;
+    QTest::addRow("example 4") << 4 << 0.0 << 400;
+}
+
+void TestObstacleValues::returnTime()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    QFETCH(int, frames);
+    QCOMPARE(returnFrames(exampleWith(number, value)).value_or(-1), frames);
 }
 
 QTEST_APPLESS_MAIN(TestObstacleValues)

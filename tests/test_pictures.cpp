@@ -43,6 +43,8 @@ private slots:
     void copyPicture();
     void svgHoldsTheLawsPoints_data();
     void svgHoldsTheLawsPoints();
+    void returnsToItsStart_data();
+    void returnsToItsStart();
     void exportMovieFromTheMenu_data();
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
@@ -226,6 +228,28 @@ void TestPictures::svgHoldsTheLawsPoints()
     }
     QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
     QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+void TestPictures::returnsToItsStart_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("value");
+    QTest::addRow("example 1 at H = 0.6") << 0 << 0.6;
+    QTest::addRow("example 2 at H = 0.2") << 1 << 0.2;
+    QTest::addRow("example 2 at H = 0.3") << 1 << 0.3;
+    QTest::addRow("example 3 at L = 0.05") << 2 << 0.05;
+}
+
+// The frame at the return time is frame 0, pixel for pixel; the frame half-way is not.
+void TestPictures::returnsToItsStart()
+{
+    QFETCH(int, example);
+    QFETCH(double, value);
+    const std::optional<int> frames = returnFrames(exampleWithObstacle(example, value));
+    QVERIFY(frames);
+    const QImage start = renderPicture({example, 0, 1.0, false, value});
+    QCOMPARE(renderPicture({example, *frames * subframesPerFrame, 1.0, false, value}), start);
+    QVERIFY(renderPicture({example, *frames / 2 * subframesPerFrame, 1.0, false, value}) != start);
 }
 
 Q_DECLARE_METATYPE(quivrel::MovieFormat)
