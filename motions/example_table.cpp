@@ -24,8 +24,11 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
 ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter)
 {
     ExampleDescription example = exampleTable()[std::size_t(index)];
-    if (parameter)
-        example.parameter = *parameter;
+    if (!parameter)
+        return example;
+    example.parameter = *parameter;
+    // What says "one period" takes the return time, or a span of its own where there is none.
+    example.periodFrames = std::int16_t(returnFrames(example).value_or(unreturningSpan * example.timeDivisor));
     return example;
 }
 

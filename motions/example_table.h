@@ -17,7 +17,11 @@ inline constexpr int exampleCount = 4;
 // The four examples, in the order of their buttons.
 const std::array<ExampleDescription, exampleCount> &exampleTable();
 
-// The example with its obstacle at `parameter`, a value its range holds, or at its own if none.
+// The time that stands for a period where the motion does not return within longestReturnTime.
+inline constexpr int unreturningSpan = 4;
+
+// The example with its obstacle at `parameter`, a value its range holds, or at its own if none;
+// its periodFrames is then the return time's, or unreturningSpan's where there is none.
 ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter);
 
 // The longest return time told: frames are 16-bit, and 300 time units stay below 32768 frames.

@@ -60,15 +60,16 @@ QString suffixOf(MovieFormat format)
 }
 } // namespace
 
-MovieFrames periodMovie(int example, int step, double scale)
+MovieFrames periodMovie(int example, int step, double scale, std::optional<double> obstacle)
 {
-    const int period = exampleTable()[std::size_t(example)].periodFrames;
-    return {example, 0, period * subframesPerFrame / step, step, scale, {}};
+    const int period = exampleWithObstacle(example, obstacle).periodFrames;
+    return {example, 0, period * subframesPerFrame / step, step, scale, obstacle};
 }
 
-MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
+MovieFrames rangeMovie(int example, int first, int last, int step, double scale, std::optional<double> obstacle)
 {
-    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale, {}};
+    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale,
+            obstacle};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
