@@ -23,7 +23,13 @@ int main(int argc, char *argv[])
     // An export draws without a window, on the offscreen platform whatever the desktop; --help and
     // --version print without one, so they work without a display too.
     const bool export_ = quivrel::isExportCommand(argc, argv);
-    if (export_ || quivrel::asksForHelpOrVersion(argc, argv)) {
+    const bool endsAtOnce = export_ || quivrel::asksForHelpOrVersion(argc, argv);
+    if (!endsAtOnce)
+        quivrel::choosePlatform();
+    // Without any display the command line is still read, on the offscreen platform, so that a
+    // mistake in it is named first.
+    const bool noDisplay = !endsAtOnce && quivrel::noDisplayToTry(argc, argv);
+    if (endsAtOnce || noDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Its stderr is for its own lines: the toolkit's notes about the session are left out.
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
@@ -37,16 +43,19 @@ int main(int argc, char *argv[])
         quivrel::installTranslations();
         return quivrel::runExport(QApplication::arguments());
     }
-    quivrel::choosePlatform();
-    quivrel::watchPlatformStart();
+    if (!noDisplay)
+        quivrel::watchPlatformStart();
     QApplication application(argc, argv);
-    quivrel::platformStarted();
+    if (!noDisplay)
+        quivrel::platformStarted();
     quivrel::installTranslations();
     application.setApplicationName(QStringLiteral("Quivrel"));
     application.setApplicationVersion(quivrel::programVersion());
     application.setDesktopFileName(QStringLiteral("org.example.quivrel"));
     if (const std::optional<int> status = quivrel::readCommandLine(application.arguments()))
         return *status;
+    if (noDisplay)
+        return quivrel::reportNoDisplay();
     quivrel::keepNoSettings();
     application.setWindowIcon(quivrel::programIcon());
     // Windows come and go by the program's own sequence; only Quit ends it.

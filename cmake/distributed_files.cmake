@@ -211,6 +211,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/scene/scene.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
+  tests/check_french_typography.py
   tests/checks.sh
   tests/diagrams_screenshot.cpp
   tests/display_fixture.cpp
@@ -265,6 +266,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/window_close.h
   tests/window_fixture.cpp
   tests/window_fixture.h
+  translations/quivrel_en.ts
+  translations/quivrel_en.ts.license
   translations/quivrel_fr.ts
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt

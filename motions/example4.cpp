@@ -164,8 +164,9 @@ const ExampleDescription example4 = {
         "Extremities of the string, X=-.5 et X=.5 are fixed (U=0)\n"
         "During the motion the string wraps on the convex part of obstacle\n"
         "The motion is periodic.\n"),
-    .messageIntro = QUIVREL_TRANSLATE_NOOP("quivrel::Examples",
-        "Motion of a vibrating string, initially at rest, against a sine curve obstacle."),
+    // Example 3's words in English; a translation names this example's own obstacle.
+    .messageIntro = QUIVREL_TRANSLATE_NOOP3("quivrel::Examples",
+        "Motion of a vibrating string, initially at rest, against a sine curve obstacle.", "example 4"),
     .question = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "Run the motion?"),
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string wrapping onto the curve U = −(1/3) cos(3πX)"),
     .baseline = 220.0,

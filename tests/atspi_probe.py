@@ -16,8 +16,8 @@ of JSON on stdout:
   node PATH     the same of one node
   press PATH    the node's "Press" action, as a screen reader's user presses a button
   focus PATH    gives the node the focus
-  events        the focus, name-change and description-change events since the last call,
-                then forgets them
+  events        the focus, name-change, description-change and value-change events since the
+                last call, then forgets them
 
 A line {"ready": true} says that the listeners are in place.
 """
@@ -67,9 +67,12 @@ def tree():
     nodes = []
 
     def walk(node, path):
-        nodes.append(describe(node, path))
-        for k in range(node.childCount):
-            child = node.getChildAtIndex(k)
+        try:
+            nodes.append(describe(node, path))
+            children = [node.getChildAtIndex(k) for k in range(node.childCount)]
+        except Exception:  # gone meanwhile, as a closed dialog's controls go
+            return
+        for k, child in enumerate(children):
             if child is not None:
                 walk(child, f"{path}/{k}" if path else str(k))
 
@@ -95,7 +98,8 @@ def on_event(event):
         if event.host_application is None or event.host_application.name != APPLICATION:
             return
         kind = ("focus" if event.type.startswith("object:state-changed")
-                else "name" if event.type.endswith("accessible-name") else "description")
+                else "name" if event.type.endswith("accessible-name")
+                else "description" if event.type.endswith("accessible-description") else "value")
         events.append(dict(describe(event.source, path_of(event.source)), kind=kind))
     except Exception:  # the source went away meanwhile: nothing a screen reader could read either
         pass
@@ -133,7 +137,8 @@ def on_input(source, condition):
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
                                        "object:property-change:accessible-name",
-                                       "object:property-change:accessible-description")
+                                       "object:property-change:accessible-description",
+                                       "object:property-change:accessible-value", "object:value-changed")
 GLib.io_add_watch(sys.stdin.fileno(), GLib.IO_IN | GLib.IO_HUP, on_input)
 print(json.dumps({"ready": True}), flush=True)
 pyatspi.Registry.start()

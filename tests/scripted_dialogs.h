@@ -29,6 +29,8 @@ public:
     int openFor = 0;                    // ms each box stays open, delivering events as a modal box does
     QString picturePath;                // the answer of the picture dialog: a path, or empty to cancel
     double pictureScale = 1.0;          // and the scale chosen in it
+    bool pictureOverlay = false;        // and whether the scale and time go in it
+    QList<bool> overlayProposals;       // what the picture dialog proposed for the scale and time
     QStringList warnings;
     bool movieAnswered = false;         // the answer of the movie dialog: the choice, or cancelled
     quivrel::MovieChoice movie;
@@ -49,10 +51,12 @@ public:
         return answers.isEmpty() ? false : answers.takeFirst();
     }
 
-    QString askPicturePath(QWidget *, const QString &proposedName, double, double *scale) override
+    QString askPicturePath(QWidget *, const QString &proposedName, double, double *scale, bool *overlay) override
     {
         shown.append({false, QStringLiteral("Save picture"), proposedName});
+        overlayProposals << *overlay;
         *scale = pictureScale;
+        *overlay = pictureOverlay;
         return picturePath;
     }
 

@@ -40,6 +40,20 @@ void TestCommandLine::endsAtOnce_data()
     QTest::addRow("--help without a display") << QStringList{"--help"} << 0 << "(?s)^Usage: \\S*quivrel \\[options\\]\\n"
                                               << QString() << false;
     QTest::addRow("-version without a display") << QStringList{"-version"} << 0 << version << QString() << false;
+    // A mistake is named before the missing display is.
+    QTest::addRow("unknown option without a display") << QStringList{"--bogus"} << 2 << "^$"
+                                                      << "quivrel: Unknown option 'bogus'. Try \"quivrel --help\"."
+                                                      << false;
+    QTest::addRow("argument without a display") << QStringList{"foo"} << 2 << "^$"
+                                                << "quivrel: unexpected argument \"foo\": the program takes no file "
+                                                   "or name. Try \"quivrel --help\"." << false;
+    QTest::addRow("no argument and no display")
+        << QStringList() << 1 << "^$"
+        << "quivrel: no display found: run it on a graphical desktop, or with QT_QPA_PLATFORM=offscreen to try it "
+           "without one" << false;
+    QTest::addRow("--help names what export makes")
+        << QStringList{"--help"} << 0 << "quivrel export --help: pictures, movies and diagrams, made without a window"
+        << QString() << true;
 }
 
 void TestCommandLine::endsAtOnce()

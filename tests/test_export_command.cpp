@@ -105,6 +105,9 @@ void TestExportCommand::commandLines_data()
     QTest::addRow("PNG at x2.5") << QStringList{"--example", "3", "--frame", "12", "--scale", "2.5", "-o", "OUT"}
                                  << "a.png" << 0 << "" << QSize(1508, 763);
     QTest::addRow("SVG") << QStringList{"--example", "4", "--frame", "0", "-o", "OUT"} << "a.svg" << 0 << "" << QSize();
+    QTest::addRow("PNG with the scale and time")
+        << QStringList{"--example", "3", "--frame", "12", "--scale", "2.5", "--overlay", "-o", "OUT"} << "a.png" << 0
+        << "" << QSize(1508, 763);
     QTest::addRow("format given") << QStringList{"--example", "1", "--frame", "5", "--format", "svg", "-o", "OUT"}
                                   << "picture" << 0 << "" << QSize();
     const QString frames = QStringLiteral("quivrel export: --frame takes a frame from 0 to 32767\n");
@@ -114,7 +117,16 @@ void TestExportCommand::commandLines_data()
                                       << 2 << frames << QSize();
     QTest::addRow("negative frame") << QStringList{"--example", "1", "--frame", "-1", "-o", "OUT"} << "a.png" << 2
                                     << frames << QSize();
-    QTest::addRow("no frame") << QStringList{"--example", "1", "-o", "OUT"} << "a.png" << 2 << frames << QSize();
+    QTest::addRow("nothing asked for") << QStringList{"--example", "1", "-o", "OUT"} << "a.png" << 2
+                                       << "quivrel export: give one of --frame, --frames, --period, --spacetime, "
+                                          "--probe and --energy\n"
+                                       << QSize();
+    QTest::addRow("PNG of less than a pixel")
+        << QStringList{"--example", "1", "--frame", "0", "--scale", "0.001", "-o", "OUT"} << "a.png" << 2
+        << "quivrel export: --scale 0.001 makes a picture of less than one pixel\n" << QSize();
+    QTest::addRow("SVG of less than a pixel")
+        << QStringList{"--example", "1", "--frame", "0", "--scale", "1e-9", "-o", "OUT"} << "a.svg" << 2
+        << "quivrel export: --scale 1e-9 makes a picture of less than one pixel\n" << QSize();
     QTest::addRow("scale 0") << QStringList{"--example", "1", "--frame", "0", "--scale", "0", "-o", "OUT"} << "a.png"
                              << 2 << "quivrel export: --scale takes a number above 0 and up to 8\n" << QSize();
     QTest::addRow("scale 9") << QStringList{"--example", "1", "--frame", "0", "--scale", "9", "-o", "OUT"} << "a.png"
@@ -182,11 +194,12 @@ void TestExportCommand::commandLines()
         const int example = arguments[1].toInt() - 1;
         const int frame = arguments[3].toInt();
         const double scale = arguments.contains(QStringLiteral("--scale")) ? 2.5 : 1.0;
+        const bool overlay = arguments.contains(QStringLiteral("--overlay"));
         const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle"));
         const std::optional<double> obstacle =
             given < 0 ? std::nullopt : std::optional<double>(arguments[given + 1].toDouble());
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
-                 renderPicture({example, frame * subframesPerFrame, scale, false, obstacle}));
+                 renderPicture({example, frame * subframesPerFrame, scale, overlay, obstacle}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -237,6 +250,9 @@ void TestExportCommand::movieCommandLines_data()
     QTest::addRow("slowed to 1/4, x2") << QStringList{"--example", "2", "--frames", "700:702", "--speed", "1/4",
                                                       "--scale", "2", "-o", "OUT"}
                                        << "a.gif" << 0 << "" << 1 << 14000 << 9 << 5 << 2.0;
+    QTest::addRow("with the scale and time, WebP") << QStringList{"--example", "4", "--frames", "60:75", "--overlay",
+                                                                  "-o", "OUT"}
+                                                   << "a.webp" << 0 << "" << 3 << 1200 << 16 << 20 << 1.0;
     QTest::addRow("period slowed to 0.5, WebP") << QStringList{"--example", "3", "--period", "--speed", "0.5", "-o",
                                                                "OUT"}
                                                 << "a.webp" << 0 << "" << 2 << 0 << 80 << 10 << 1.0;
@@ -260,6 +276,8 @@ void TestExportCommand::movieCommandLines_data()
             "quivrel export: --speed is for a movie (--frames or --period)\n");
     refused("a frame and a period", {"--example", "1", "--frame", "3", "--period", "-o", "OUT"}, "a.gif", 2,
             "quivrel export: give one of --frame, --frames, --period, --spacetime, --probe and --energy\n");
+    refused("movie of less than a pixel", {"--example", "1", "--period", "--scale", "0.001", "-o", "OUT"}, "a.gif",
+            2, "quivrel export: --scale 0.001 makes a picture of less than one pixel\n");
     refused("unknown movie format", {"--example", "1", "--period", "--format", "mp4", "-o", "OUT"}, "a.mp4", 2,
             "quivrel export: unknown movie format \"mp4\": gif, webp or png\n");
     refused("PNG series not asked for", {"--example", "1", "--period", "-o", "OUT"}, "a.png", 2,
@@ -299,7 +317,7 @@ void TestExportCommand::movieCommandLines()
     }
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
     QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
-    const MovieFrames movie{example, start, count, step, scale, {}};
+    const MovieFrames movie{example, start, count, step, scale, arguments.contains(QStringLiteral("--overlay")), {}};
     const QString difference = differenceFromPictures(movieFrames(path), movie, output.endsWith(QLatin1String(".gif")));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -678,6 +696,8 @@ void TestExportCommand::diagramCommandLines_data()
                                   << 2 << "quivrel export: give one of --frame, --frames, --period, --spacetime,";
     QTest::addRow("a scale") << QStringList{"--example", "1", "--spacetime", "--scale", "2", "-o", "OUT"} << "a.png"
                              << 2 << "quivrel export: --scale is for pictures and movies, not for a diagram\n";
+    QTest::addRow("the scale and time") << QStringList{"--example", "1", "--energy", "--overlay", "-o", "OUT"} << "a.png"
+                                        << 2 << "quivrel export: --overlay is for pictures and movies, not for a diagram\n";
     QTest::addRow("folder missing") << QStringList{"--example", "3", "--energy", "-o", "OUT"} << "missing/a.csv" << 1
                                     << "quivrel export: cannot write";
     QTest::addRow("existing file") << QStringList{"--example", "3", "--spacetime", "-o", "OUT"} << "old.csv" << 1

@@ -16,6 +16,8 @@
 #include "windows/main_window.h"
 #include "windows/qt_user_dialogs.h"
 #include "windows/movie_dialog.h"
+#include "drawing/object_names.h"
+#include "drawing/scale_overlay.h"
 #include "windows/surface_menu.h"
 
 #include <QAbstractButton>
@@ -30,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QSet>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -179,6 +182,12 @@ int showTexts()
     readWindow(shown, QStringLiteral("about"), about, true);
     MovieDialog movie(MovieProposal{});
     readWindow(shown, QStringLiteral("movie"), movie, false);
+    // The time of the scale overlay in the language's notation.
+    shown.texts[QStringLiteral("numbers/readout")] = timeReadout(exampleTable()[0], 70 * subframesPerFrame);
+    // A count of one takes the singular, and the seconds the language's decimal separator.
+    movie.findChild<QSpinBox *>(QLatin1String(names::movieLastFrame))->setValue(0);
+    shown.texts[QStringLiteral("plural/summary")] =
+        movie.findChild<QLabel *>(QLatin1String(names::movieSummary))->text();
     DiagramsWindow diagrams(std::nullopt);
     readWindow(shown, QStringLiteral("diagrams"), diagrams, false);
     const QJsonObject report{{"language", translationLanguage()},
@@ -250,7 +259,9 @@ void TestLanguages::initTestCase()
                    {"example1/question/button0", "&Yes"},
                    {"example1/question/button1", "&No"},
                    {"about/title", "About Quivrel"},
-                   {"menu/0", "&Next frame"}};
+                   {"menu/0", "&Next frame"},
+                   {"plural/summary", "1 frame, 0.02 s at 50 frames a second"},
+                   {"numbers/readout", "t = 0.71 \u00b7 frame 70 of 400"}};
     for (const auto &expected : english)
         QCOMPARE(m_english[QLatin1String(expected.where)].toString(), QString::fromUtf8(expected.text));
 }
@@ -320,6 +331,12 @@ void TestLanguages::languages()
         if (!sameInFrench(english.value().toString()))
             QVERIFY2(text != english.value().toString(), qPrintable(english.key() + QStringLiteral(" is still English: ") + text));
     }
+    QCOMPARE(texts[QLatin1String("numbers/readout")].toString(), QStringLiteral("t = 0,71 \u00b7 image 70 sur 400"));
+    QCOMPARE(texts[QLatin1String("plural/summary")].toString(),
+             QStringLiteral("1 image, 0,02\u00a0s \u00e0 50 images par seconde"));
+    // Example 4 names its own obstacle where the English shares example 3's words.
+    QVERIFY(texts[QLatin1String("example3/explanation/text")].toString().contains(QStringLiteral("obstacle sinuso\u00efdal.")));
+    QVERIFY(texts[QLatin1String("example4/explanation/text")].toString().contains(QStringLiteral("obstacle courbe, U = ")));
     // Qt's own buttons come from its French catalogue.
     QCOMPARE(texts[QLatin1String("example1/question/button0")].toString(), QStringLiteral("&Oui"));
     QCOMPARE(texts[QLatin1String("example1/question/button1")].toString(), QStringLiteral("&Non"));

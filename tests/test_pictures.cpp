@@ -13,10 +13,12 @@
 #include "movie_frames.h"
 #include "windows/movie_progress.h"
 #include "drawing/object_names.h"
+#include "drawing/scale_overlay.h"
 #include "full_disk.h"
 #include "windows/surface_menu.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -45,6 +47,11 @@ private slots:
     void svgHoldsTheLawsPoints();
     void returnsToItsStart_data();
     void returnsToItsStart();
+    void scaleLabelsStandClear_data();
+    void scaleLabelsStandClear();
+    void noScaleBeforeASetUp();
+    void svgCarriesTheScaleAndTime_data();
+    void svgCarriesTheScaleAndTime();
     void exportMovieFromTheMenu_data();
     void exportMovieFromTheMenu();
     void windowGoesOnWhileAMovieIsMade();
@@ -101,15 +108,18 @@ void TestPictures::saveFromTheMenu_data()
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("fullDisk"); // the folder on a disk with 4 KB left
     QTest::addColumn<QString>("warning"); // empty when it is saved
-    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << false << "";
-    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << false << "";
-    QTest::addRow("SVG") << "a.svg" << 1.0 << false << false << "";
-    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << false << "";
+    QTest::addColumn<bool>("overlay");    // the scale and time asked for in the dialog
+    QTest::addRow("PNG as shown") << "a.png" << 1.0 << false << false << "" << false;
+    QTest::addRow("PNG at x3") << "a.png" << 3.0 << false << false << "" << false;
+    QTest::addRow("SVG") << "a.svg" << 1.0 << false << false << "" << false;
+    QTest::addRow("PNG with the scale and time") << "a.png" << 2.0 << false << false << "" << true;
+    QTest::addRow("SVG with the scale and time") << "a.svg" << 1.0 << false << false << "" << true;
+    QTest::addRow("replacing a file, as the dialog agreed") << "a.png" << 2.0 << true << false << "" << false;
     QTest::addRow("unknown format") << "a.gif" << 1.0 << false << false
-                                    << "A picture is saved as .png or .svg, not as a.gif";
-    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << false << "cannot write";
-    QTest::addRow("PNG on a full disk") << "a.png" << 1.0 << false << true << "cannot write";
-    QTest::addRow("SVG replacing a file on a full disk") << "a.svg" << 1.0 << true << true << "cannot write";
+                                    << "A picture is saved as .png or .svg, not as a.gif" << false;
+    QTest::addRow("folder missing") << "missing/a.png" << 1.0 << false << false << "cannot write" << false;
+    QTest::addRow("PNG on a full disk") << "a.png" << 1.0 << false << true << "cannot write" << false;
+    QTest::addRow("SVG replacing a file on a full disk") << "a.svg" << 1.0 << true << true << "cannot write" << false;
 }
 
 // Save picture… (Ctrl+S) writes the frame shown, or says why it could not; a file it could not
@@ -121,6 +131,7 @@ void TestPictures::saveFromTheMenu()
     QFETCH(bool, existing);
     QFETCH(bool, fullDisk);
     QFETCH(QString, warning);
+    QFETCH(bool, overlay);
     QTemporaryDir plainFolder;
     std::optional<FullDisk> disk;
     if (fullDisk) {
@@ -140,8 +151,10 @@ void TestPictures::saveFromTheMenu()
     setUp(1);
     boxes->picturePath = path;
     boxes->pictureScale = scale;
+    boxes->pictureOverlay = overlay;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(boxes->shown.last().text, QStringLiteral("quivrel-example2-frame57.png"));
+    QCOMPARE(boxes->overlayProposals, QList<bool>{false}); // as the window shows it
     if (!warning.isEmpty()) {
         QCOMPARE(boxes->warnings.size(), 1);
         QVERIFY2(boxes->warnings.first().startsWith(warning), qPrintable(boxes->warnings.first()));
@@ -154,11 +167,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, false, {}}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, overlay, {}}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, false, {}}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, overlay, {}}));
     }
     QCOMPARE(entries(), QStringList{name}); // no temporary left
 }
@@ -250,6 +263,158 @@ void TestPictures::returnsToItsStart()
     const QImage start = renderPicture({example, 0, 1.0, false, value});
     QCOMPARE(renderPicture({example, *frames * subframesPerFrame, 1.0, false, value}), start);
     QVERIFY(renderPicture({example, *frames / 2 * subframesPerFrame, 1.0, false, value}) != start);
+}
+
+void TestPictures::scaleLabelsStandClear_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("zoom");
+    for (int e = 0; e < exampleCount; ++e)
+        QTest::addRow("example %d", e + 1) << e << 1.0;
+    QTest::addRow("example 3 at x2") << 2 << 2.0;
+}
+
+// With T, every label of the scale lies on the surface, off its notes and off the set-up's
+// obstacle and initial position; every tick is on the surface, and U has ticks below its zero.
+void TestPictures::scaleLabelsStandClear()
+{
+    QFETCH(int, example);
+    QFETCH(double, zoom);
+    setUp(example);
+    main->setZoom(zoom);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    auto *overlay = main->surface().findChild<ScaleOverlay *>();
+    QVERIFY(overlay && overlay->isVisible());
+    const ScaleOverlay::Marks &marks = overlay->marks();
+    const QRectF surface(main->surface().rect());
+    QList<QRectF> notes;
+    for (QWidget *child : main->surface().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != overlay && !child->isHidden())
+            notes << QRectF(child->geometry());
+    }
+    const ExampleDescription &e = exampleTable()[example];
+    const double sx = surface.width() / 600.0;
+    const double sy = surface.height() / 300.0;
+    QList<QPointF> curve;
+    const std::vector<UserPoint> obstacle = e.obstacle(e.parameter);
+    ShapeY initial{};
+    computeInitialPosition(e, e.parameter, initial);
+    QList<QPointF> initialPoints{{0.0, e.baseline}};
+    for (int i = 0; i < pointCount; ++i)
+        initialPoints << QPointF(screenX(i), initial[std::size_t(i)]);
+    for (const QList<QPointF> &line :
+         {QList<QPointF>(obstacle.size() == 1 ? QList<QPointF>{{obstacle[0].x, obstacle[0].y}} : QList<QPointF>()),
+          initialPoints}) {
+        for (const QPointF &point : line)
+            curve << QPointF(point.x() * sx, point.y() * sy);
+    }
+    for (std::size_t k = 0; k + 1 < obstacle.size(); ++k) {
+        for (int s = 0; s <= 100; ++s) {
+            const double f = s / 100.0;
+            curve << QPointF((obstacle[k].x + f * (obstacle[k + 1].x - obstacle[k].x)) * sx,
+                             (obstacle[k].y + f * (obstacle[k + 1].y - obstacle[k].y)) * sy);
+        }
+    }
+    QStringList texts;
+    for (const ScaleOverlay::Label &label : marks.labels) {
+        texts << label.text;
+        QVERIFY2(surface.contains(label.box), qPrintable(label.text));
+        for (const QRectF &note : notes)
+            QVERIFY2(!note.intersects(label.box), qPrintable(label.text));
+        for (const QPointF &point : curve)
+            QVERIFY2(!label.box.contains(point), qPrintable(label.text));
+    }
+    for (const char *text : {"X=-0.5", "X=0", "X=0.5", "U=0", "U=0.5", "U=1"})
+        QVERIFY2(texts.contains(QLatin1String(text)), text);
+    int belowZero = 0;
+    for (const QLineF &tick : marks.ticks) {
+        QVERIFY(surface.contains(tick.p1()) && surface.contains(tick.p2()));
+        belowZero += tick.dy() == 0 && tick.y1() > e.baseline * sy;
+    }
+    QVERIFY2(belowZero >= 5, qPrintable(QString::number(belowZero))); // U = -0.1 ... -0.5 at least
+}
+
+// Before any set-up the scale has nothing to measure: T draws nothing.
+void TestPictures::noScaleBeforeASetUp()
+{
+    const QImage before = main->surface().grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    QVERIFY(main->surface().findChild<ScaleOverlay *>()->isVisible());
+    QCOMPARE(main->surface().grab().toImage(), before);
+}
+
+void TestPictures::svgCarriesTheScaleAndTime_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<double>("scale");
+    QTest::addRow("example 1, frame 70") << 0 << 70 << 1.0;
+    QTest::addRow("example 3, frame 13, x2") << 2 << 13 << 2.0;
+    QTest::addRow("example 4, frame 250, x1.5") << 3 << 250 << 1.5;
+}
+
+// The SVG's ticks, labels and readout lie where the PNG with the scale and time draws them: each
+// tick on pixels of the overlay's colour, each text's white box over green pixels (the text's
+// smoothed shades) that the picture without the overlay lacks.
+void TestPictures::svgCarriesTheScaleAndTime()
+{
+    QFETCH(int, example);
+    QFETCH(int, frame);
+    QFETCH(double, scale);
+    const PictureRequest request{example, frame * subframesPerFrame, scale, true, {}};
+    const QImage png = renderPicture(request);
+    const QImage plain = renderPicture({example, frame * subframesPerFrame, scale, false, {}});
+    const QString green = ScaleOverlay::colour().name();
+    const double unitX = png.width() / 600.0;
+    const double unitY = png.height() / 300.0;
+    const auto greenNear = [&](QPointF at, int reach, bool shade) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint pixel(int(std::floor(at.x())) + dx, int(std::floor(at.y())) + dy);
+                if (!png.rect().contains(pixel) || plain.pixel(pixel) == png.pixel(pixel))
+                    continue;
+                const QRgb colour = png.pixel(pixel);
+                if (shade ? qGreen(colour) > qRed(colour) + 20 && qGreen(colour) > qBlue(colour) + 20
+                          : colour == ScaleOverlay::colour().rgb())
+                    return true;
+            }
+        }
+        return false;
+    };
+    QXmlStreamReader svg(pictureSvg(request));
+    int ticks = 0;
+    QStringList texts;
+    QRectF box;
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (!svg.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        const auto at = [&a](const char *name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (svg.name() == QLatin1String("rect"))
+            box = QRectF(at("x") * unitX, at("y") * unitY, at("width") * unitX, at("height") * unitY);
+        if (svg.name() == QLatin1String("line") && a.value(QLatin1String("stroke")) == green
+            && !a.hasAttribute(QLatin1String("stroke-dasharray"))) {
+            ++ticks;
+            const QPointF middle((at("x1") + at("x2")) / 2 * unitX, (at("y1") + at("y2")) / 2 * unitY);
+            QVERIFY2(greenNear(middle, 1, false), qPrintable(QStringLiteral("tick at %1, %2").arg(middle.x()).arg(middle.y())));
+        }
+        if (svg.name() == QLatin1String("text") && a.value(QLatin1String("fill")) == green) {
+            const QRectF textBox = box;
+            const QString text = svg.readElementText();
+            texts << text;
+            bool drawn = false;
+            for (int y = int(textBox.top()) + 1; y < int(textBox.bottom()) && !drawn; ++y)
+                for (int x = int(textBox.left()) + 1; x < int(textBox.right()) && !drawn; ++x)
+                    drawn = greenNear(QPointF(x, y), 0, true);
+            QVERIFY2(drawn, qPrintable(text));
+        }
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY2(ticks >= 11 + 15, qPrintable(QString::number(ticks))); // X's and at least 15 of U's
+    QVERIFY(texts.contains(timeReadout(exampleTable()[example], request.subframe)));
+    for (const char *label : {"X=-0.5", "X=0", "X=0.5", "U=0", "U=0.5", "U=-0.5"})
+        QVERIFY2(texts.contains(QLatin1String(label)), label);
 }
 
 Q_DECLARE_METATYPE(quivrel::MovieFormat)
@@ -356,7 +521,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
 // and takes a range when its frames are chosen.
 void TestPictures::movieDialogProposesAndChooses()
 {
-    MovieDialog dialog({1, 700, 5, 1.5});
+    MovieDialog dialog({1, 700, 5, 1.5, true});
     auto child = [&dialog]<typename Widget>(Widget *, const char *name) {
         return dialog.findChild<Widget *>(QLatin1String(name));
     };
@@ -382,6 +547,10 @@ void TestPictures::movieDialogProposesAndChooses()
     QCOMPARE(choice.frames.count, 20 * 4 + 1);
     QCOMPARE(choice.frames.step, 5);
     QCOMPARE(choice.frames.scale, 1.5);
+    auto *overlay = child((QCheckBox *)nullptr, names::movieOverlay);
+    QVERIFY(choice.frames.scaleOverlay && overlay->isChecked()); // as the window shows it
+    overlay->click();
+    QVERIFY(!dialog.choice().frames.scaleOverlay);
 }
 
 // A file already at the path is replaced only when the user says Yes; Enter keeps it.

@@ -10,11 +10,13 @@
 #include "display_fixture.h"
 #include "example_table.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +70,8 @@ private slots:
     void oneFocusMovePerAction();
     void runningMotionIsQuiet();
     void captionsAreNamedByTheirText();
+    void scaleAndTimeTellOnceASecond();
+    void movieDialogsTellTheirTexts();
     void cleanupTestCase();
 
 private:
@@ -76,6 +80,11 @@ private:
     // The path of the main window's control of that name, as it was named before any set-up.
     QString path(const QString &name) const { return m_paths.value(name); }
     QJsonObject node(const QString &path);
+    // The path of the first node of the program named `name` (and of that role, if given), or empty.
+    QString pathNamed(const QString &name, const QString &role = QString());
+    // The events other than focus moves since the last call, of the nodes under `path` (itself
+    // included).
+    QJsonArray changesUnder(const QString &path);
     bool press(const QString &name);
     void focusMainWindow();
     // The names of the main window's controls that took the focus, until `target` has (or three
@@ -155,6 +164,29 @@ QJsonObject TestScreenReader::mainWindow()
 QJsonObject TestScreenReader::node(const QString &path)
 {
     return m_reader->ask(QStringLiteral("node ") + path);
+}
+
+QString TestScreenReader::pathNamed(const QString &name, const QString &role)
+{
+    for (const QJsonValue &value : m_reader->tree()) {
+        const QJsonObject node = value.toObject();
+        if (node.value(QStringLiteral("name")) == name
+            && (role.isEmpty() || node.value(QStringLiteral("role")) == role))
+            return node.value(QStringLiteral("path")).toString();
+    }
+    return QString();
+}
+
+QJsonArray TestScreenReader::changesUnder(const QString &path)
+{
+    QJsonArray changes;
+    for (const QJsonValue &value : m_reader->events()) {
+        const QString at = value.toObject().value(QStringLiteral("path")).toString();
+        if (value.toObject().value(QStringLiteral("kind")) != QLatin1String("focus")
+            && (at == path || at.startsWith(path + QLatin1Char('/'))))
+            changes.append(value);
+    }
+    return changes;
 }
 
 bool TestScreenReader::press(const QString &name)
@@ -272,6 +304,100 @@ void TestScreenReader::captionsAreNamedByTheirText()
              QString::fromUtf8(quivrel::exampleTable()[1].caption1));
     QCOMPARE(node(path(QStringLiteral("Explanation"))).value(QStringLiteral("name")).toString(),
              QString::fromUtf8(quivrel::exampleTable()[1].caption2));
+}
+
+// While the motion runs with the scale and time shown, their description changes once a second
+// at most, and reads the time shown when asked.
+void TestScreenReader::scaleAndTimeTellOnceASecond()
+{
+    setUpExample(1, true);
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("t")}));
+    QString overlay;
+    QTRY_VERIFY_WITH_TIMEOUT(!(overlay = pathNamed(QStringLiteral("Scale and time"))).isEmpty(), 5000);
+    QTest::qWait(500);
+    changesUnder(overlay);
+    QTest::qWait(3000);
+    const QJsonArray changes = changesUnder(overlay);
+    qInfo("scale and time: %d changes in 3 s", int(changes.size()));
+    QVERIFY2(changes.size() <= 4, qPrintable(QString::number(changes.size())));
+    const QString description = node(overlay).value(QStringLiteral("description")).toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("^t = \\d+\\.\\d\\d \u00b7 frame \\d+ of 400$")).match(description).hasMatch(),
+             qPrintable(description));
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("t")}));
+}
+
+// Export movie's summary is named by its text and heard when it changes; One period says its
+// frames; while the movie is made its progress is heard once a second at most, the bar named.
+void TestScreenReader::movieDialogsTellTheirTexts()
+{
+    QTemporaryDir folder;
+    setUpExample(2, false);
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("0")})); // x1/10
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("ctrl+e")}));
+    QString summary;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(summary = pathNamed(QStringLiteral("14000 frames, 280.00 s at 50 frames a second"), QStringLiteral("label")))
+             .isEmpty(),
+        5000);
+    QVERIFY(!pathNamed(QStringLiteral("One period (1400 frames), to loop")).isEmpty());
+    m_reader->events();
+    QVERIFY(m_reader->ask(QStringLiteral("focus ") + pathNamed(QStringLiteral("Last frame")))
+                .value(QStringLiteral("focused"))
+                .toBool());
+    QTest::qWait(200);
+    // To the last frame there is: a movie far longer than the seconds watched.
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QVERIFY(m_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                QStringLiteral("32767")}));
+    const QString longer = QStringLiteral("327121 frames, 6542.42 s at 50 frames a second");
+    QTRY_COMPARE_WITH_TIMEOUT(node(summary).value(QStringLiteral("name")).toString(), longer, 3000);
+    bool heard = false;
+    for (const QJsonValue &change : changesUnder(summary))
+        heard = heard || change.toObject().value(QStringLiteral("name")) == longer;
+    QVERIFY(heard);
+
+    const QString path = folder.filePath(QStringLiteral("a.gif"));
+    QVERIFY(m_reader->ask(QStringLiteral("focus ") + pathNamed(QStringLiteral("Save to"))).value(QStringLiteral("focused")).toBool());
+    QTest::qWait(200);
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QVERIFY(m_display->xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), path}));
+    QTest::qWait(300);
+    QVERIFY(m_reader->ask(QStringLiteral("press ") + pathNamed(QStringLiteral("Export"), QStringLiteral("push button")))
+                .value(QStringLiteral("pressed"))
+                .toBool());
+    QString bar;
+    QTRY_VERIFY_WITH_TIMEOUT(!(bar = pathNamed(QStringLiteral("Frames exported"), QStringLiteral("progress bar"))).isEmpty(),
+                             5000);
+    const QString dialog = bar.section(QLatin1Char('/'), 0, 0);
+    // Once the first frames are done, the label reads them, and the bar's value is heard once a
+    // second. In a sanitizer build the encoder's first frames of so long a movie take minutes:
+    // there only the names are read.
+#if !defined(__SANITIZE_ADDRESS__)
+    static const QRegularExpression told(QStringLiteral("^Progress: \\d+ of 327121 frames, about \\d+ s left$"));
+    const QString label = pathNamed(QStringLiteral("Progress"));
+    QString progress;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        told.match(progress = node(label).value(QStringLiteral("description")).toString()).hasMatch(),
+        qPrintable(progress), 15000);
+    changesUnder(dialog);
+    QTest::qWait(4000);
+    const QJsonArray changes = changesUnder(dialog);
+    qInfo("movie progress: %d changes in 4 s", int(changes.size()));
+    QVERIFY2(!changes.isEmpty() && changes.size() <= 5, qPrintable(QJsonDocument(changes).toJson()));
+#endif
+    QString cancel;
+    for (const QJsonValue &value : m_reader->tree()) {
+        const QJsonObject control = value.toObject();
+        if (control.value(QStringLiteral("name")) == QLatin1String("Cancel")
+            && control.value(QStringLiteral("path")).toString().startsWith(dialog + QLatin1Char('/')))
+            cancel = control.value(QStringLiteral("path")).toString();
+    }
+    QVERIFY(m_reader->ask(QStringLiteral("press ") + cancel).value(QStringLiteral("pressed")).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(pathNamed(QStringLiteral("Frames exported"), QStringLiteral("progress bar")).isEmpty(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                              QStringList(), 5000);
+    focusMainWindow();
+    QVERIFY(m_display->xdotool({QStringLiteral("key"), QStringLiteral("1")}));
 }
 
 QTEST_GUILESS_MAIN(TestScreenReader)

@@ -8,6 +8,7 @@
 # finds no text untranslated (new or unfinished) and none the sources no longer have (obsolete or
 # vanished), keeps no empty translation, and reads every text without a remark.
 # Usage: test_translations.sh LUPDATE OPTION... --sources SOURCE... --catalogues TS...
+# (with -pluralonly among the options, a catalogue of the plural forms alone)
 set -euo pipefail
 lupdate=$1
 shift
@@ -25,8 +26,9 @@ for catalogue in "$@"; do
   copy="$work/$(basename "$catalogue")"
   cp "$catalogue" "$copy"
   "$lupdate" "${options[@]}" "${sources[@]}" -ts "$copy" >"$work/said" 2>&1
-  # What lupdate says beyond its two lines of counts is a text it could not place.
-  if grep -vE "^Updating '.*'\.\.\.$|^    Found [0-9]+ source text\(s\) \([0-9]+ new and [0-9]+ already existing\)$" "$work/said"; then
+  # What lupdate says beyond its two lines of counts (and, with -pluralonly, the line that says
+  # so) is a text it could not place.
+  if grep -vE "^Updating '.*'\.\.\.$|^    Found [0-9]+ source text\(s\) \([0-9]+ new and [0-9]+ already existing\)$|^Stripping non plural forms in '.*'\.\.\.$" "$work/said"; then
     echo "$(basename "$catalogue"): lupdate's remarks above"
     failed=1
   fi

@@ -70,18 +70,22 @@
 <context>
     <name>quivrel::CommandLine</name>
     <message>
-        <source>Animates exact motions of a vibrating string against an obstacle.
-quivrel export --help: pictures of a frame, made without a window.</source>
-        <translation>Anime des mouvements exacts d&apos;une corde vibrante contre un obstacle.
-quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre.</translation>
-    </message>
-    <message>
         <source>%1 Try &quot;quivrel --help&quot;.</source>
         <translation>%1 Essayez «&#xa0;quivrel --help&#xa0;».</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: the program takes no file or name. Try &quot;quivrel --help&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le programme ne prend ni fichier ni nom. Essayez «&#xa0;quivrel --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Animates exact motions of a vibrating string against an obstacle.
+quivrel export --help: pictures, movies and diagrams, made without a window.</source>
+        <translation>Anime des mouvements exacts d&apos;une corde vibrante contre un obstacle.
+quivrel export --help&#xa0;: images, films et diagrammes, faits sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -169,7 +173,7 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
     </message>
     <message>
         <source>Light lines X + t and X - t constant through the ends of the contact set</source>
-        <translation>Traits clairs où X + t et X - t sont constants, par les bords de l&apos;ensemble de contact</translation>
+        <translation>Traits clairs où X + t et X - t sont constants, passant par les extrémités de l&apos;ensemble de contact</translation>
     </message>
     <message>
         <source>space-time diagram</source>
@@ -195,7 +199,7 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
     <message>
         <source>chart recorder</source>
         <translatorcomment>Put in the place of %1 in &quot;Save the %1&quot;: translated with its article.</translatorcomment>
-        <translation>l&apos;enregistreur graphique</translation>
+        <translation>la courbe de l&apos;enregistreur graphique</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -264,7 +268,7 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
     </message>
     <message>
         <source>U over X across and time down for one period, the contact set in dark indigo. Up, Down, Page Up, Page Down, Home and End choose a frame to show.</source>
-        <translation>U selon X en travers et le temps vers le bas sur une période, l&apos;ensemble de contact en indigo foncé. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
+        <translation>U en fonction de X (en abscisse) et du temps (vers le bas) sur une période, l&apos;ensemble de contact en indigo foncé. Haut, Bas, Page précédente, Page suivante, Début et Fin choisissent l&apos;image à montrer.</translation>
     </message>
     <message>
         <source>Not a number from -0.5 to 0.5: X0 stays as it was</source>
@@ -332,7 +336,7 @@ quivrel export --help&#xa0;: l&apos;image d&apos;un instant, faite sans fenêtre
         <source>Fig.1: Point-mass obstacle
 String initially at rest
 Almost-periodic motion</source>
-        <translation>Fig.1&#xa0;: Obstacle ponctuel
+        <translation>Fig.&#xa0;1&#xa0;: Obstacle ponctuel
 Corde initialement au repos
 Mouvement presque périodique</translation>
     </message>
@@ -353,13 +357,13 @@ La fonction F(X) est impaire, de période 1, de dérivée &gt;=&#xa0;-1, et F(.5
     <message>
         <source>run the motion?</source>
         <translatorcomment>The question after the explanation of examples 1 and 2, in lower case as the program asks it.</translatorcomment>
-        <translation>on lance le mouvement&#xa0;?</translation>
+        <translation>lancer le mouvement&#xa0;?</translation>
     </message>
     <message>
         <source>Fig.2: Straight line obstacle
 String initially at rest
 Almost-periodic motion</source>
-        <translation>Fig.2&#xa0;: Obstacle rectiligne
+        <translation>Fig.&#xa0;2&#xa0;: Obstacle rectiligne
 Corde initialement au repos
 Mouvement presque périodique</translation>
     </message>
@@ -371,7 +375,7 @@ F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) and F(-.5)=-.5 , F(.5)=.5 .</source>
         <translation>Les extrémités X=-.5 et X=.5 de la corde sont fixes (U=0)
 La position initiale de la corde, U(X,0)=1-2*ABS(X+F(X)),
 doit être unimodale&#xa0;: la fonction F(X) est croissante et
-F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) et F(-.5)=-.5 , F(.5)=.5 .</translation>
+F(Y+2)=F(Y)+2, F(Y+1)=1-F(-Y) et F(-.5)=-.5, F(.5)=.5.</translation>
     </message>
     <message>
         <source>Motion of a vibrating string, initially at rest, against a straight line obstacle.</source>
@@ -381,7 +385,7 @@ F(Y+2)=F(Y)+2 , F(Y+1)=1-F(-Y) et F(-.5)=-.5 , F(.5)=.5 .</translation>
         <source>Fig.3 : Sine curve obstacle
 String initially at rest
 Periodic motion, with period 2</source>
-        <translation>Fig.3&#xa0;: Obstacle sinusoïdal
+        <translation>Fig.&#xa0;3&#xa0;: Obstacle sinusoïdal
 Corde initialement au repos
 Mouvement périodique, de période 2</translation>
     </message>
@@ -392,7 +396,7 @@ Initial position of the string: U(X,0)=COS(PI*X)
 The motion is periodic.
 U(X,T+2)=U(X,T) and U(X,2-T)=U(X,T)</source>
         <translation>Les extrémités X=-.5 et X=.5 de la corde sont fixes (U=0)
-Position de l&apos;obstacle&#xa0;: U=L*SIN(2*PI*X) , avec ABS(6*L)&lt;1
+Position de l&apos;obstacle&#xa0;: U=L*SIN(2*PI*X), avec ABS(6*L)&lt;1
 Position initiale de la corde&#xa0;: U(X,0)=COS(PI*X)
 Le mouvement est périodique.
 U(X,T+2)=U(X,T) et U(X,2-T)=U(X,T)</translation>
@@ -409,7 +413,7 @@ U(X,T+2)=U(X,T) et U(X,2-T)=U(X,T)</translation>
         <source>Fig.4 : Obstacle: U=-(1/3)*COS(3*PI*X)
 Initial position: U(X,0)=COS(PI*X)
 The motion is periodic, with period 4/3</source>
-        <translation>Fig.4&#xa0;: Obstacle&#xa0;: U=-(1/3)*COS(3*PI*X)
+        <translation>Fig.&#xa0;4&#xa0;: Obstacle&#xa0;: U=-(1/3)*COS(3*PI*X)
 Position initiale&#xa0;: U(X,0)=COS(PI*X)
 Le mouvement est périodique, de période 4/3</translation>
     </message>
@@ -424,20 +428,25 @@ Le mouvement est périodique.
 </translation>
     </message>
     <message>
-        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
-        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
-    </message>
-    <message>
         <source>string rebounding on the line U = −0.4</source>
-        <translation>corde rebondissant sur la droite U = −0.4</translation>
+        <translation>corde rebondissant sur la droite U = −0,4</translation>
     </message>
     <message>
         <source>string rebounding on the sine curve U = −0.165 sin(2πX)</source>
-        <translation>corde rebondissant sur la sinusoïde U = −0.165 sin(2πX)</translation>
+        <translation>corde rebondissant sur la sinusoïde U = −0,165 sin(2πX)</translation>
     </message>
     <message>
         <source>string wrapping onto the curve U = −(1/3) cos(3πX)</source>
         <translation>corde s&apos;enroulant sur la courbe U = −(1/3) cos(3πX)</translation>
+    </message>
+    <message>
+        <source>string falling onto a point-mass obstacle, at first at U = 1/3</source>
+        <translation>corde tombant sur un obstacle ponctuel, d&apos;abord en U = 1/3</translation>
+    </message>
+    <message>
+        <source>Motion of a vibrating string, initially at rest, against a sine curve obstacle.</source>
+        <comment>example 4</comment>
+        <translation>Mouvement d&apos;une corde vibrante, initialement au repos, contre un obstacle courbe, U = −(1/3) cos(3πX).</translation>
     </message>
 </context>
 <context>
@@ -488,7 +497,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>Times the window&apos;s size, above 0 and up to 8 (default 1).</source>
-        <translation>Multiple de la taille de la fenêtre, au-dessus de 0 et jusqu&apos;à 8 (1 par défaut).</translation>
+        <translation>Facteur d&apos;agrandissement par rapport à la fenêtre, plus grand que 0 et au plus 8 (1 par défaut).</translation>
     </message>
     <message>
         <source>A picture: png or svg. A movie: gif, webp, or png for a series of PNG files in the folder -o names (default: from the file&apos;s extension).</source>
@@ -536,7 +545,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>--scale takes a number above 0 and up to 8</source>
-        <translation>--scale prend un nombre au-dessus de 0 et jusqu&apos;à 8</translation>
+        <translation>--scale prend un nombre plus grand que 0 et au plus 8</translation>
     </message>
     <message>
         <source>--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)</source>
@@ -576,15 +585,23 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>A picture or a movie with the obstacle at VALUE in place of the example&apos;s own: the height H of example 1 or the depth H of example 2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 &lt;= |L| &lt;= 0.166.</source>
-        <translation>Une image ou un film avec l&apos;obstacle à VALUE au lieu de celui de l&apos;exemple : la hauteur H de l&apos;exemple 1 ou la profondeur H de l&apos;exemple 2 de 0.05 à 0.95, l&apos;amplitude L de l&apos;exemple 3 avec 0.01 &lt;= |L| &lt;= 0.166.</translation>
+        <translation>Une image ou un film avec l&apos;obstacle à VALUE au lieu de celui de l&apos;exemple&#xa0;: la hauteur H de l&apos;exemple 1 ou la profondeur H de l&apos;exemple 2 de 0.05 à 0.95, l&apos;amplitude L de l&apos;exemple 3 avec 0.01 &lt;= |L| &lt;= 0.166.</translation>
     </message>
     <message>
         <source>--obstacle is not for example %1: its obstacle is fixed</source>
-        <translation>--obstacle ne sert pas à l&apos;exemple %1 : son obstacle est fixe</translation>
+        <translation>--obstacle ne sert pas à l&apos;exemple %1&#xa0;: son obstacle est fixe</translation>
     </message>
     <message>
         <source>--obstacle takes the amplitude L with 0.01 &lt;= |L| &lt;= 0.166</source>
         <translation>--obstacle prend l&apos;amplitude L avec 0.01 &lt;= |L| &lt;= 0.166</translation>
+    </message>
+    <message>
+        <source>Draw the scale of X and U and the time over the picture, or over each frame of the movie, as T shows them in the window.</source>
+        <translation>Tracer l&apos;échelle de X et de U et le temps sur l&apos;image, ou sur chaque image du film, comme T les montre dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>--scale %1 makes a picture of less than one pixel</source>
+        <translation>--scale %1 donne une image de moins d&apos;un pixel</translation>
     </message>
     <message>
         <source>--obstacle takes the value H from 0.05 to 0.95</source>
@@ -627,7 +644,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>À &amp;propos...</translation>
+        <translation>À &amp;propos…</translation>
     </message>
     <message>
         <source>a string falling onto a point obstacle</source>
@@ -774,14 +791,6 @@ Le mouvement est périodique.
         <translation>Exporter un film</translation>
     </message>
     <message>
-        <source>One &amp;period (%1 frames), to loop</source>
-        <translation>Une &amp;période (%1 images), en boucle</translation>
-    </message>
-    <message>
-        <source>One period</source>
-        <translation>Une période</translation>
-    </message>
-    <message>
         <source>F&amp;rames</source>
         <translation>&amp;Images</translation>
     </message>
@@ -842,10 +851,6 @@ Le mouvement est périodique.
         <translation>Parcourir</translation>
     </message>
     <message>
-        <source>Movie</source>
-        <translation>Film</translation>
-    </message>
-    <message>
         <source>Show:</source>
         <translation>Montrer&#xa0;:</translation>
     </message>
@@ -864,13 +869,6 @@ Le mouvement est périodique.
     <message>
         <source>&amp;Export</source>
         <translation>&amp;Exporter</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 frames, %2 s at 50 frames a second</source>
-        <translation>
-            <numerusform>%1 image, %2 s à 50 images par seconde</numerusform>
-            <numerusform>%1 images, %2 s à 50 images par seconde</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the PNG files</source>
@@ -892,17 +890,38 @@ Le mouvement est périodique.
         <source>%1 already exists. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
-    <message>
-        <source>Three &amp;periods (%1 frames), to loop</source>
-        <translation>Trois &amp;périodes (%1 images), en boucle</translation>
+    <message numerus="yes">
+        <source>One &amp;period (%n frames), to loop</source>
+        <translation>
+            <numerusform>Une &amp;période (%n image), en boucle</numerusform>
+            <numerusform>Une &amp;période (%n images), en boucle</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Three periods</source>
-        <translation>Trois périodes</translation>
+        <source>Include the scale and &amp;time</source>
+        <translation>Inclure l&apos;échelle et le &amp;temps</translation>
+    </message>
+    <message>
+        <source>Include the scale and time</source>
+        <translation>Inclure l&apos;échelle et le temps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames, %1 s at 50 frames a second</source>
+        <translation>
+            <numerusform>%n image, %1&#xa0;s à 50 images par seconde</numerusform>
+            <numerusform>%n images, %1&#xa0;s à 50 images par seconde</numerusform>
+        </translation>
     </message>
     <message>
         <source>Spee&amp;d:</source>
         <translation>&amp;Vitesse&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Three &amp;periods (%n frames), to loop</source>
+        <translation>
+            <numerusform>Trois &amp;périodes (%n image), en boucle</numerusform>
+            <numerusform>Trois &amp;périodes (%n images), en boucle</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -982,16 +1001,16 @@ Le mouvement est périodique.
 </context>
 <context>
     <name>quivrel::MovieExport</name>
-    <message numerus="yes">
-        <source>%1 of %2 frames</source>
-        <translation>
-            <numerusform>%1 image sur %2</numerusform>
-            <numerusform>%1 images sur %2</numerusform>
-        </translation>
-    </message>
     <message>
         <source>, about %1 s left</source>
-        <translation>, encore %1 s environ</translation>
+        <translation>, encore %1&#xa0;s environ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n frames</source>
+        <translation>
+            <numerusform>%1 sur %n image</numerusform>
+            <numerusform>%1 sur %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1022,19 @@ Le mouvement est périodique.
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avancement</translation>
+    </message>
+    <message>
+        <source>Frames exported</source>
+        <translation>Images exportées</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <extracomment>The percentage shown in the bar; %p is the number.</extracomment>
+        <translation>%p&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1164,7 +1196,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>characteristics X ± t = const</source>
-        <translation>caractéristiques X ± t = const</translation>
+        <translation>caractéristiques X ± t = constante</translation>
     </message>
     <message>
         <source>Example %1: U(X, t) over one period, frames 0 … %2</source>
@@ -1191,18 +1223,21 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>Example %1, axis X from -0.5 to 0.5 across, axis t down. Frame %2 of %3, t = %4: U from %5 to %6, %7.</source>
-        <translation>Exemple %1, axe X de -0,5 à 0,5 en travers, axe t vers le bas. Image %2 sur %3, t = %4&#xa0;: U de %5 à %6, %7.</translation>
+        <translation>Exemple %1, axe X de -0,5 à 0,5 en abscisse, axe t vers le bas. Image %2 sur %3, t = %4&#xa0;: U de %5 à %6, %7.</translation>
     </message>
 </context>
 <context>
     <name>quivrel::StartupQuit</name>
     <message>
         <source>We quit the program?</source>
-        <translation>On quitte le programme&#xa0;?</translation>
+        <translation>Quitter le programme&#xa0;?</translation>
     </message>
-    <message>
-        <source>The program ends in %1 seconds; Ok ends it now</source>
-        <translation>Le programme se termine dans %1 secondes&#xa0;; OK le termine tout de suite</translation>
+    <message numerus="yes">
+        <source>The program ends in %n seconds; Ok ends it now</source>
+        <translation>
+            <numerusform>Le programme se termine dans %n seconde&#xa0;; OK le termine tout de suite</numerusform>
+            <numerusform>Le programme se termine dans %n secondes&#xa0;; OK le termine tout de suite</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1368,10 @@ Le mouvement est périodique.
     <message>
         <source>S&amp;cale:</source>
         <translation>É&amp;chelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Include the scale and &amp;time</source>
+        <translation>Inclure l&apos;échelle et le &amp;temps</translation>
     </message>
 </context>
 </TS>

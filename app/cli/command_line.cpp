@@ -28,6 +28,14 @@ struct Texts {
 };
 } // namespace
 
+QString parseError(const QCommandLineParser &parser)
+{
+    // In the program's own words where it can: a language's quotation marks throughout the line.
+    if (!parser.unknownOptionNames().isEmpty())
+        return Texts::tr("Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
+    return parser.errorText();
+}
+
 bool asksForHelpOrVersion(int argc, char *argv[])
 {
     static const std::array<std::string_view, 9> asks{"-h", "-?", "--help", "-help", "--help-all", "-help-all",
@@ -49,13 +57,13 @@ std::optional<int> readCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Animates exact motions of a vibrating string against an obstacle.\n"
-                  "quivrel export --help: pictures of a frame, made without a window."));
+                  "quivrel export --help: pictures, movies and diagrams, made without a window."));
     // Like the toolkit's own options: -version works as well as --version.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(arguments)) {
-        const QString tryHelp = Texts::tr("%1 Try \"quivrel --help\".").arg(parser.errorText());
+        const QString tryHelp = Texts::tr("%1 Try \"quivrel --help\".").arg(parseError(parser));
         std::fprintf(stderr, "quivrel: %s\n", qPrintable(tryHelp));
         return 2;
     }

@@ -8,11 +8,17 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace quivrel {
 
 // Whether the arguments ask for --help, --help-all or --version (also with one dash, -h, -? or -v),
 // which print and end: the program then needs no display.
 bool asksForHelpOrVersion(int argc, char *argv[]);
+
+// What went wrong in a command line `parser` could not read: "Unknown option 'colour'." in the
+// program's language.
+QString parseError(const QCommandLineParser &parser);
 
 // The version the build gives the program (its project version).
 QString programVersion();

@@ -4,6 +4,8 @@
 
 #include "cli/export_command.h"
 
+#include "cli/command_line.h"
+
 #include "diagrams/diagram_files.h"
 #include "example_table.h"
 #include "pictures/frame_picture.h"
@@ -213,6 +215,9 @@ int runExport(const QStringList &arguments)
     const QCommandLineOption scale(QStringLiteral("scale"),
                                    Texts::tr("Times the window's size, above 0 and up to 8 (default 1)."),
                                    QStringLiteral("S"), QStringLiteral("1"));
+    const QCommandLineOption overlay(QStringLiteral("overlay"),
+                                     Texts::tr("Draw the scale of X and U and the time over the picture, or over "
+                                               "each frame of the movie, as T shows them in the window."));
     const QCommandLineOption format(QStringLiteral("format"),
                                     Texts::tr("A picture: png or svg. A movie: gif, webp, or png for a series "
                                               "of PNG files in the folder -o names (default: from the file's "
@@ -230,12 +235,12 @@ int runExport(const QStringList &arguments)
                                                 "<= 0.166."),
                                       QStringLiteral("VALUE"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Texts::tr("Shows this help."));
-    parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, format, output, force,
-                       obstacle, help});
+    parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, overlay, format, output,
+                       force, obstacle, help});
     parser.addPositionalArgument(QStringLiteral("export"), Texts::tr("The command."));
 
     if (!parser.parse(arguments))
-        return fail(badInput, parser.errorText());
+        return fail(badInput, parseError(parser));
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("[options] export"),
                                                         QStringLiteral("export [options]"))),
@@ -252,7 +257,7 @@ int runExport(const QStringList &arguments)
     int chosenWhat = 0;
     for (const QCommandLineOption *what : {&frame, &frames, &period, &spaceTime, &probe, &energy})
         chosenWhat += int(parser.isSet(*what));
-    if (chosenWhat > 1)
+    if (chosenWhat != 1)
         return fail(badInput, Texts::tr("give one of --frame, --frames, --period, --spacetime, --probe and "
                                         "--energy"));
     const bool movie = parser.isSet(frames) || parser.isSet(period);
@@ -270,10 +275,10 @@ int runExport(const QStringList &arguments)
     }
     const bool diagram = parser.isSet(spaceTime) || parser.isSet(probe) || parser.isSet(energy);
     const int frameNumber = parser.value(frame).toInt(&ok);
-    if (!movie && !diagram && (!parser.isSet(frame) || !ok || frameNumber < 0 || frameNumber > lastFrame))
+    if (!movie && !diagram && (!ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, Texts::tr("--frame takes a frame from 0 to 32767"));
     if (diagram) {
-        for (const QCommandLineOption *other : {&scale, &speed, &format, &obstacle}) {
+        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format, &obstacle}) {
             if (parser.isSet(*other))
                 return fail(badInput, Texts::tr("--%1 is for pictures and movies, not for a diagram")
                                           .arg(other->names().first()));
@@ -282,6 +287,8 @@ int runExport(const QStringList &arguments)
     const double scaleValue = parser.value(scale).toDouble(&ok);
     if (!ok || !(scaleValue > 0.0) || scaleValue > 8.0)
         return fail(badInput, Texts::tr("--scale takes a number above 0 and up to 8"));
+    if (!diagram && pictureSize(scaleValue).isEmpty())
+        return fail(badInput, Texts::tr("--scale %1 makes a picture of less than one pixel").arg(parser.value(scale)));
     const std::optional<int> step = speedStepNamed(parser.value(speed));
     if (!step)
         return fail(badInput, Texts::tr("--speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)"));
@@ -321,9 +328,9 @@ int runExport(const QStringList &arguments)
                                             "--format (png for a series of PNG files in a folder)")
                                       .arg(path));
         const int index = exampleNumber - 1;
-        const MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue, obstacleValue)
-                                                             : rangeMovie(index, first, last, *step, scaleValue,
-                                                                          obstacleValue);
+        MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue, obstacleValue)
+                                                       : rangeMovie(index, first, last, *step, scaleValue, obstacleValue);
+        movieFrames.scaleOverlay = parser.isSet(overlay);
         return writeMovie({movieFrames, *movieFormat}, path, parser.isSet(force));
     }
 
@@ -337,7 +344,8 @@ int runExport(const QStringList &arguments)
                                   .arg(path));
     }
 
-    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, false, obstacleValue};
+    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, parser.isSet(overlay),
+                                 obstacleValue};
     const QByteArray contents =
         *chosen == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
     QString error;

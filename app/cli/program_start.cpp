@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -58,13 +59,8 @@ void holdStartMessage(QtMsgType type, const QMessageLogContext &context, const Q
             missing = match.captured(1);
     }
     // The application is not there yet: the texts come from the catalogue loaded before it.
-    if (missing.isEmpty()) {
-        const QString noDisplay = startText(QT_TRANSLATE_NOOP("quivrel::ProgramStart",
-                                                              "no display found: run it on a graphical desktop, or "
-                                                              "with QT_QPA_PLATFORM=offscreen to try it without one"));
-        std::fprintf(stderr, "quivrel: %s\n", qPrintable(noDisplay));
-        endProcess(1);
-    }
+    if (missing.isEmpty())
+        endProcess(reportNoDisplay());
     const QString available =
         QRegularExpression(QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$")).match(text).captured(1);
     const QString unknown = startText(QT_TRANSLATE_NOOP("quivrel::ProgramStart",
@@ -86,6 +82,26 @@ void leaveOutBufferNotes(QtMsgType type, const QMessageLogContext &context, cons
 }
 
 } // namespace
+
+int reportNoDisplay()
+{
+    const QString noDisplay = startText(QT_TRANSLATE_NOOP("quivrel::ProgramStart",
+                                                          "no display found: run it on a graphical desktop, or "
+                                                          "with QT_QPA_PLATFORM=offscreen to try it without one"));
+    std::fprintf(stderr, "quivrel: %s\n", qPrintable(noDisplay));
+    return 1;
+}
+
+bool noDisplayToTry(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    }
+    return true;
+}
 
 void choosePlatform()
 {

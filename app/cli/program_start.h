@@ -18,6 +18,13 @@ namespace quivrel {
 // stay off unless the user sets QT_WAYLAND_CLIENT_BUFFER_INTEGRATION.
 void choosePlatform();
 
+// Whether, after choosePlatform(), no platform is left to try: no X server, no Wayland
+// compositor, none asked for. The command line is then read on the offscreen platform, so that a
+// bad argument is named before the missing display is.
+bool noDisplayToTry(int argc, char *argv[]);
+// "no display found" on stderr; returns the status to end with.
+int reportNoDisplay();
+
 // Turns the toolkit's failure to find a display or a platform into one line on stderr and a
 // status (1: no display could be opened, 2: the platform asked for does not exist), instead of an
 // abort. Active from this call until platformStarted().

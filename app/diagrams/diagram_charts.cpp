@@ -6,6 +6,7 @@
 
 #include "diagrams/space_time_picture.h"
 #include "example_table.h"
+#include "languages/languages.h"
 
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -196,15 +197,15 @@ QString EnergyChart::describe(const EnergySeries &energy, int row) const
 
 QString energyFigures(const EnergySeries &energy)
 {
+    const QLocale locale = numberLocale();
     return EnergyChart::tr("initial %1, smallest %2, largest %3")
-        .arg(energy.initial, 0, 'f', 5)
-        .arg(energy.smallest, 0, 'f', 5)
-        .arg(energy.largest, 0, 'f', 5);
+        .arg(locale.toString(energy.initial, 'f', 5), locale.toString(energy.smallest, 'f', 5),
+             locale.toString(energy.largest, 'f', 5));
 }
 
 QString energyErrorText(const EnergySeries &energy)
 {
-    return EnergyChart::tr("error of the quadrature \u00b1%1").arg(energy.error, 0, 'g', 2);
+    return EnergyChart::tr("error of the quadrature \u00b1%1").arg(numberLocale().toString(energy.error, 'g', 2));
 }
 
 void renderChart(QChart &chart, QPainter &painter, const QRectF &target)

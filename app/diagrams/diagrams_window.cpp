@@ -10,6 +10,7 @@
 #include "example_table.h"
 #include "dialogs/message_box.h"
 #include "diagrams/space_time_view.h"
+#include "languages/languages.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -345,14 +346,15 @@ void DiagramsWindow::showEnergy()
     m_energyPending = false;
     m_energyChartBehind = true;
     updateChartInView();
+    const QLocale locale = numberLocale();
     // The values are in the labels' names too: a screen reader reads the name of a label.
     auto show = [](QLabel *label, const QString &name, const QString &text) {
         label->setText(text);
         label->setAccessibleName(name.arg(text));
     };
-    show(m_initialLabel, tr("Initial energy, at t = 0: %1"), QString::number(m_energy.initial, 'f', 5));
-    show(m_smallestLabel, tr("Smallest energy: %1"), QString::number(m_energy.smallest, 'f', 5));
-    show(m_largestLabel, tr("Largest energy: %1"), QString::number(m_energy.largest, 'f', 5));
+    show(m_initialLabel, tr("Initial energy, at t = 0: %1"), locale.toString(m_energy.initial, 'f', 5));
+    show(m_smallestLabel, tr("Smallest energy: %1"), locale.toString(m_energy.smallest, 'f', 5));
+    show(m_largestLabel, tr("Largest energy: %1"), locale.toString(m_energy.largest, 'f', 5));
     show(m_errorLabel, tr("Error: %1"), energyErrorText(m_energy));
     emit energyShown();
 }

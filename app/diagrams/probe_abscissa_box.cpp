@@ -14,7 +14,7 @@ namespace quivrel {
 
 QLocale ProbeAbscissaBox::programNumbers()
 {
-    return translationLanguage().isEmpty() ? QLocale::c() : QLocale(translationLanguage());
+    return numberLocale();
 }
 
 ProbeAbscissaBox::ProbeAbscissaBox(const QLocale &language, QWidget *parent)

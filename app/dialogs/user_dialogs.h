@@ -23,11 +23,13 @@ public:
     virtual void inform(QWidget *parent, const QString &title, const QString &text) = 0;
     // A question with a question-mark icon and the buttons Yes and No; true when the answer is Yes.
     virtual bool ask(QWidget *parent, const QString &title, const QString &question) = 0;
-    // Where to save a picture: a path ending in .png or .svg, and for a PNG its scale (the zoom
-    // shown first); empty when cancelled. Asks before a file is replaced.
-    virtual QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
+    // Where to save a picture: a path ending in .png or .svg, for a PNG its scale (the zoom shown
+    // first), and whether the scale and time go in it (`overlay` proposes, then takes the choice);
+    // empty when cancelled. Asks before a file is replaced.
+    virtual QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale,
+                                   bool *overlay)
     {
-        Q_UNUSED(parent) Q_UNUSED(proposedName) Q_UNUSED(zoom) Q_UNUSED(scale)
+        Q_UNUSED(parent) Q_UNUSED(proposedName) Q_UNUSED(zoom) Q_UNUSED(scale) Q_UNUSED(overlay)
         return QString();
     }
     // What movie to make and where (the dialog of "Export movie…"); false when cancelled. Asks

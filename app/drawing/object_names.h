@@ -72,6 +72,10 @@ inline constexpr char movieFormat[] = "movieFormat";
 inline constexpr char moviePath[] = "moviePath";
 inline constexpr char movieBrowse[] = "movieBrowse";
 inline constexpr char movieSummary[] = "movieSummary";
+inline constexpr char movieOverlay[] = "movieOverlay";
+inline constexpr char pictureOverlay[] = "pictureOverlay";
 inline constexpr char movieProgress[] = "movieProgress";
+inline constexpr char movieProgressLabel[] = "movieProgressLabel";
+inline constexpr char movieProgressBar[] = "movieProgressBar";
 
 } // namespace quivrel::names

@@ -6,6 +6,11 @@
 
 #include "example_table.h"
 
+#include <QElapsedTimer>
+#include <QLineF>
+#include <QList>
+#include <QRectF>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -14,9 +19,11 @@ namespace quivrel {
 
 struct ExampleDescription;
 
-// Drawn above the drawing surface, never into its picture: ticks of X from -0.5 to 0.5 along the
-// bottom, ticks of U with its zero line at the left, and a readout of the physical time and the
-// frame's place in the period.
+// Drawn above the drawing surface, never into its picture: ticks of X from -0.5 to 0.5 across the
+// line U = 0, ticks of U at the right with its zero line across, and a readout of the physical time and
+// the frame's place in the period. Nothing before an example is set up. Each label lies on a white
+// box of its own, where it crosses neither the set-up's curves nor the notes on the surface when
+// some place near its tick allows.
 class DrawingSurface;
 
 class ScaleOverlay : public QWidget {
@@ -29,18 +36,46 @@ public:
     void showTime(const ExampleDescription *example, Subframe time);
     const QString &readout() const { return m_readout; }
 
+    // What is drawn, in pixels of the surface: the ticks and the zero line with a pen of
+    // `penWidth`, the labels each on its white box, the text centred.
+    struct Label {
+        QRectF box;
+        QString text;
+    };
+    struct Marks {
+        double penWidth = 1.0;
+        QList<QLineF> ticks;
+        QLineF zeroLine; // dashed
+        QList<Label> labels;
+    };
+    // Placed again after a new example or size, when next asked for (the surface's own labels are
+    // in place by then).
+    const Marks &marks();
+    // The readout's white box; its text is right-aligned and centred down.
+    QRect readoutRect() const;
+    static QColor colour();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QRect readoutRect() const;
     void followSurface();
+    void fitReadout();
+    void placeMarks();
+    // A screen reader hears the readout change at most once a second, and its last value.
+    void describeSoon();
+    void describe();
 
     DrawingSurface *m_surface;
 
     const ExampleDescription *m_example = nullptr;
     QString m_readout;
+    int m_readoutWidth = 0;
+    Marks m_marks;
+    bool m_placed = false;
+    QTimer m_describeLater;
+    QElapsedTimer m_described;
 };
 
 // "t = 0.71 · frame 70 of 400": the time of the example's law at `time` and the frame within its

@@ -82,8 +82,12 @@ void loadTranslations()
     // writes them with a decimal point too.
     QLocale::setDefault(QLocale::c());
     const QString language = programLanguage(messagesLocale(), QLocale::system().uiLanguages());
-    if (language.isEmpty() || !loaded.program.load(catalogueOf(language)))
+    // English, the sources' language, takes only its plural forms from its catalogue.
+    if (language.isEmpty() || !loaded.program.load(catalogueOf(language))) {
+        if (!loaded.program.load(catalogueOf(QStringLiteral("en"))))
+            qWarning("quivrel: the English plural forms are missing");
         return;
+    }
     loaded.language = language;
     // Debian's qt6-translations-l10n; without it Qt's own texts stay in English.
     if (!loaded.qt.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -95,8 +99,10 @@ void installTranslations()
 {
     loadTranslations();
     Catalogues &loaded = catalogues();
-    if (loaded.language.isEmpty())
+    if (loaded.language.isEmpty()) {
+        QCoreApplication::installTranslator(&loaded.program);
         return;
+    }
     if (!loaded.qt.isEmpty())
         QCoreApplication::installTranslator(&loaded.qt);
     QCoreApplication::installTranslator(&loaded.program);
@@ -107,14 +113,27 @@ QString translationLanguage()
     return catalogues().language;
 }
 
+QLocale numberLocale()
+{
+    QLocale locale = catalogues().language.isEmpty() ? QLocale::c() : QLocale(catalogues().language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
 QString startText(const char *text)
 {
     const QString translated = catalogues().program.translate("quivrel::ProgramStart", text);
     return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
-QString exampleText(const char *text)
+QString exampleText(const char *text, int example)
 {
+    if (example > 0) {
+        const QByteArray note = "example " + QByteArray::number(example);
+        const QString own = QCoreApplication::translate("quivrel::Examples", text, note.constData());
+        if (own != QLatin1String(text))
+            return own;
+    }
     return QCoreApplication::translate("quivrel::Examples", text);
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace quivrel {
@@ -26,11 +27,18 @@ void installTranslations();
 // The language the texts are in: "fr", or empty for English.
 QString translationLanguage();
 
+// How the numbers of the scale overlay, the movie dialogs and the diagrams are written in the
+// language used: a decimal comma in French, a point in English; no group separators. (The rest of
+// the program keeps its own notation, a decimal point, in every language.)
+QLocale numberLocale();
+
 // `text`, of the context "quivrel::ProgramStart", in the language loaded before the application
 // exists: what a failed start says.
 QString startText(const char *text);
 
-// A text of the example table (marked by QUIVREL_TRANSLATE_NOOP in motions/) in the language used.
-QString exampleText(const char *text);
+// A text of the example table (marked by QUIVREL_TRANSLATE_NOOP in motions/) in the language used;
+// with the example's number, its own translation where QUIVREL_TRANSLATE_NOOP3 marks one
+// ("example 4"), else the shared one.
+QString exampleText(const char *text, int example = 0);
 
 } // namespace quivrel

@@ -63,13 +63,13 @@ QString suffixOf(MovieFormat format)
 MovieFrames periodMovie(int example, int step, double scale, std::optional<double> obstacle)
 {
     const int period = exampleWithObstacle(example, obstacle).periodFrames;
-    return {example, 0, period * subframesPerFrame / step, step, scale, obstacle};
+    return {example, 0, period * subframesPerFrame / step, step, scale, false, obstacle};
 }
 
 MovieFrames rangeMovie(int example, int first, int last, int step, double scale, std::optional<double> obstacle)
 {
     return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale,
-            obstacle};
+            false, obstacle};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
@@ -415,7 +415,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.obstacle);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
@@ -510,10 +510,8 @@ int MovieExport::secondsLeft() const
 
 QString movieProgressText(const MovieExport &movie)
 {
-    // The frames done also choose the plural form of a translation.
-    const QString done = MovieExport::tr("%1 of %2 frames", nullptr, movie.framesDone())
-                             .arg(movie.framesDone())
-                             .arg(movie.frameCount());
+    // The frame count chooses the plural form ("1 of 1 frame").
+    const QString done = MovieExport::tr("%1 of %n frames", nullptr, movie.frameCount()).arg(movie.framesDone());
     const int left = movie.secondsLeft();
     return left < 0 ? done : done + MovieExport::tr(", about %1 s left").arg(left);
 }

@@ -29,6 +29,7 @@ struct MovieFrames {
     int count = 1;
     int step = 20;            // 20, 10, 5 or 2: speed 1, 1/2, 1/4 or 1/10
     double scale = 1.0;
+    bool scaleOverlay = false; // the scale and time drawn over each frame
     std::optional<double> obstacle; // the obstacle's value in force; the example's own if none
 
     Subframe subframeAt(int index) const { return start + Subframe(index) * step; }

@@ -45,19 +45,20 @@ public:
         if (request.scale != 1.0) {
             ZoomLayout layout(m_surface);
             layout.apply(request.scale, QPoint());
-            m_surface.resize(ZoomLayout::scaled(surfaceInWindow, request.scale).size());
+            m_surface.resize(pictureSize(request.scale));
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
         m_surface.setUp(request.example, m_example.parameter);
         m_surface.showSubframe(request.subframe);
         if (request.scaleOverlay) {
-            auto *overlay = new ScaleOverlay(&m_surface);
-            overlay->showTime(&m_example, request.subframe);
+            m_overlay = new ScaleOverlay(&m_surface);
+            m_overlay->showTime(&m_example, request.subframe);
         }
     }
 
     DrawingSurface &surface() { return m_surface; }
+    ScaleOverlay *overlay() const { return m_overlay; }
     const ShapeY &frame() const { return m_surface.scene().shape(); }
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
@@ -65,12 +66,15 @@ public:
     DeviceRect drawTime(Subframe time)
     {
         m_surface.showSubframe(time);
+        if (m_overlay)
+            m_overlay->showTime(&m_example, time);
         return m_surface.scene().changed();
     }
 
 private:
     const ExampleDescription m_example;
     DrawingSurface m_surface;
+    ScaleOverlay *m_overlay = nullptr; // a child of the surface
 };
 
 namespace {
@@ -97,6 +101,16 @@ QString colourName(const QColor &colour)
     return colour.name(QColor::HexRgb);
 }
 
+void writeStroke(QXmlStreamWriter &svg, const QColor &colour, double width, const QString &dashes)
+{
+    svg.writeAttribute(QStringLiteral("stroke"), colourName(colour));
+    svg.writeAttribute(QStringLiteral("stroke-width"), number(width));
+    // Widths and dashes in pixels of the picture, whatever its user scale.
+    svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
+    if (!dashes.isEmpty())
+        svg.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+}
+
 void writePolyline(QXmlStreamWriter &svg, const QList<UserPoint> &points, const QColor &colour, double width,
                    const QString &dashes = QString())
 {
@@ -106,13 +120,82 @@ void writePolyline(QXmlStreamWriter &svg, const QList<UserPoint> &points, const 
     svg.writeStartElement(QStringLiteral("polyline"));
     svg.writeAttribute(QStringLiteral("points"), list.trimmed());
     svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-    svg.writeAttribute(QStringLiteral("stroke"), colourName(colour));
-    svg.writeAttribute(QStringLiteral("stroke-width"), number(width));
-    // Widths and dashes in pixels of the picture, whatever its user scale.
-    svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
-    if (!dashes.isEmpty())
-        svg.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+    writeStroke(svg, colour, width, dashes);
     svg.writeEndElement();
+}
+
+void writeLine(QXmlStreamWriter &svg, const QLineF &line, const QColor &colour, double width,
+               const QString &dashes = QString())
+{
+    svg.writeStartElement(QStringLiteral("line"));
+    svg.writeAttribute(QStringLiteral("x1"), number(line.x1()));
+    svg.writeAttribute(QStringLiteral("y1"), number(line.y1()));
+    svg.writeAttribute(QStringLiteral("x2"), number(line.x2()));
+    svg.writeAttribute(QStringLiteral("y2"), number(line.y2()));
+    writeStroke(svg, colour, width, dashes);
+    svg.writeEndElement();
+}
+
+void writeBox(QXmlStreamWriter &svg, const QRectF &box)
+{
+    svg.writeStartElement(QStringLiteral("rect"));
+    svg.writeAttribute(QStringLiteral("x"), number(box.x()));
+    svg.writeAttribute(QStringLiteral("y"), number(box.y()));
+    svg.writeAttribute(QStringLiteral("width"), number(box.width()));
+    svg.writeAttribute(QStringLiteral("height"), number(box.height()));
+    svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
+    svg.writeEndElement();
+}
+
+// `text` in `font` with its baseline at `x`, `y` (user units), anchored at its start, middle or end.
+void writeText(QXmlStreamWriter &svg, double x, double y, const QString &text, const QFont &font,
+               const QColor &colour, double unitY, const QString &anchor = QString())
+{
+    svg.writeStartElement(QStringLiteral("text"));
+    svg.writeAttribute(QStringLiteral("x"), number(x));
+    svg.writeAttribute(QStringLiteral("y"), number(y));
+    if (!anchor.isEmpty())
+        svg.writeAttribute(QStringLiteral("text-anchor"), anchor);
+    svg.writeAttribute(QStringLiteral("font-family"), font.family());
+    // The font's pixel size, in user units down (the text keeps its own proportions).
+    svg.writeAttribute(QStringLiteral("font-size"), number(font.pointSizeF() * 96.0 / 72.0 / unitY));
+    if (font.bold())
+        svg.writeAttribute(QStringLiteral("font-weight"), QStringLiteral("bold"));
+    svg.writeAttribute(QStringLiteral("fill"), colourName(colour));
+    svg.writeCharacters(text);
+    svg.writeEndElement();
+}
+
+// The scale and time as the overlay draws them, from its pixels to user units.
+void writeOverlay(QXmlStreamWriter &svg, ScaleOverlay &overlay, double unitX, double unitY)
+{
+    const auto user = [unitX, unitY](const QRectF &box) {
+        return QRectF(box.x() / unitX, box.y() / unitY, box.width() / unitX, box.height() / unitY);
+    };
+    const auto userLine = [unitX, unitY](const QLineF &line) {
+        return QLineF(line.x1() / unitX, line.y1() / unitY, line.x2() / unitX, line.y2() / unitY);
+    };
+    const ScaleOverlay::Marks &marks = overlay.marks();
+    const QColor colour = ScaleOverlay::colour();
+    const QFontMetricsF metrics(overlay.font());
+    // A wide pen's pixels are centred on the line, as Qt draws it.
+    for (const QLineF &tick : marks.ticks)
+        writeLine(svg, userLine(tick), colour, marks.penWidth);
+    writeLine(svg, userLine(marks.zeroLine), colour, marks.penWidth,
+              QStringLiteral("%1 %2").arg(4 * marks.penWidth).arg(2 * marks.penWidth));
+    for (const ScaleOverlay::Label &label : marks.labels) {
+        const QRectF box = user(label.box);
+        writeBox(svg, box);
+        writeText(svg, box.center().x(), (label.box.top() + metrics.ascent()) / unitY, label.text, overlay.font(),
+                  colour, unitY, QStringLiteral("middle"));
+    }
+    if (!overlay.readout().isEmpty()) {
+        const QRectF readout(overlay.readoutRect());
+        writeBox(svg, user(readout));
+        const double top = readout.top() + (readout.height() - metrics.height()) / 2;
+        writeText(svg, readout.right() / unitX, (top + metrics.ascent()) / unitY, overlay.readout(), overlay.font(),
+                  colour, unitY, QStringLiteral("end"));
+    }
 }
 
 QList<UserPoint> framePoints(double baseline, const ShapeY &shape)
@@ -135,14 +218,19 @@ QString pictureSuffix(PictureFormat format)
     return format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("svg");
 }
 
+QSize pictureSize(double scale)
+{
+    return ZoomLayout::scaled(surfaceInWindow, scale).size();
+}
+
 QImage renderPicture(const PictureRequest &request)
 {
     OffscreenSurface picture(request);
     return grabbed(picture.surface());
 }
 
-FrameSequence::FrameSequence(int example, double scale, std::optional<double> obstacle)
-    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, false, obstacle}))
+FrameSequence::FrameSequence(int example, double scale, bool scaleOverlay, std::optional<double> obstacle)
+    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, scaleOverlay, obstacle}))
 {
 }
 
@@ -167,7 +255,11 @@ const QImage &FrameSequence::frameAt(Subframe time, QRect *changed)
     const qreal ratio = m_frame.devicePixelRatio();
     const QPoint topLeft(int(std::floor(drawn.left / ratio)), int(std::floor(drawn.top / ratio)));
     const QPoint bottomRight(int(std::ceil(drawn.right / ratio)) - 1, int(std::ceil(drawn.bottom / ratio)) - 1);
-    const QRect logical = QRect(topLeft, bottomRight).intersected(surface.rect());
+    QRect logical = QRect(topLeft, bottomRight);
+    // The readout tells each frame's time.
+    if (m_picture->overlay())
+        logical = logical.isEmpty() ? m_picture->overlay()->readoutRect() : logical.united(m_picture->overlay()->readoutRect());
+    logical = logical.intersected(surface.rect());
     if (logical.isEmpty()) {
         *changed = QRect();
         return m_frame;
@@ -226,38 +318,16 @@ QByteArray pictureSvg(const PictureRequest &request)
         const QRectF box(child->x() / unitX, child->y() / unitY, child->width() / unitX, child->height() / unitY);
         if (auto *stroke = qobject_cast<LineWidget *>(child)) {
             const double middle = box.center().y();
-            svg.writeStartElement(QStringLiteral("line"));
-            svg.writeAttribute(QStringLiteral("x1"), number(box.left()));
-            svg.writeAttribute(QStringLiteral("y1"), number(middle));
-            svg.writeAttribute(QStringLiteral("x2"), number(box.right()));
-            svg.writeAttribute(QStringLiteral("y2"), number(middle));
-            svg.writeAttribute(QStringLiteral("stroke"), colourName(stroke->colour()));
-            svg.writeAttribute(QStringLiteral("stroke-width"), number(stroke->lineWidth()));
-            svg.writeAttribute(QStringLiteral("vector-effect"), QStringLiteral("non-scaling-stroke"));
-            if (stroke->penStyle() == Qt::DotLine)
-                svg.writeAttribute(QStringLiteral("stroke-dasharray"), QStringLiteral("%1 %1").arg(stroke->lineWidth()));
-            svg.writeEndElement();
+            writeLine(svg, QLineF(box.left(), middle, box.right(), middle), stroke->colour(), stroke->lineWidth(),
+                      stroke->penStyle() == Qt::DotLine ? QStringLiteral("%1 %1").arg(stroke->lineWidth())
+                                                        : QString());
         } else if (auto *label = qobject_cast<QLabel *>(child)) {
-            svg.writeStartElement(QStringLiteral("rect"));
-            svg.writeAttribute(QStringLiteral("x"), number(box.x()));
-            svg.writeAttribute(QStringLiteral("y"), number(box.y()));
-            svg.writeAttribute(QStringLiteral("width"), number(box.width()));
-            svg.writeAttribute(QStringLiteral("height"), number(box.height()));
-            svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
-            svg.writeEndElement();
-            const QFont font = label->font();
-            const QFontMetricsF metrics(font);
-            svg.writeStartElement(QStringLiteral("text"));
-            svg.writeAttribute(QStringLiteral("x"), number(box.x()));
-            svg.writeAttribute(QStringLiteral("y"), number(box.y() + metrics.ascent() / unitY));
-            svg.writeAttribute(QStringLiteral("font-family"), font.family());
-            // The font's pixel size, in user units down (the text keeps its own proportions).
-            svg.writeAttribute(QStringLiteral("font-size"), number(font.pointSizeF() * 96.0 / 72.0 / unitY));
-            if (font.bold())
-                svg.writeAttribute(QStringLiteral("font-weight"), QStringLiteral("bold"));
-            svg.writeAttribute(QStringLiteral("fill"), colourName(label->palette().color(QPalette::WindowText)));
-            svg.writeCharacters(label->text());
-            svg.writeEndElement();
+            writeBox(svg, box);
+            const QFontMetricsF metrics(label->font());
+            writeText(svg, box.x(), box.y() + metrics.ascent() / unitY, label->text(), label->font(),
+                      label->palette().color(QPalette::WindowText), unitY);
+        } else if (auto *overlay = qobject_cast<ScaleOverlay *>(child)) {
+            writeOverlay(svg, *overlay, unitX, unitY);
         }
     }
     svg.writeEndElement();

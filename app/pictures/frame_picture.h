@@ -33,17 +33,22 @@ using PictureFormat = FileFormat;
 std::optional<PictureFormat> pictureFormatOf(const QString &path);
 QString pictureSuffix(PictureFormat format);
 
+// The size of a picture (and of a movie's frames) at `scale`, in pixels: empty where the scale
+// leaves less than one pixel across or down.
+QSize pictureSize(double scale);
+
 // The curves drawn by the rasteriser, the labels by Qt over them, as in the window.
 QImage renderPicture(const PictureRequest &request);
 class OffscreenSurface;
 
-// The frames of one example in sequence, each equal to renderPicture()'s picture of its time
-// without the scale overlay. One surface is kept from frame to frame: each frame takes the last
+// The frames of one example in sequence, each equal to renderPicture()'s picture of its time,
+// with the scale overlay if asked for. One surface is kept from frame to frame: each frame takes the last
 // one away and draws the string again, as a tick does, and only the pixels it changed are
 // composed again with the labels over them.
 class FrameSequence {
 public:
-    FrameSequence(int example, double scale, std::optional<double> obstacle = std::nullopt);
+    FrameSequence(int example, double scale, bool scaleOverlay = false,
+                  std::optional<double> obstacle = std::nullopt);
     ~FrameSequence();
     FrameSequence(const FrameSequence &) = delete;
     FrameSequence &operator=(const FrameSequence &) = delete;

@@ -13,9 +13,9 @@
 namespace quivrel {
 
 namespace {
-class FrameNumberInterface : public QAccessibleWidget {
+class LabelReadWhenAsked : public QAccessibleWidget {
 public:
-    explicit FrameNumberInterface(QLabel *label)
+    explicit LabelReadWhenAsked(QLabel *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
     {
     }
@@ -40,8 +40,10 @@ QAccessibleInterface *makeInterface(const QString &className, QObject *object)
 {
     if (className == QLatin1String("quivrel::MainWindow"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String(names::timeLabel))
-        return new FrameNumberInterface(static_cast<QLabel *>(object));
+    if (className == QLatin1String("QLabel")
+        && (object->objectName() == QLatin1String(names::timeLabel)
+            || object->objectName() == QLatin1String(names::movieProgressLabel)))
+        return new LabelReadWhenAsked(static_cast<QLabel *>(object));
     return nullptr;
 }
 } // namespace

@@ -249,7 +249,7 @@ void MainWindow::setUpExample(int index)
     m_captionLeft->setAccessibleName(m_captionLeft->text());
     m_captionRight->setAccessibleName(caption2);
     m_dialogs.inform(this, tr("Obstacle %1").arg(example.number),
-                   exampleText(example.messageIntro) + QStringLiteral("\n\n") + caption2);
+                   exampleText(example.messageIntro, example.number) + QStringLiteral("\n\n") + caption2);
 
     m_surface->setUp(index, example.parameter);
     showTime(m_timeLabel, frameCounter());

@@ -9,8 +9,10 @@
 #include "drawing/object_names.h"
 #include "drawing/window_style.h"
 #include "drawing/zoom_style.h"
+#include "languages/languages.h"
 #include "pictures/output_file.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -74,11 +76,12 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     const int period = exampleTable()[std::size_t(m_example)].periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
-    // Example 4's loop of whole frames holds three periods of 4/3.
+    // Example 4's loop of whole frames holds three periods of 4/3. Named by its text, its frame
+    // count with it.
     const bool three = exampleTable()[std::size_t(m_example)].loopPeriods == 3;
-    m_period = named(new QRadioButton((three ? tr("Three &periods (%1 frames), to loop")
-                                             : tr("One &period (%1 frames), to loop")).arg(period)),
-                     names::moviePeriod, three ? tr("Three periods") : tr("One period"));
+    m_period = new QRadioButton(three ? tr("Three &periods (%n frames), to loop", nullptr, period)
+                                      : tr("One &period (%n frames), to loop", nullptr, period));
+    m_period->setObjectName(QLatin1String(names::moviePeriod));
     m_range = named(new QRadioButton(tr("F&rames")), names::movieRange, tr("Frames"));
     m_period->setChecked(true);
     m_first = named(new QSpinBox, names::movieFirstFrame, tr("First frame"));
@@ -99,7 +102,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
 
     m_scale = named(new QComboBox, names::movieScale, tr("Scale"));
     if (proposal.zoom != 1.0 && proposal.zoom != 2.0 && proposal.zoom != 3.0 && proposal.zoom != 4.0)
-        m_scale->addItem(tr("As shown (\u00d7%1)").arg(proposal.zoom), proposal.zoom);
+        m_scale->addItem(tr("As shown (\u00d7%1)").arg(numberLocale().toString(proposal.zoom)), proposal.zoom);
     for (int k = 1; k <= 4; ++k)
         m_scale->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     m_scale->setCurrentIndex(m_scale->findData(proposal.zoom));
@@ -118,6 +121,10 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     if (memory.chosen)
         m_format->setCurrentIndex(std::max(0, m_format->findData(int(memory.format))));
 
+    m_overlay = named(new QCheckBox(tr("Include the scale and &time")), names::movieOverlay,
+                      tr("Include the scale and time"));
+    m_overlay->setChecked(proposal.scaleOverlay);
+
     m_path = named(new QLineEdit, names::moviePath, tr("Save to"));
     m_path->setMinimumWidth(320);
     auto *browse = named(new QPushButton(tr("&Browse\u2026")), names::movieBrowse, tr("Browse"));
@@ -126,7 +133,9 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     where->addWidget(m_path, 1);
     where->addWidget(browse);
 
-    m_summary = named(new QLabel, names::movieSummary, tr("Movie"));
+    // Named by its text, as a label is: a screen reader hears it change.
+    m_summary = new QLabel;
+    m_summary->setObjectName(QLatin1String(names::movieSummary));
 
     auto *form = new QFormLayout;
     form->addRow(tr("Show:"), frames);
@@ -141,6 +150,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     addRow(tr("S&cale:"), m_scale);
     addRow(tr("Spee&d:"), m_speed);
     addRow(tr("F&ormat:"), m_format);
+    form->addRow(QString(), m_overlay);
     addRow(tr("&Save to:"), m_path, where);
     form->addRow(QString(), m_summary);
 
@@ -200,8 +210,9 @@ MovieChoice MovieDialog::choice() const
 {
     const int step = m_speed->currentData().toInt();
     const double scale = m_scale->currentData().toDouble();
-    const MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale)
-                                             : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale);
+    MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale)
+                                       : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale);
+    frames.scaleOverlay = m_overlay->isChecked();
     return {frames, format(), m_path->text().trimmed(), m_replace};
 }
 
@@ -228,10 +239,8 @@ MovieDialogMemory MovieDialog::memory() const
 void MovieDialog::updateSummary()
 {
     const int count = choice().frames.count;
-    // The count also chooses the plural form of a translation.
-    m_summary->setText(tr("%1 frames, %2 s at 50 frames a second", nullptr, count)
-                           .arg(count)
-                           .arg(QString::number(count / 50.0, 'f', 2)));
+    m_summary->setText(tr("%n frames, %1 s at 50 frames a second", nullptr, count)
+                           .arg(numberLocale().toString(count / 50.0, 'f', 2)));
 }
 
 void MovieDialog::browse()

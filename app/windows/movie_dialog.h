@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,12 +18,13 @@ class QSpinBox;
 namespace quivrel {
 
 // What "Export movie…" proposes: the example on the surface, the frame shown, the window's speed
-// (its step) and zoom.
+// (its step) and zoom, and whether the scale and time are shown.
 struct MovieProposal {
     int example = 0;
     int frame = 0;
     int step = 20;
     double zoom = 1.0;
+    bool scaleOverlay = false;
 };
 
 // What the dialog chose last, kept for the rest of the run (nothing is kept between runs).
@@ -65,6 +67,7 @@ private:
     QComboBox *m_scale = nullptr;
     QComboBox *m_speed = nullptr;
     QComboBox *m_format = nullptr;
+    QCheckBox *m_overlay = nullptr;
     QLineEdit *m_path = nullptr;
     QLabel *m_summary = nullptr;
     QString m_proposedPath; // the path proposed last: the user has not named one while it stands

@@ -10,6 +10,8 @@
 #include "windows/main_window.h"
 #include "windows/motion_control.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -21,6 +23,7 @@ namespace {
 // What a slice may take of the 20 ms between two ticks: the frames drawn, copied for the encoder's
 // thread, which encodes them meanwhile.
 constexpr std::chrono::milliseconds sliceBudget(6);
+constexpr int tellEvery = 1000; // ms
 QString title()
 {
     return MovieProgress::tr("Export movie");
@@ -57,6 +60,19 @@ bool MovieProgress::start(const MovieChoice &choice)
     m_dialog = new QProgressDialog(QString(), tr("Cancel"), 0, choice.frames.count, &m_window);
     m_dialog->setObjectName(QLatin1String(names::movieProgress));
     m_dialog->setAccessibleName(title());
+    // The label keeps its name, and a screen reader reads the frames done from its description when
+    // asked: only the bar's value is announced, once a second.
+    auto *label = new QLabel(m_dialog);
+    label->setObjectName(QLatin1String(names::movieProgressLabel));
+    label->setAccessibleName(tr("Progress"));
+    m_dialog->setLabel(label);
+    auto *bar = new QProgressBar(m_dialog);
+    bar->setObjectName(QLatin1String(names::movieProgressBar));
+    bar->setAccessibleName(tr("Frames exported"));
+    //: The percentage shown in the bar; %p is the number.
+    bar->setFormat(tr("%p%"));
+    m_dialog->setBar(bar);
+    m_dialog->setRange(0, choice.frames.count);
     m_dialog->setWindowTitle(title());
     // Beside the window, which keeps the keyboard: Escape, Stop and T act on the motion, and only
     // Escape inside the dialog, or its Cancel, drops the movie.
@@ -69,6 +85,7 @@ bool MovieProgress::start(const MovieChoice &choice)
     m_dialog->setValue(0);
     connect(m_dialog, &QProgressDialog::canceled, this, &MovieProgress::cancel);
     connect(m_dialog, &QDialog::rejected, this, &MovieProgress::cancel);
+    m_told.invalidate();
     // Setting up the drawing and the encoder of a large movie takes about a tick's time: just after
     // a tick while the motion runs, so that no tick waits for it.
     afterNextTick([this, choice] {
@@ -148,12 +165,17 @@ void MovieProgress::nextSlice()
         scheduleSlice();
         return;
     }
-    if (m_dialog->value() != m_export.framesDone()) {
-        m_dialog->setLabelText(movieProgressText(m_export));
-        m_dialog->setValue(m_export.framesDone());
-    }
+    if (m_dialog->value() != m_export.framesDone() && (!m_told.isValid() || m_told.elapsed() >= tellEvery))
+        tellProgress();
     if (m_export.isUnderWay()) // not cancelled meanwhile
         scheduleSlice();
+}
+
+void MovieProgress::tellProgress()
+{
+    m_told.start();
+    m_dialog->setLabelText(movieProgressText(m_export));
+    m_dialog->setValue(m_export.framesDone());
 }
 
 void MovieProgress::end(bool written, const QString &error)

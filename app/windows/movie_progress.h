@@ -6,6 +6,7 @@
 
 #include "movies/movie_export.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QProgressDialog>
@@ -46,6 +47,8 @@ private:
     // tick (the set-up of a large movie, or its first frame, takes about a tick's time).
     void afterNextTick(std::function<void()> step);
     void runStepAfterTick();
+    // The frames done and the time left, shown (and told to a screen reader) at most once a second.
+    void tellProgress();
     void end(bool written, const QString &error = QString());
 
     MainWindow &m_window;
@@ -56,6 +59,7 @@ private:
     std::function<void()> m_afterTick;
     bool m_ended = false;
     bool m_finishing = false; // every frame encoded, the movie being put in place
+    QElapsedTimer m_told;
 };
 
 } // namespace quivrel

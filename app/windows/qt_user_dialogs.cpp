@@ -6,7 +6,10 @@
 
 #include "dialogs/message_box.h"
 #include "windows/movie_dialog.h"
+#include "drawing/object_names.h"
+#include "languages/languages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +37,8 @@ bool QtUserDialogs::ask(QWidget *parent, const QString &title, const QString &qu
     return askYesOrNo(parent, title, question);
 }
 
-QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale)
+QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale,
+                                      bool *overlay)
 {
     const QString folder = m_movie.folder.isEmpty() ? QDir::homePath() : m_movie.folder;
     // The name carries the scale of a PNG when it is not x1; an SVG has none.
@@ -54,17 +58,21 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     dialog.setDefaultSuffix(QStringLiteral("png"));
     auto *scales = new QComboBox(&dialog);
     scales->setAccessibleName(Texts::tr("Scale of a PNG"));
-    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(zoom), zoom);
+    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(numberLocale().toString(zoom)), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     if (m_pictureScale > 0.0 && scales->findData(m_pictureScale) > 0)
         scales->setCurrentIndex(scales->findData(m_pictureScale));
+    auto *withOverlay = new QCheckBox(Texts::tr("Include the scale and &time"), &dialog);
+    withOverlay->setObjectName(QLatin1String(names::pictureOverlay));
+    withOverlay->setChecked(*overlay);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
         auto *label = new QLabel(Texts::tr("S&cale:"), &dialog);
         label->setBuddy(scales);
         grid->addWidget(label, row, 0);
         grid->addWidget(scales, row, 1);
+        grid->addWidget(withOverlay, row + 1, 1);
     }
     auto takeFilter = [&dialog, scales](const QString &filter) {
         scales->setEnabled(filter.contains(QLatin1String("png")));
@@ -79,6 +87,7 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
         return QString();
     const QString path = dialog.selectedFiles().first();
     *scale = scales->currentData().toDouble();
+    *overlay = withOverlay->isChecked();
     // "As shown" stays "as shown" at another zoom; a scale chosen stays chosen.
     m_pictureScale = scales->currentIndex() == 0 ? 0.0 : *scale;
     m_pictureSvg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);

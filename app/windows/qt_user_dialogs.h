@@ -16,7 +16,8 @@ class QtUserDialogs : public UserDialogs {
 public:
     void inform(QWidget *parent, const QString &title, const QString &text) override;
     bool ask(QWidget *parent, const QString &title, const QString &question) override;
-    QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale) override;
+    QString askPicturePath(QWidget *parent, const QString &proposedName, double zoom, double *scale,
+                           bool *overlay) override;
     bool askMovie(QWidget *parent, const MovieProposal &proposal, MovieChoice *choice) override;
     void warn(QWidget *parent, const QString &title, const QString &text) override;
 

@@ -85,8 +85,8 @@ void StartupQuit::askToQuit()
     m_quitting = true;
     // The read-me looks as it always does; a screen reader tells what is different now.
     ReadmeWindow &readme = useReadme();
-    const QString ending = tr("The program ends in %1 seconds; Ok ends it now")
-                               .arg(m_mainWindow.quitTimer()->interval() / 1000);
+    const QString ending =
+        tr("The program ends in %n seconds; Ok ends it now", nullptr, m_mainWindow.quitTimer()->interval() / 1000);
     readme.setAccessibleDescription(ending);
     readme.okButton()->setAccessibleDescription(ending);
     showReadme();

@@ -150,8 +150,10 @@ void SurfaceMenu::savePicture()
     // The frame shown now, though the motion may go on while the dialog is open.
     const PictureRequest shown = pictureShown(m_window.layoutZoom());
     double scale = shown.scale;
+    bool overlay = shown.scaleOverlay;
     const QString path = m_window.dialogs().askPicturePath(
-        &m_window, proposedPictureName(shown.example, frameAt(shown.subframe), PictureFormat::Png), shown.scale, &scale);
+        &m_window, proposedPictureName(shown.example, frameAt(shown.subframe), PictureFormat::Png), shown.scale, &scale,
+        &overlay);
     if (path.isEmpty())
         return;
     const std::optional<PictureFormat> format = pictureFormatOf(path);
@@ -161,6 +163,7 @@ void SurfaceMenu::savePicture()
     } else {
         PictureRequest request = shown;
         request.scale = *format == PictureFormat::Png ? scale : 1.0;
+        request.scaleOverlay = overlay;
         const QByteArray contents =
             *format == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
         // The dialog has asked already before a file is replaced.
@@ -182,7 +185,7 @@ void SurfaceMenu::exportMovie()
     if (m_window.currentExample() < 0 || m_movie)
         return;
     const MovieProposal proposal{m_window.currentExample(), m_window.frameCounter(), int(m_window.speed()),
-                                 m_window.layoutZoom()};
+                                 m_window.layoutZoom(), pictureShown(1.0).scaleOverlay};
     MovieChoice choice;
     if (!m_window.dialogs().askMovie(&m_window, proposal, &choice))
         return;

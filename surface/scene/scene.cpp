@@ -145,34 +145,32 @@ DeviceRect Scene::drawPolyline(const UserPoint *points, int count, std::uint32_t
     return m_raster.drawPolyline(m_polylinePoints.data(), count, ink(colour));
 }
 
-ScaleTicks scaleTicks(const ExampleDescription *example, double width, double height, double zoom, double textHeight)
+ScaleTicks scaleTicks(const ExampleDescription *example, double width, double height, double zoom)
 {
     ScaleTicks ticks;
-    ticks.penWidth = std::max(1.0, std::round(zoom));
+    if (!example)
+        return ticks;
+    const double pen = std::max(1.0, std::round(zoom));
+    ticks.penWidth = pen;
     const double sx = width / userWidth;
     const double sy = height / userHeight;
     const double longTick = 4 * zoom;
     const double shortTick = 2 * zoom;
 
-    // X: -0.5 .. 0.5 over the 101 points, a tick every 0.1, labelled at the ends and the middle.
-    const double axis = example ? screenY(example->baseline, 0.0) * sy : height - 1 - textHeight;
+    const double axis = screenY(example->baseline, 0.0) * sy;
     ticks.xAxis = axis;
     for (int k = -5; k <= 5; ++k) {
-        const double x = screenX(50 + 10 * k) * sx;
-        const bool labelled = k % 5 == 0;
-        const double tick = labelled ? longTick : shortTick;
-        ticks.x[std::size_t(k + 5)] = {x, axis - tick, x, axis + tick, labelled, k};
+        const double x = std::clamp(std::round(screenX(50 + 10 * k) * sx), 0.0, width - pen);
+        const double tick = k % 5 == 0 ? longTick : shortTick;
+        ticks.x[std::size_t(ticks.xCount++)] = {x, axis - tick, x, axis + tick, k % 5 == 0, k};
     }
-    if (!example)
-        return ticks;
-
-    // U: a tick every 0.5, labelled at whole values, where there is room for a label.
-    for (int k = -4; k <= 4; ++k) {
-        const double y = screenY(example->baseline, k * 0.5) * sy;
-        if (y < textHeight || y > height - 2 * textHeight)
+    const double right = width - pen;
+    for (int k = -10; k <= 10; ++k) {
+        const double y = std::round(screenY(example->baseline, k * 0.1) * sy);
+        if (y < 0 || y > height - pen)
             continue;
-        const bool labelled = k % 2 == 0;
-        ticks.u[std::size_t(ticks.uCount++)] = {0, y, 2 * (labelled ? longTick : shortTick), y, labelled, k};
+        const double tick = 2 * (k % 5 == 0 ? longTick : shortTick);
+        ticks.u[std::size_t(ticks.uCount++)] = {right - tick, y, right, y, k % 5 == 0, k};
     }
     ticks.zeroLine = example->baseline * sy;
     return ticks;

@@ -121,24 +121,25 @@ private:
     std::vector<DevicePoint> m_polylinePoints;
 };
 
-// The scale overlay's lines over a surface of `width` x `height` pixels at `zoom`, whose text is
-// `textHeight` pixels high: ticks of X from -0.5 to 0.5 across the line U = 0 (the bottom edge
-// before any set-up), and with an example, ticks of U at the left edge and its zero line across.
-// The overlay draws them and writes the labels beside the labelled ticks.
+// The scale overlay's lines over a surface of `width` x `height` pixels at `zoom`, with an example
+// (none without one): ticks of X from -0.5 to 0.5 across the line U = 0, the end ones within the
+// surface; ticks of U every 0.1 at the right edge (the legend fills the left one below the string),
+// longer every 0.5, where they fall on the surface; and the zero line across. The overlay draws
+// them and places the labels beside the labelled ticks.
 struct ScaleTick {
     double x1, y1, x2, y2;
     bool labelled;
-    int value; // tenths of X, or halves of U
+    int value; // tenths of X or of U
 };
 struct ScaleTicks {
     std::array<ScaleTick, 11> x{};
-    std::array<ScaleTick, 9> u{};
+    std::array<ScaleTick, 21> u{};
+    int xCount = 0;
     int uCount = 0;
     double xAxis = 0.0;    // the ordinate the X ticks cross
-    double zeroLine = 0.0; // the ordinate of U = 0 across the surface, with an example
+    double zeroLine = 0.0; // the ordinate of U = 0 across the surface
     double penWidth = 1.0;
 };
-ScaleTicks scaleTicks(const ExampleDescription *example, double width, double height, double zoom,
-                      double textHeight);
+ScaleTicks scaleTicks(const ExampleDescription *example, double width, double height, double zoom);
 
 } // namespace quivrel

@@ -215,8 +215,11 @@ QStringList languages()
 {
     QStringList found{QStringLiteral("en")};
     const QStringList catalogues = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quivrel_*.qm")});
-    for (const QString &catalogue : catalogues)
-        found.append(catalogue.mid(8).chopped(3));
+    for (const QString &catalogue : catalogues) {
+        // English's own catalogue holds only its plural forms: English is there already.
+        if (const QString language = catalogue.mid(8).chopped(3); !found.contains(language))
+            found.append(language);
+    }
     return found;
 }
 
