@@ -52,6 +52,17 @@ std::optional<int> returnFrames(const ExampleDescription &example)
     return std::nullopt;
 }
 
+double freeString(const ExampleDescription &example, double X, double T)
+{
+    // U(X, 0) reflected oddly about each fixed end: y and 1 - y mirror about X = 0.5.
+    const auto extended = [&example](double y) {
+        const double inPeriod = y - 2.0 * std::floor((y + 0.5) / 2.0); // in [-0.5, 1.5)
+        return inPeriod <= 0.5 ? example.exact(inPeriod, 0.0, example.parameter).U
+                               : -example.exact(1.0 - inPeriod, 0.0, example.parameter).U;
+    };
+    return 0.5 * (extended(X + T) + extended(X - T));
+}
+
 bool ObstacleRange::holds(double value) const
 {
     const double size = std::fabs(value);

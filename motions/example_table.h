@@ -32,6 +32,10 @@ inline constexpr int longestReturnTime = 300;
 // is past longestReturnTime (an almost-periodic motion, as far as anyone watches).
 std::optional<int> returnFrames(const ExampleDescription &example);
 
+// U at (X, t) of the same string without any obstacle, from the same initial position at rest:
+// half the odd, 2-periodic extension of U(X, 0) moving each way at speed 1 (d'Alembert).
+double freeString(const ExampleDescription &example, double X, double T);
+
 // A moment of a motion can also stand between two frames (slow motion). It is counted in
 // twentieths of a frame from frame 0, so that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a
 // tick) adds a whole number and a slowed motion meets every whole frame exactly.

@@ -34,6 +34,8 @@ private slots:
     void outsideRefused();
     void returnTime_data();
     void returnTime();
+    void freeStringIsDAlembert_data();
+    void freeStringIsDAlembert();
 };
 
 void TestObstacleValues::lawHolds_data()
@@ -137,6 +139,44 @@ void TestObstacleValues::returnTime()
     QFETCH(double, value);
     QFETCH(int, frames);
     QCOMPARE(returnFrames(exampleWith(number, value)).value_or(-1), frames);
+}
+
+void TestObstacleValues::freeStringIsDAlembert_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    QTest::addRow("example 1, own H") << 1 << 1.0 / 3.0;
+    QTest::addRow("example 2, H = 0.3") << 2 << 0.3;
+    QTest::addRow("example 3, own L") << 3 << -0.165;
+    QTest::addRow("example 3, L = 0.1") << 3 << 0.1;
+}
+
+// Without an obstacle the value does not matter. Example 3's cos(pi X) stands still as
+// cos(pi X) cos(pi t); the others are half-sums of their initial position while no
+// wave has reached an end, are -U(-X, 0) at t = 1 and U(X, 0) again at t = 2, and stay 0 at the ends.
+void TestObstacleValues::freeStringIsDAlembert()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    const ExampleDescription example = exampleWith(number, value);
+    const auto initial = [&](double X) { return example.exact(X, 0.0, value).U; };
+    const double pi = std::acos(-1.0);
+    for (double X : {-0.37, -0.1, 0.0, 0.23, 0.45}) {
+        for (double T : {0.05, 0.3, 0.77, 1.0, 1.6, 2.0, 13.3}) {
+            const double U = freeString(example, X, T);
+            if (number == 3) {
+                QVERIFY2(std::fabs(U - std::cos(pi * X) * std::cos(pi * T)) < 1e-12, qPrintable(QString::number(U)));
+            } else if (T == 1.0) {
+                QVERIFY(std::fabs(U + initial(-X)) < 1e-12);
+            } else if (T == 2.0) {
+                QVERIFY(std::fabs(U - initial(X)) < 1e-12);
+            } else if (std::fabs(X) + T <= 0.5) {
+                QVERIFY(std::fabs(U - 0.5 * (initial(X + T) + initial(X - T))) < 1e-12);
+            }
+        }
+        QVERIFY(std::fabs(freeString(example, -0.5, 0.3 * X + 0.7)) < 1e-12);
+        QVERIFY(std::fabs(freeString(example, 0.5, 0.3 * X + 0.7)) < 1e-12);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestObstacleValues)
