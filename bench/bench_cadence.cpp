@@ -8,12 +8,14 @@
 // first painted main window, and the peak resident memory.
 //
 //   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
-//                 [diagrams | movie=FORMAT:SCALE]
+//                 [diagrams | hidden | movie=FORMAT:SCALE]
 //   (the platform is chosen as the program chooses it, QT_QPA_PLATFORM first; a zoom needs a
 //   screen it fits on; "diagrams" opens the Diagrams window, as Ctrl+D does, a second into the
-//   animation, and it follows every frame; "movie=webp:4" exports the example's period as a
-//   movie of that format (gif, webp or png) and scale from the window a second into the
-//   animation, as Export movie… does, and the gaps are measured while it is under way)
+//   animation, and it follows every frame; "hidden" unmaps the main window a second into the
+//   animation, and the CPU is measured from then on, while nobody sees it; "movie=webp:4" exports
+//   the example's period as a movie of that format (gif, webp or png) and scale from the window a
+//   second into the animation, as Export movie… does, and the gaps are measured while it is under
+//   way)
 #include "always_yes.h"
 #include "windows/diagrams_link.h"
 #include "diagrams/diagrams_window.h"
@@ -111,12 +113,14 @@ int main(int argc, char *argv[])
     const auto chosen = std::find(std::begin(slowdowns), std::end(slowdowns), slowdown);
     const double zoom = argc > 4 ? std::atof(argv[4]) : 1.0;
     const bool diagrams = argc > 5 && std::strcmp(argv[5], "diagrams") == 0;
+    const bool hidden = argc > 5 && std::strcmp(argv[5], "hidden") == 0;
     const bool movie = argc > 5 && std::strncmp(argv[5], "movie=", 6) == 0;
     const QString movieFormatName = movie ? QString::fromLatin1(argv[5] + 6).section(QLatin1Char(':'), 0, 0) : QString();
     const double movieScale = movie ? QString::fromLatin1(argv[5] + 6).section(QLatin1Char(':'), 1).toDouble() : 0;
     const std::optional<MovieFormat> movieFormat = movieFormatNamed(movieFormatName);
-    if (argc > 5 && !diagrams && !(movie && movieFormat && movieScale >= 1 && movieScale <= 4)) {
-        std::fprintf(stderr, "bench_cadence: the fifth argument is \"diagrams\", \"movie=FORMAT:SCALE\" or nothing\n");
+    if (argc > 5 && !diagrams && !hidden && !(movie && movieFormat && movieScale >= 1 && movieScale <= 4)) {
+        std::fprintf(stderr,
+                     "bench_cadence: the fifth argument is \"diagrams\", \"hidden\", \"movie=FORMAT:SCALE\" or nothing\n");
         return 2;
     }
     if (chosen == std::end(slowdowns)) {
@@ -167,6 +171,7 @@ int main(int argc, char *argv[])
     int whileShown = 0;
     qint64 openedAt = -1;
     qint64 shownAt = -1;
+    qint64 hiddenAt = 0;
     QTimer::singleShot(0, [&] {
         window.setUpExample(example - 1);
         if (movie) {
@@ -202,6 +207,13 @@ int main(int argc, char *argv[])
                 });
             });
         }
+        if (hidden) {
+            QTimer::singleShot(1000, [&] {
+                window.hide();
+                hiddenAt = animation.nsecsElapsed();
+                cpuAtStart = cpuTime();
+            });
+        }
         animation.start();
         cpuAtStart = cpuTime();
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [] { QCoreApplication::exit(0); });
@@ -209,6 +221,7 @@ int main(int argc, char *argv[])
     application.exec();
 
     const double elapsed = double(animation.nsecsElapsed()) / 1e9;
+    const double measured = elapsed - double(hiddenAt) / 1e9;
     const CpuTime cpuAtEnd = cpuTime();
     const double user = cpuAtEnd.user - cpuAtStart.user;
     const double system = cpuAtEnd.system - cpuAtStart.system;
@@ -217,7 +230,7 @@ int main(int argc, char *argv[])
     getrusage(RUSAGE_SELF, &usage);
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("example:           %d, %d s, speed 1/%d, zoom %g%s\n", example, seconds, slowdown, zoom,
-                diagrams ? ", the Diagrams window open" : "");
+                diagrams ? ", the Diagrams window open" : hidden ? ", the window hidden after 1 s" : "");
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
     if (diagrams && shownAt < 0)
         std::printf("diagrams:          not shown within the run\n");
@@ -235,8 +248,8 @@ int main(int argc, char *argv[])
                     double(movieGap) / 1e6);
     }
     std::printf("longest gap:       %.1f ms\n", double(longestGap) / 1e6);
-    std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s)\n",
-                cpu / elapsed * 100.0, user, system, elapsed);
+    std::printf("CPU:               %.2f%% of one core (%.3f s user, %.3f s system in %.1f s%s)\n",
+                cpu / measured * 100.0, user, system, measured, hidden ? ", hidden" : "");
     std::printf("first paint:       %.1f ms after main() began, %.0f ms after the process started\n",
                 double(firstPaint.at) / 1e6, (processAge + double(firstPaint.at) / 1e9) * 1e3);
     std::printf("peak memory:       %.1f MB resident\n", double(usage.ru_maxrss) / 1024.0);

@@ -114,8 +114,10 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/always_yes.h
   bench/bench_cadence.cpp
   bench/bench_diagrams.cpp
+  bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
+  bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
   cmake/distributed_files.cmake
@@ -132,6 +134,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-example2-frame700.png.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
+  docs/quivrel-page-phone.png
+  docs/quivrel-page-phone.png.license
   docs/quivrel-python-example2.png
   docs/quivrel-python-example2.png.license
   docs/screenshots/diagrams-example2-energy.png
@@ -237,6 +241,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp
   tests/test_laws.cpp
@@ -281,6 +286,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/index.html
   web/page/keys.js
   web/page/main.js
+  web/page/menu.js
+  web/page/moment.js
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css
@@ -288,6 +295,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/tests/chromium.mjs
   web/tests/clock.test.mjs
   web/tests/core.test.mjs
+  web/tests/measure_page.mjs
   web/tests/page.test.mjs
   web/tests/web_reference.cpp
   web/texts/CMakeLists.txt

@@ -25,6 +25,7 @@ else
   packages+=(
     git libbenchmark-dev
     xvfb xdotool imagemagick x11-utils libx11-dev openbox
+    linux-perf valgrind
     weston qt6-wayland
     desktop-file-utils appstream lintian file unzip reuse
     gifsicle webp qt6-image-formats-plugins

@@ -21,3 +21,7 @@ done
 # The worked example in Python: example 2's string, its energy and its contact set, with the
 # module just built and Debian's python3.
 PYTHONPATH=build/default/python /usr/bin/python3 docs/example2_in_python.py docs/quivrel-python-example2.png
+# The browser page on a phone (390 x 844), as its test in headless Chromium leaves it (the default
+# build configured with -DQUIVREL_WEB_TESTS=ON).
+ctest --test-dir build/default -R '^web_page$' >/dev/null
+cp build/default/web/tests/shots/phone.png docs/quivrel-page-phone.png

@@ -66,6 +66,15 @@ void DrawingSurface::tick()
     repaintChanged(m_scene.changed());
 }
 
+void DrawingSurface::catchUp()
+{
+    if (!m_scene.behind())
+        return;
+    setRasterTarget();
+    m_scene.catchUp();
+    repaintChanged(m_scene.changed());
+}
+
 bool DrawingSurface::stepFrames(int frames)
 {
     setRasterTarget();
@@ -121,6 +130,9 @@ void DrawingSurface::paintEvent(QPaintEvent *event)
     }
     const qreal ratio = m_picture.devicePixelRatio();
     for (const QRect &area : event->region()) {
+        // Clipped to the one rectangle, the raster engine copies it straight; under the event's
+        // region of several rectangles it blends line by line, on worker threads it wakes each tick.
+        painter.setClipRect(area);
         const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
         painter.drawImage(QPointF(area.topLeft()), m_picture, source);
     }

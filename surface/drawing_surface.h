@@ -46,6 +46,10 @@ public:
     void setUp(int example, double parameter);
     void showSubframe(Subframe subframe);
     void tick();
+    // The motion on by a tick without drawing, and the frame of the time reached drawn later (see
+    // Scene::advance).
+    void advance() { m_scene.advance(); }
+    void catchUp();
     bool stepFrames(int frames);
     void showFrame(int frame);
     void setSubframe(Subframe subframe) { m_scene.setSubframe(subframe); }

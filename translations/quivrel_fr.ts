@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>PageTexts</name>
+    <message>
+        <source>This page needs WebAssembly, which this browser does not run. Quivrel cannot start.</source>
+        <translation>Cette page a besoin de WebAssembly, que ce navigateur n’exécute pas. Quivrel ne peut pas démarrer.</translation>
+    </message>
+    <message>
+        <source>Quivrel has ended. Reload the page to start it again.</source>
+        <translation>Quivrel est terminé. Rechargez la page pour le relancer.</translation>
+    </message>
+    <message>
+        <source>Copy &amp;link</source>
+        <translation>Copier le lie&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,7 @@ void DiagramsLink::open()
         },
         [this] {
             m_diagrams->show();
+            watchExposure();
             m_diagrams->raise();
             m_diagrams->activateWindow();
         },
@@ -104,12 +106,21 @@ void DiagramsLink::show()
     if (!m_diagrams)
         return;
     m_diagrams->show();
+    watchExposure();
     follow();
     m_diagrams->raise();
     m_diagrams->activateWindow();
 }
 
-// Cheap for a tick: the example is set only when another was set up.
+// Its line is moved only while the window system shows the window; exposed again, it is put on
+// the frame shown then.
+void DiagramsLink::watchExposure()
+{
+    if (QWindow *shown = m_diagrams->windowHandle())
+        shown->installEventFilter(this); // once: a filter installed again replaces itself
+}
+
+// Cheap for a tick: the example is set only when another was set up; nothing while unseen.
 void DiagramsLink::follow()
 {
     endWaitForTick();
@@ -119,6 +130,8 @@ void DiagramsLink::follow()
         return;
     if (m_diagrams->exampleIndex() != m_main.currentExample())
         m_diagrams->setExampleInBackground(m_main.currentExample());
+    if (const QWindow *shown = m_diagrams->windowHandle(); shown && !shown->isExposed())
+        return;
     // Between a set-up's Yes and the first tick the counter stands before frame 0.
     if (m_main.frameCounter() >= 0)
         m_diagrams->setCurrentFrame(m_main.frameCounter());
@@ -139,6 +152,13 @@ bool DiagramsLink::eventFilter(QObject *watched, QEvent *event)
 {
     // It goes with the main window when the program hides it (for the read-me's last look after
     // Quit), not when the window system minimises it.
+    // The only window system window watched is the Diagrams window's (watchExposure); it may be
+    // on its way out, so it is not reached through m_diagrams.
+    if (watched->isWindowType()) {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            follow();
+        return false;
+    }
     if (watched == &m_main) {
         if (event->type() == QEvent::Hide && !event->spontaneous() && m_diagrams)
             m_diagrams->hide();

@@ -38,6 +38,7 @@ protected:
 private:
     void show();
     void follow();
+    void watchExposure();
     void showRow(int row);
     void scheduleOpeningStep();
     void endWaitForTick();

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -269,6 +270,12 @@ void MainWindow::setUpExample(int index)
 void MainWindow::stepMotion(int index)
 {
     Q_UNUSED(index) // only the example shown has a running timer
+    // Unseen, the motion keeps its time and draws nothing: the frame of the time reached is drawn
+    // when the window is exposed again (eventFilter).
+    if (!isSeen()) {
+        m_surface->advance();
+        return;
+    }
     m_surface->tick();
     frameDrawn();
     if (++m_ticksSinceFrameTold >= ticksPerSecond)
@@ -516,6 +523,30 @@ void MainWindow::frameDrawn()
 {
     showTime(m_timeLabel, frameCounter());
     emit frameShown();
+}
+
+bool MainWindow::isSeen() const
+{
+    const QWindow *shown = windowHandle();
+    return !shown || shown->isExposed();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWindow *shown = windowHandle())
+        shown->installEventFilter(this); // once: a filter installed again replaces itself
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Exposed again: the frame of the current time, the time label and the followers, before the
+    // window's own repaint of what it exposes.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isSeen() && m_surface->scene().behind()) {
+        m_surface->catchUp();
+        frameDrawn();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -105,8 +105,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Out of a state the compositor imposed (maximised, full screen), the window's own size again.
     void changeEvent(QEvent *event) override;
+    // Follows the exposure of the window the system shows, to draw only what is seen.
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Whether the window system shows the window (not minimised, unmapped, or on another
+    // workspace); a window not yet shown draws as it always did.
+    bool isSeen() const;
     void buildTopRow();
     void buildSurface();
     void buildBottomStrip();

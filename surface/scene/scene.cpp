@@ -56,6 +56,7 @@ void Scene::setUp(int example, double parameter)
     m_subframe = Subframe(description.sampleFrame) * subframesPerFrame;
     computeFrame(description, parameter, frameTime(description, description.sampleFrame), m_shape);
     m_changed = {};
+    m_behind = false;
     drawSetUp();
     m_setUpDrawn = true;
 }
@@ -89,6 +90,7 @@ void Scene::showSubframe(Subframe subframe)
         return;
     const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
     m_subframe = subframe;
+    m_behind = false;
     m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
     computeFrame(example, m_parameter, frameTime(example, framesAt(subframe)), m_shape);
     m_changed.unite(drawShape(m_shape, example.baseline, motionColour)); // ...and the new one comes
@@ -100,6 +102,22 @@ void Scene::tick(int ticks)
     if (!m_setUpDrawn || ticks <= 0)
         return;
     showSubframe(advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed));
+}
+
+void Scene::advance(int ticks)
+{
+    if (!m_setUpDrawn || ticks <= 0)
+        return;
+    m_subframe = advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed);
+    m_behind = true;
+}
+
+// The invert pen takes the frame drawn away exactly, whatever frames would have come between.
+void Scene::catchUp()
+{
+    m_changed = {};
+    if (m_behind)
+        showSubframe(m_subframe);
 }
 
 bool Scene::stepFrames(int frames)

@@ -69,7 +69,7 @@ public:
     void setSubframe(Subframe subframe) { m_subframe = subframe; }
     // The motion begins: the frame shown stays, and the first tick draws frame 0.
     void start() { m_subframe = -subframesPerFrame; }
-    // The screen ordinates of the frame shown.
+    // The screen ordinates of the frame drawn.
     const ShapeY &shape() const { return m_shape; }
 
     // Twentieths of a frame a tick moves the motion on: 20, 10, 5 or 2.
@@ -80,6 +80,12 @@ public:
     void showSubframe(Subframe subframe);
     // `ticks` ticks of the animation: the motion on by the speed's part of a frame each, drawn once.
     void tick(int ticks = 1);
+    // The same ticks without drawing, for a picture nobody sees: the time moves on, the frame drawn
+    // stays on the picture (and in shape()) until catchUp() draws the frame of the time reached,
+    // the same pixels as if every tick had drawn.
+    void advance(int ticks = 1);
+    bool behind() const { return m_behind; }
+    void catchUp();
     // `frames` whole frames forward (> 0) or back (< 0), never before frame 0; from a time between
     // two frames, the nearest whole one that way. False when nothing was drawn.
     bool stepFrames(int frames);
@@ -114,6 +120,7 @@ private:
     int m_example = -1;
     double m_parameter = 0.0;
     bool m_setUpDrawn = false;
+    bool m_behind = false; // the time is past the frame drawn
     Subframe m_subframe = 0;
     int m_speed = subframesPerFrame;
     ShapeY m_shape{};

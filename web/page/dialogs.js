@@ -9,8 +9,10 @@ import { showCaption } from './keys.js';
 export class MessageBoxes {
   // `captions`: the toolkit's own captions of its buttons OK, Yes and No (not the program's), in
   // the page's language: { ok, yes, no }.
-  constructor(dialog, captions) {
+  // `fit(dialog)` keeps an open box inside the viewport.
+  constructor(dialog, captions, fit) {
     this.dialog = dialog;
+    this.fit = fit;
     this.captions = captions;
     this.title = dialog.querySelector('.title-bar');
     this.text = dialog.querySelector('#message-text');
@@ -51,6 +53,7 @@ export class MessageBoxes {
       return button;
     }));
     this.dialog.showModal();
+    this.fit(this.dialog);
     this.buttons.firstChild.focus(); // the default button
     return new Promise((resolve) => { this.resolve = resolve; });
   }

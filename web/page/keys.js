@@ -60,9 +60,13 @@ export function handleAccessKeys(windowOf, escape) {
     if (!event.altKey || event.ctrlKey || event.metaKey) return;
     const key = keyOf(event);
     if (!key) return;
+    // The key is the page's wherever one of its buttons has it, pressable or not: the browser's
+    // own Alt+digit would switch tabs while the motion waits.
+    for (const button of document.querySelectorAll('button')) {
+      if (button.dataset.accessKey === key) event.preventDefault();
+    }
     for (const button of active.querySelectorAll('button')) {
       if (button.dataset.accessKey === key && !button.disabled && !button.closest('[hidden]')) {
-        event.preventDefault();
         button.focus();
         button.click();
         return;

@@ -12,6 +12,8 @@ import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
+import { linkOf, momentOf } from './moment.js';
+import { SurfaceMenu } from './menu.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
 
@@ -70,16 +72,59 @@ function linkSources(element, tabIndex = 0) {
   element.replaceChildren(text.slice(0, at), link, text.slice(at + link.textContent.length));
 }
 
-// The whole page at the largest scale at which the main window fits the viewport.
+// Below this width (CSS pixels) the panel's controls flow under one another, at sizes a finger
+// and an eye can use, and the drawing takes the screen's width.
+const narrowWidth = 600;
+const minimumScale = 0.5;
+
+// The whole page at the largest scale at which the main window fits the viewport; on a narrow
+// screen, the drawing as wide as the screen.
 function fitToViewport() {
   const [, , width, height] = texts.main.geometry;
-  const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+  const narrow = window.innerWidth < narrowWidth;
+  const surfaceWidth = texts.main.controls[roles.main.surface].geometry[2];
+  // At most the window's natural size in CSS pixels, so that the browser's zoom enlarges it (and
+  // the canvas follows the new device pixel ratio); smaller only where it does not fit, and no
+  // smaller than half, the page scrolling beyond that.
+  const fit = Math.min(window.innerWidth / width, window.innerHeight / height);
+  const scale = narrow ? window.innerWidth / surfaceWidth : Math.max(minimumScale, Math.min(1, fit));
+  document.documentElement.classList.toggle('narrow', narrow);
+  document.documentElement.classList.toggle('scrolled', !narrow && fit < minimumScale);
   document.documentElement.style.setProperty('--scale', String(scale));
+  for (const dialog of document.querySelectorAll('dialog[open]')) fitDialog(dialog);
+}
+
+// A window or box over the main window as large as the page's scale makes it, smaller where it
+// would not fit the viewport, so that its title bar and its buttons are always in sight.
+function fitDialog(dialog) {
+  dialog.style.removeProperty('--scale');
+  const scale = Number(getComputedStyle(document.documentElement).getPropertyValue('--scale'));
+  // Its whole size, beyond what the viewport shows of it.
+  const width = dialog.scrollWidth + 2;
+  const height = dialog.scrollHeight + 2;
+  const fit = Math.min(1, (window.innerWidth - 4) / width, (window.innerHeight - 4) / height);
+  if (fit < 1) dialog.style.setProperty('--scale', String(scale * fit));
+}
+
+// A line in place of the page: it cannot start, or it has ended.
+function showNotice(text) {
+  const notice = document.createElement('p');
+  notice.className = 'notice';
+  notice.setAttribute('role', 'status');
+  notice.textContent = text;
+  document.body.replaceChildren(notice);
 }
 
 async function start() {
   document.documentElement.lang = language;
-  const core = await globalThis.createQuivrelCore();
+  let core;
+  try {
+    if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
+    core = await globalThis.createQuivrelCore();
+  } catch (error) {
+    showNotice(texts.page.noWebAssembly);
+    throw error;
+  }
   const windows = {
     main: document.querySelector('[data-role="main"]'),
     about: document.querySelector('[data-role="about"]'),
@@ -108,7 +153,7 @@ async function start() {
   fitToViewport();
   window.addEventListener('resize', fitToViewport);
 
-  const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons);
+  const boxes = new MessageBoxes(document.querySelector('dialog.message'), texts.buttons, fitDialog);
   const surface = inMain('surface');
   const canvas = surface.querySelector('canvas');
   canvas.setAttribute('role', 'img');
@@ -118,8 +163,23 @@ async function start() {
   surface.removeAttribute('aria-description');
   const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
+  // The time label's text node alone changes with each frame; the label's box is fixed and
+  // contained, so that the browser lays out nothing else.
   const timeLabel = inMain('timeLabel');
-  const showTime = (frame) => { timeLabel.textContent = texts.main.timePrefix + frame; };
+  const timeText = document.createTextNode('');
+  timeLabel.replaceChildren(timeText);
+  const showTime = (frame) => { timeText.data = texts.main.timePrefix + frame; };
+
+  // What a screen reader is told of the surface: the example shown and the frame, or that it runs
+  // (which does not change with the frames).
+  let exampleShown = -1;
+  let running = false;
+  const tellSurface = () => {
+    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+      : running ? texts.main.surfaceRunning[exampleShown]
+        : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+    if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
+  };
 
   // The one animation: every display refresh draws the frame that the elapsed time has reached.
   const clock = new MotionClock();
@@ -137,10 +197,14 @@ async function start() {
       cancelAnimationFrame(animation);
       clock.start(performance.now());
       animation = requestAnimationFrame(tick);
+      running = true;
+      tellSurface();
     },
     stop() {
       cancelAnimationFrame(animation);
       animation = 0;
+      running = false;
+      tellSurface();
     },
   };
 
@@ -158,7 +222,9 @@ async function start() {
     await boxes.inform(setUp.explanation.title, setUp.explanation.text);
 
     picture.setUp(index);
+    exampleShown = index;
     showTime(core._quivrel_frame());
+    tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
@@ -170,15 +236,126 @@ async function start() {
   }
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
+  // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
+  function showMoment({ index, frame, speed }) {
+    const setUp = texts.main.setUps[index];
+    captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
+    picture.setUp(index);
+    exampleShown = index;
+    obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    setSpeed(speed);
+    core._quivrel_show_frame(frame);
+    picture.show();
+    showTime(core._quivrel_frame());
+    panel.endMotion();
+  }
+
+  // The window's classroom commands that the page has, by the keys the window gives them.
+  const canStep = () => exampleShown >= 0 && !running && !panel.settingUp;
+  const shown = () => exampleShown >= 0;
+  const step = (frames) => {
+    if (!canStep() || !core._quivrel_step_frames(frames)) return;
+    picture.show();
+    showTime(core._quivrel_frame());
+    tellSurface();
+  };
+  // The speed, and the label that shows it unless it is full.
+  const speedLabel = inMain('speedLabel');
+  const setSpeed = (speed) => {
+    core._quivrel_set_speed(speed);
+    speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
+    speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
+  };
+  const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
+  const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
+  const commands = {
+    Right: { run: () => step(1), enabled: canStep },
+    Left: { run: () => step(-1), enabled: canStep },
+    PgDown: { run: () => step(10), enabled: canStep },
+    PgUp: { run: () => step(-10), enabled: canStep },
+    1: { run: () => setSpeed(20), enabled: () => true },
+    2: { run: () => setSpeed(10), enabled: () => true },
+    4: { run: () => setSpeed(5), enabled: () => true },
+    0: { run: () => setSpeed(2), enabled: () => true },
+    F11: {
+      run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
+      enabled: () => document.fullscreenEnabled,
+    },
+    'Ctrl+S': {
+      run: async () => {
+        const name = pictureName();
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(await pictureShown());
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      },
+      enabled: shown,
+    },
+    'Ctrl+C': {
+      run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown() })]).catch(() => {}),
+      enabled: () => shown() && typeof ClipboardItem === 'function',
+    },
+  };
+  const copyLink = {
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    enabled: shown,
+  };
+  const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
+  entries.push({ text: texts.page.copyLink, shown: '', ...copyLink });
+  const menu = new SurfaceMenu(document.querySelector('.surface-menu'), texts.main.menuName, entries);
+  const menuButton = document.querySelector('.menu-button');
+  menuButton.setAttribute('aria-label', texts.main.menuName);
+  const mainHasKeyboard = () => !windows.main.hidden && !document.querySelector('dialog.message').open && !document.activeElement?.closest('dialog');
+  const openMenuAtSurface = () => {
+    const box = surface.getBoundingClientRect();
+    menu.open(box.left + box.width / 2, box.top + box.height / 2);
+  };
+  menuButton.addEventListener('click', () => {
+    const box = menuButton.getBoundingClientRect();
+    menu.open(box.left, box.bottom);
+  });
+  // Right-click on the drawing, the Menu key and Shift+F10 (the browser's context menu event).
+  document.addEventListener('contextmenu', (event) => {
+    if (!mainHasKeyboard()) return;
+    // A right-click elsewhere than on the drawing keeps the browser's menu.
+    const byPointer = event.button === 2;
+    if (byPointer ? !surface.contains(event.target) : event.target !== document.body && !windows.main.contains(event.target)) return;
+    event.preventDefault();
+    if (byPointer) menu.open(event.clientX, event.clientY);
+    else openMenuAtSurface();
+  });
+  const keyNames = { ArrowRight: 'Right', ArrowLeft: 'Left', PageDown: 'PgDown', PageUp: 'PgUp' };
+  document.addEventListener('keydown', (event) => {
+    if (menu.isOpen || !mainHasKeyboard()) return;
+    if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.altKey && !event.ctrlKey)) {
+      event.preventDefault();
+      openMenuAtSurface();
+      return;
+    }
+    if (event.altKey || event.metaKey || event.shiftKey) return;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const command = commands[name];
+    // Ctrl+C copies the text selected, if any, as a browser does.
+    if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;
+    // The arrows step only while the motion can be stepped.
+    if (!command.enabled()) return;
+    event.preventDefault();
+    command.run();
+  });
+
   // The title screen, the About button, Quit and the read-me, as the program sequences them.
   let startupTimer = 0;
   let quitTimer = 0;
   let quitting = false;
   let lastFocus = exampleButtons[0];
-  windows.main.addEventListener('focusin', (event) => { lastFocus = event.target; });
+  windows.main.addEventListener('focusin', (event) => {
+    if (!event.target.closest('.surface-menu')) lastFocus = event.target;
+  });
   const okOf = (dialog) => dialog.querySelector('[data-role="okButton"]');
   const showWindow = (dialog) => {
     if (!dialog.open) dialog.show();
+    fitDialog(dialog);
     okOf(dialog).focus();
   };
   const hideWindow = (dialog) => {
@@ -186,9 +363,10 @@ async function start() {
     dialog.close();
     if (hadFocus && !windows.main.hidden) lastFocus.focus();
   };
+  // A page cannot close its tab: a line says what happened and how to start again.
   const endProgram = () => {
     motion.stop();
-    document.body.replaceChildren();
+    showNotice(texts.page.ended);
     window.close();
   };
   const showReadme = () => showWindow(windows.readme);
@@ -214,6 +392,10 @@ async function start() {
   inMain('quitButton').addEventListener('click', async () => {
     if (quitting || !await boxes.ask(texts.quit.title, texts.quit.question)) return;
     quitting = true;
+    // The read-me looks as always; a screen reader is told that the program ends.
+    windows.readme.setAttribute('aria-description', texts.readme.ending);
+    okOf(windows.readme).setAttribute('aria-description', texts.readme.ending);
+    document.querySelector('.announce').textContent = texts.readme.ending;
     showReadme();
     quitTimer = setTimeout(endProgram, startupMilliseconds);
     windows.main.hidden = true;
@@ -231,6 +413,12 @@ async function start() {
     });
 
   windows.main.hidden = false;
+  // A link to a moment shows it at once, without the title screen.
+  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)));
+  if (moment) {
+    showMoment(moment);
+    return;
+  }
   showWindow(windows.about);
   startupTimer = setTimeout(() => {
     startupTimer = 0;

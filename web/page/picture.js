@@ -71,4 +71,29 @@ export class Picture {
     this.core._quivrel_tick(count);
     this.show();
   }
+
+  // The picture shown, with the texts that the browser draws over it (`labels`, elements over the
+  // canvas), as a new canvas of the same pixels.
+  withTexts(labels) {
+    const copy = document.createElement('canvas');
+    copy.width = this.canvas.width;
+    copy.height = this.canvas.height;
+    const context = copy.getContext('2d', { alpha: false });
+    context.drawImage(this.canvas, 0, 0);
+    const frame = this.canvas.getBoundingClientRect();
+    const ratio = copy.width / frame.width;
+    context.textBaseline = 'top';
+    for (const label of labels) {
+      const box = label.getBoundingClientRect();
+      if (!box.width) continue;
+      const style = getComputedStyle(label);
+      const [x, y] = [(box.left - frame.left) * ratio, (box.top - frame.top) * ratio];
+      context.fillStyle = style.backgroundColor;
+      context.fillRect(x, y, box.width * ratio, box.height * ratio);
+      context.fillStyle = style.color;
+      context.font = `${style.fontWeight} ${parseFloat(style.fontSize) * ratio}px ${style.fontFamily}`;
+      context.fillText(label.textContent, x, y);
+    }
+    return copy;
+  }
 }

@@ -84,7 +84,7 @@ export class Browser {
   async newPage(width, height, deviceScaleFactor = 1) {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     await page.send('Page.enable');
     await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     await page.resize(width, height, deviceScaleFactor);
@@ -104,12 +104,24 @@ const keys = {
   Escape: ['Escape', 'Escape', 27],
   Tab: ['Tab', 'Tab', 9],
   Space: [' ', 'Space', 32, ' '],
+  ArrowRight: ['ArrowRight', 'ArrowRight', 39],
+  ArrowLeft: ['ArrowLeft', 'ArrowLeft', 37],
+  PageDown: ['PageDown', 'PageDown', 34],
+  PageUp: ['PageUp', 'PageUp', 33],
+  ArrowDown: ['ArrowDown', 'ArrowDown', 40],
+  F10: ['F10', 'F10', 121],
 };
 
 export class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
+  }
+
+  // Closes the page's tab; a page left behind it would stay in the background, without frames.
+  close() {
+    return this.browser.send('Target.closeTarget', { targetId: this.targetId });
   }
 
   send(method, params = {}) {
@@ -143,12 +155,13 @@ export class Page {
   }
 
   // Presses and releases a key: a name from the table above, or a letter or digit; with Alt if asked.
-  async press(name, { alt = false } = {}) {
+  async press(name, { alt = false, ctrl = false, shift = false } = {}) {
     const [key, code, keyCode, text] = keys[name]
       ?? [name, /\d/.test(name) ? `Digit${name}` : `Key${name.toUpperCase()}`, name.toUpperCase().charCodeAt(0)];
-    const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers: alt ? 1 : 0 };
+    const common = { key, code, windowsVirtualKeyCode: keyCode, modifiers: (alt ? 1 : 0) | (ctrl ? 2 : 0) | (shift ? 8 : 0) };
     if (alt) await this.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18, modifiers: 1 });
-    await this.send('Input.dispatchKeyEvent', { type: text && !alt ? 'keyDown' : 'rawKeyDown', text: alt ? undefined : text, ...common });
+    const typed = text && !alt && !ctrl;
+    await this.send('Input.dispatchKeyEvent', { type: typed ? 'keyDown' : 'rawKeyDown', text: typed ? text : undefined, ...common });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
     if (alt) await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 });
   }

@@ -22,6 +22,7 @@ const shots = process.env.QUIVREL_WEB_SHOTS;
 const run = (words, env = {}) => execFileSync(reference, words,
   { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26, env: { ...process.env, ...env } });
 const desktop = JSON.parse(run(['texts']));
+const menuLink = 'Copy link';
 const naturalSize = desktop.windows.Quivrel.controls.dessin.geometry.slice(2);
 rmSync(shots, { recursive: true, force: true });
 mkdirSync(shots, { recursive: true });
@@ -205,6 +206,9 @@ desktop.examples.forEach((example, index) => {
     assert.deepEqual([shown.legende, shown.legende2, shown.time, shown.obstacleLabel],
       [example.legende, example.legende2, example.temps, example.obstacleLabel]);
     await expectDesktopPicture(number, undefined, 'the set-up');
+    const sample = Number(example.temps.replace(/^\D+/, ''));
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(sample)])).stopped,
+      'the surface told after the set-up');
     await screenshot(`example${number}`);
   });
 });
@@ -216,10 +220,19 @@ desktop.examples.forEach((example, index) => {
     await setUp(page, number, true);
     await expectPanel(running, 'running');
     await fewFramesShown(page, sample);
+    // Alt with a disabled example's digit does nothing, and the browser does not get it.
+    await page.evaluate(`window.addEventListener('keydown', (event) => { window.keptFromBrowser = event.defaultPrevented; })`);
+    await page.press(String(number), { alt: true });
+    assert.equal(await page.evaluate('window.keptFromBrowser'), true, 'Alt+digit is kept from the browser');
+    await expectPanel(running, 'still running');
+    const told = JSON.parse(run(['surface', String(number), '1']));
+    assert.equal((await page.accessible('canvas')).description, told.running, 'the surface told while it runs');
     await page.press('Escape');
     await expectPanel(stopped, 'stopped by Escape');
     const first = await frameShown();
     await expectDesktopPicture(number, first, `frame ${first}`);
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(first)])).stopped,
+      `the surface told once stopped at frame ${first}`);
 
     await page.press('C', { alt: true });
     await expectPanel(running, 'continued');
@@ -231,6 +244,142 @@ desktop.examples.forEach((example, index) => {
     await screenshot(`example${number}-frame${second}`);
   });
 });
+
+// The frames a running motion shows each second, measured in the page over one second.
+// The frame number comes back to 0 after each period of `period` frames.
+const framesPerSecond = (target, period) => target.evaluate(`new Promise((done) => {
+  const label = document.querySelector('[data-object="temps"]');
+  const read = () => [performance.now(), Number(label.textContent.replace(/^\\D+/, ''))];
+  const first = read();
+  setTimeout(() => {
+    const last = read();
+    done([((last[1] - first[1]) % ${period} + ${period}) % ${period} * 1000 / (last[0] - first[0]), first, last]);
+  }, 1000);
+})`);
+const periods = JSON.parse(run(['frames'])).examples.map((example) => example.periodFrames);
+
+test('the arrows and Page Up/Down step a still motion, each frame the desktop\'s', async () => {
+  await setUp(page, 2, false);
+  const sample = await frameShown();
+  for (const [key, frames] of [['ArrowRight', 1], ['PageDown', 10], ['ArrowLeft', -1], ['PageUp', -10], ['ArrowRight', 1]]) {
+    const expected = (await frameShown()) + frames;
+    await page.press(key);
+    assert.equal(await frameShown(), expected, `${key} from frame ${expected - frames}`);
+    await expectDesktopPicture(2, expected, `${key} to frame ${expected}`);
+    assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', '2', String(expected)])).stopped, `told at frame ${expected}`);
+  }
+  assert.equal(await frameShown(), sample + 1);
+});
+
+test('the speed keys slow the motion down, and a slowed motion stepped shows the desktop\'s frame', async () => {
+  await setUp(page, 1, true);
+  await fewFramesShown(page, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
+  await page.press('Escape');
+  for (const [key, perSecond, step] of [['4', 12.5, 5], ['0', 5, 2], ['2', 25, 10], ['1', 50, 20]]) {
+    await page.press(key);
+    assert.deepEqual(await page.evaluate(`(label => label.hidden ? null : label.textContent)(document.querySelector('[data-object="speedLabel"]'))`),
+      desktop.speeds[step] ?? null, `the speed label after ${key}`);
+    await page.press('C', { alt: true });
+    const [measured, from, to] = await framesPerSecond(page, periods[0]);
+    assert.ok(Math.abs(measured - perSecond) <= 3, `speed key ${key}: ${measured.toFixed(1)} frames a second, not ${perSecond} (${from} to ${to})`);
+    await page.press('Escape');
+    await page.press('ArrowRight');
+    const frame = await frameShown();
+    await expectDesktopPicture(1, frame, `speed key ${key}, then a step to frame ${frame}`);
+  }
+});
+
+// The keys of the window's menu that the page has; Copy link is the page's own.
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C'];
+const menuItems = (target = page) => target.evaluate(`(() => {
+  const menu = document.querySelector('[role="menu"]');
+  return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"]')].map((item) => item.firstChild.textContent);
+})()`);
+
+test('the drawing\'s menu lists the window\'s commands with their keys; it opens by Shift+F10, the Menu key, a right-click and its button', async () => {
+  await setUp(page, 3, false);
+  const expected = [...pageCommands.map((key) => parseCaption(desktop.menu[key]).text), menuLink];
+  const box = await page.evaluate(`(() => { const box = document.querySelector('canvas').getBoundingClientRect(); return [box.left + 100, box.top + 100]; })()`);
+  const openers = {
+    'Shift+F10': () => page.press('F10', { shift: true }),
+    'the Menu key': () => page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'ContextMenu', code: 'ContextMenu', windowsVirtualKeyCode: 93 }),
+    'a right-click': async () => {
+      for (const type of ['mousePressed', 'mouseReleased'])
+        await page.send('Input.dispatchMouseEvent', { type, x: box[0], y: box[1], button: 'right', clickCount: 1 });
+    },
+    'its button': () => page.evaluate(`document.querySelector('.menu-button').click()`),
+  };
+  for (const [how, open] of Object.entries(openers)) {
+    await open();
+    await page.until(`!document.querySelector('[role="menu"]').hidden`, `the menu opened by ${how}`);
+    assert.deepEqual(await menuItems(), expected, `opened by ${how}`);
+    await page.press('Escape');
+    assert.equal(await menuItems(), null, `closed by Escape after ${how}`);
+  }
+  // Its first command, the next frame, by Enter; the third, ten frames on, by its access key.
+  const frame = await frameShown();
+  await page.press('F10', { shift: true });
+  await page.press('Enter');
+  assert.equal(await frameShown(), frame + 1);
+  await page.press('F10', { shift: true });
+  await page.press(parseCaption(desktop.menu.PgDown).key);
+  assert.equal(await frameShown(), frame + 11);
+  await expectDesktopPicture(3, frame + 11, 'stepped through the menu');
+});
+
+test('Save picture writes the frame shown as a PNG of the drawing\'s size, named as the window names it', async () => {
+  const folder = join(shots, 'saved');
+  mkdirSync(folder, { recursive: true });
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+  const frame = await frameShown();
+  const name = `quivrel-example3-frame${frame}.png`;
+  await page.press('S', { ctrl: true });
+  let bytes = null;
+  for (let tries = 0; tries < 200 && !bytes; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    try { bytes = readFileSync(join(folder, name)); } catch { /* not yet */ }
+  }
+  assert.ok(bytes, `${name} is saved`);
+  assert.equal(bytes.toString('latin1', 1, 4), 'PNG');
+  assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], naturalSize);
+});
+
+// A link to a moment opens the page at that example and frame, stopped, without any box; any
+// value the page does not know leaves the page as at start.
+async function expectLink(linked, hash, number, frame) {
+  await linked.open(pathToFileURL(join(dist, 'index.html')).href + hash);
+  await linked.until(`document.querySelector('canvas').width === ${naturalSize[0]} && document.querySelector('[data-object="temps"]')`);
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const open = await linked.evaluate(`[...document.querySelectorAll('dialog[open]')].map((dialog) => dialog.dataset.window ?? 'message')`);
+  if (number === null) {
+    assert.deepEqual(open, ['About'], 'the title screen');
+    assert.equal(await drawnPixels(linked), 0, 'nothing drawn');
+    return;
+  }
+  assert.deepEqual(open, [], 'no box');
+  const example = desktop.examples[number - 1];
+  const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
+  assert.equal(await frameShown(linked), expected);
+  assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
+    [example.legende, example.legende2]);
+  await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked });
+  assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
+}
+
+for (const [hash, number, frame] of [
+  ['#example=3&frame=70&speed=1/4', 3, 70], ['#example=2', 2, undefined], ['#frame=123&example=4', 4, 123],
+  ['#example=5&frame=70', null], ['#example=3&frame=-1', null], ['#example=3&frame=40000', null],
+  ['#example=3&speed=3', null], ['#example=one', null], ['#', null]]) {
+  test(`the link ${hash} shows ${number ? `example ${number} at frame ${frame ?? 'of its set-up'}` : 'the page as at start'}`, async () => {
+    const linked = await browser.newPage(602, 433);
+    try {
+      await expectLink(linked, hash, number, frame);
+    } finally {
+      await linked.close();
+      await page.send('Page.bringToFront');
+    }
+  });
+}
 
 test('access keys typed fast start one set-up only', async () => {
   for (const key of ['1', '2', '3', '4', 'S', 'C', '1', '2']) await page.press(key, { alt: true });
@@ -248,9 +397,10 @@ test('access keys typed fast start one set-up only', async () => {
 });
 
 // Waits until the canvas of `target` has a pixel for each device pixel at a viewport of
-// width x height at `ratio`, and checks that the obstacle is drawn on it again.
+// width x height at `ratio`, the window at its natural size or smaller where it does not fit, and
+// checks that the obstacle is drawn on it again.
 async function expectCanvasFits(target, width, height, ratio, name) {
-  const scale = Math.min(width / 602, height / 433);
+  const scale = Math.min(1, width / 602, height / 433);
   const expected = naturalSize.map((n) => n * scale * ratio);
   await target.until(`(c => Math.abs(c.width - ${expected[0]}) <= 1 && Math.abs(c.height - ${expected[1]}) <= 1)(document.querySelector('canvas'))`,
     `${name}: a canvas of ${expected.join(' x ')} pixels`);
@@ -259,25 +409,18 @@ async function expectCanvasFits(target, width, height, ratio, name) {
   writeFileSync(join(shots, `example1-${name}.png`), await target.screenshot());
 }
 
-test('the drawing has a pixel for each device pixel at any size, and is drawn again when it changes', async () => {
-  for (const [width, height, name] of [[1204, 866, 'twice'], [800, 300, 'wide'], [903, 650, 'one-and-a-half']]) {
+test('the drawing keeps its natural size in a larger viewport, shrinks where it does not fit, and is drawn again when it changes', async () => {
+  for (const [width, height, name] of [[1204, 866, 'larger'], [800, 300, 'wide'], [903, 650, 'one-and-a-half']]) {
     await page.resize(width, height);
     await expectCanvasFits(page, width, height, 1, name);
-  }
-  // At a scale of one and a half or two and a half, half a pixel's rounding decides the pen's
-  // width: it is the desktop's on a screen of that density (QT_SCALE_FACTOR).
-  for (const [width, height, scale] of [[903, 650, 1.5], [1505, 1083, 2.5]]) {
-    await page.resize(width, height);
-    await expectCanvasFits(page, width, height, 1, `scale-${scale}`);
-    await expectDesktopPicture(1, undefined, `at a scale of ${scale}`, { scale });
   }
   await page.resize(602, 433);
   await page.until(`document.querySelector('canvas').width === ${naturalSize[0]}`);
   await expectDesktopPicture(1, undefined, 'back at its natural size');
   // A new size while the next set-up's explanation is open: the surface stays blank.
   await page.press('2', { alt: true });
-  await page.resize(903, 650);
-  await page.until(`document.querySelector('canvas').width > ${naturalSize[0]}`);
+  await page.resize(800, 300);
+  await page.until(`document.querySelector('canvas').width < ${naturalSize[0]}`);
   assert.equal(await drawnPixels(), 0, 'blank under the explanation');
   await page.resize(602, 433);
   await page.press('Enter');
@@ -285,6 +428,26 @@ test('the drawing has a pixel for each device pixel at any size, and is drawn ag
   await page.until(`!document.querySelector('dialog.message').open && document.querySelector('canvas').width === ${naturalSize[0]}`);
   await expectDesktopPicture(2, undefined, 'example 2 after a new size');
 });
+
+// The browser's zoom is a device pixel ratio: at one and a half or two and a half, half a pixel's
+// rounding decides the pen's width, and the drawing is the desktop's on a screen of that density
+// (QT_SCALE_FACTOR).
+for (const ratio of [1.5, 2.5]) {
+  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density`, async () => {
+    const zoomed = Browser.launch(process.env.QUIVREL_CHROMIUM, [`--force-device-scale-factor=${ratio}`]);
+    try {
+      const target = await zoomed.newPage(602, 433, 0);
+      await target.open(pathToFileURL(join(dist, 'index.html')).href);
+      await target.until(`document.querySelector('[data-window="About"]')?.open`);
+      await target.press('Enter');
+      await setUp(target, 1, false);
+      await expectCanvasFits(target, 602, 433, ratio, `zoom-${ratio}`);
+      await expectDesktopPicture(1, undefined, `zoomed to ${ratio * 100} %`, { target, scale: ratio });
+    } finally {
+      await zoomed.close();
+    }
+  });
+}
 
 // The desktop's surface on such a screen (QT_SCALE_FACTOR=2) has two device pixels to the pixel and
 // a pen two pixels wide, as the page's canvas has: the pictures are the same to the pixel.
@@ -383,13 +546,69 @@ test('About, then the read-me, with the program\'s texts; Quit asks first', asyn
   assert.equal(await page.evaluate(`document.querySelector('[data-window="Quivrel"]').hidden`), false, 'No: the program goes on');
 });
 
-test('Quit answered Yes shows the read-me alone, and its Ok ends the page; no script failed', async () => {
+// Every open window and box lies inside the viewport, its title bar and its buttons in sight.
+async function expectWindowsInside(width, height, where) {
+  const outside = await page.evaluate(`[...document.querySelectorAll('dialog[open]')].flatMap((dialog) =>
+    [dialog, dialog.querySelector('.title-bar'), ...dialog.querySelectorAll('button')].map((element) => {
+      const box = element.getBoundingClientRect();
+      return box.left >= 0 && box.top >= 0 && box.right <= ${width} && box.bottom <= ${height} ? null
+        : (dialog.dataset.window ?? 'message') + ' ' + (element.textContent.slice(0, 20)) + ' at ' + [box.left, box.top, box.right, box.bottom].map(Math.round);
+    }).filter(Boolean))`);
+  assert.equal(await page.evaluate(`document.querySelectorAll('dialog[open]').length > 0`), true, `${where}: a window is open`);
+  assert.deepEqual(outside, [], `${where}: inside ${width} x ${height}`);
+}
+
+for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
+  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it`, async () => {
+    await page.resize(width, height);
+    await page.press('A', { alt: true });
+    await expectWindowsInside(width, height, 'About');
+    await page.press('O', { alt: true });
+    await expectWindowsInside(width, height, 'the read-me');
+    await page.press('Enter');
+    await page.press('Q', { alt: true });
+    await expectWindowsInside(width, height, 'the question to quit');
+    await page.press('N', { alt: true });
+    await page.until(`!document.querySelector('dialog.message').open`);
+    await page.press('1', { alt: true });
+    await expectWindowsInside(width, height, 'an explanation');
+    await page.press('Enter');
+    await page.press('N', { alt: true });
+    await page.until(`!document.querySelector('dialog.message').open`);
+    writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.resize(602, 433);
+  });
+}
+
+test('on a phone the controls are large enough for a finger and an eye, and the drawing is the screen\'s width', async () => {
+  await page.resize(390, 844);
+  await page.until(`document.querySelector('canvas').width === 390`, 'the drawing at the screen\'s width');
+  const small = await page.evaluate(`[...document.querySelectorAll('[data-window="Quivrel"] > button, .caption, [data-object="temps"]')].flatMap((element) => {
+    const box = element.getBoundingClientRect();
+    const size = parseFloat(getComputedStyle(element).fontSize);
+    return [size < 12 ? element.dataset.object + ' text ' + size : null,
+      element.tagName === 'BUTTON' && (box.width < 44 || box.height < 44) ? element.dataset.object + ' ' + box.width + ' x ' + box.height : null,
+      box.right > 390 ? element.dataset.object + ' beyond the screen' : null].filter(Boolean);
+  })`);
+  assert.deepEqual(small, []);
+  assert.equal(await page.evaluate(`document.querySelector('canvas').getBoundingClientRect().width`), 390);
+  assert.ok(await countPixels(page, (r, g) => r === 255 && g === 0) > 50, 'the obstacle is drawn at that width');
+  writeFileSync(join(shots, 'phone.png'), await page.screenshot());
+  await page.resize(602, 433);
+});
+
+test('Quit answered Yes shows the read-me alone and tells that the program ends; its Ok ends the page with a line that says so; no script failed', async () => {
   await page.press('Q', { alt: true });
   await page.press('Y', { alt: true });
   assert.deepEqual(await page.evaluate(`[document.querySelector('[data-window="Quivrel"]').hidden,
     document.querySelector('[data-window="lisezmoi"]').open, document.activeElement.dataset.object]`), [true, true, 'Commande1']);
+  assert.equal(await page.evaluate(`document.querySelector('[aria-live]').textContent`), desktop.ending, 'the countdown is told at once');
+  assert.equal((await page.accessible('[data-window="lisezmoi"] [data-object="Commande1"]')).description, desktop.ending);
   await page.press('Enter');
-  await page.until('document.body.children.length === 0', 'the page has ended');
+  await page.until(`document.querySelector('[data-window="Quivrel"]') === null`, 'the page has ended');
+  const line = await page.evaluate(`document.body.innerText`);
+  assert.match(line, /Quivrel/, 'a line says that the program has ended');
+  assert.match(line, /\./);
   assert.deepEqual(scriptErrors, []);
 });
 

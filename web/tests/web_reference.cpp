@@ -6,6 +6,8 @@
 //   web_reference frames            the native core's frames of every example, as JSON
 //   web_reference picture E [F]     the main window's drawing surface after example E's set-up
 //                                   answered No, or after Yes and frame F, as a binary PPM
+//   web_reference surface E F       what a screen reader is told of the surface while example E
+//                                   runs, and once stopped at frame F, as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -20,8 +22,11 @@
 #include "drawing/object_names.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "windows/surface_menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,6 +107,19 @@ int picture(int index, bool stepped, int frame)
     return 0;
 }
 
+int surfaceTold(int index, int frame)
+{
+    KeptBoxes boxes(true);
+    MainWindow window(boxes);
+    window.setUpExample(index);
+    const QString running = window.surface().accessibleDescription();
+    window.setFrameCounter(std::int16_t(frame - 1));
+    window.stepMotion(index);
+    window.findChild<QPushButton *>(QLatin1String(names::stopButton))->click();
+    write({{"running", running}, {"stopped", window.surface().accessibleDescription()}});
+    return 0;
+}
+
 QJsonObject controlsOf(const QWidget &window)
 {
     QJsonObject controls;
@@ -143,14 +161,32 @@ int texts()
         }
         examples.append(example);
     }
+    QJsonObject speeds;
+    for (MainWindow::Speed speed : {MainWindow::Speed::Half, MainWindow::Speed::Quarter, MainWindow::Speed::Tenth}) {
+        window.setSpeed(speed);
+        speeds[QString::number(int(speed))] = window.findChild<QLabel *>(QLatin1String(names::speedLabel))->text();
+    }
+    window.setSpeed(MainWindow::Speed::Full);
+    QJsonObject menu;
+    for (const QAction *action : window.contextMenu().menu()->actions()) {
+        if (!action->isSeparator() && !action->menu())
+            menu[action->shortcut().toString(QKeySequence::PortableText)] = action->text();
+    }
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
+    boxes.yes = true;
+    window.quitButton()->click();
+    QString ending;
+    for (const QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == QLatin1String(names::readmeWindow) && !shown->accessibleDescription().isEmpty())
+            ending = shown->accessibleDescription();
+    }
     const QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
     const QJsonObject buttons{{"ok", box.button(QMessageBox::Ok)->text()},
                               {"yes", box.button(QMessageBox::Yes)->text()},
                               {"no", box.button(QMessageBox::No)->text()}};
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
-           {"buttons", buttons}});
+           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons}});
     return 0;
 }
 } // namespace
@@ -169,6 +205,8 @@ int main(int argc, char *argv[])
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
         return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME]\n", stderr);
+    if (command == QLatin1String("surface") && arguments.size() == 4)
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME\n", stderr);
     return 2;
 }

@@ -17,9 +17,13 @@
 #include "windows/main_window.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "windows/surface_menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +41,19 @@
 using namespace quivrel;
 
 namespace {
+// What only the page says: a browser can lack what the page needs, and a page cannot end itself.
+class PageTexts {
+    Q_DECLARE_TR_FUNCTIONS(PageTexts)
+public:
+    static QJsonObject all()
+    {
+        return QJsonObject{
+            {"noWebAssembly", tr("This page needs WebAssembly, which this browser does not run. Quivrel cannot start.")},
+            {"ended", tr("Quivrel has ended. Reload the page to start it again.")},
+            {"copyLink", tr("Copy &link")}};
+    }
+};
+
 // The page names the controls by role; the windows by objectName. The map between them.
 struct Role {
     const char *role;
@@ -190,7 +207,49 @@ QJsonObject texts()
         timePrefix = time.chopped(frame.size());
     }
     main["setUps"] = setUps;
+    // The drawing's menu: each command with its key, as the window's keys name them.
+    QJsonArray menu;
+    for (const QAction *action : window.contextMenu().menu()->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        menu.append(QJsonObject{{"text", action->text()},
+                                {"key", action->shortcut().toString(QKeySequence::PortableText)},
+                                {"shown", action->shortcut().toString(QKeySequence::NativeText)}});
+    }
+    main["menu"] = menu;
+    // The speed label at each speed, by the twentieths of a frame a tick; hidden at full speed.
+    QJsonObject speedTexts;
+    const auto *speedLabel = window.findChild<QLabel *>(QLatin1String(names::speedLabel));
+    for (MainWindow::Speed speed : {MainWindow::Speed::Half, MainWindow::Speed::Quarter, MainWindow::Speed::Tenth}) {
+        window.setSpeed(speed);
+        speedTexts[QString::number(int(speed))] = speedLabel->text();
+    }
+    window.setSpeed(MainWindow::Speed::Full);
+    main["speedTexts"] = speedTexts;
+    main["menuName"] = window.contextMenu().menu()->accessibleName();
     main["timePrefix"] = timePrefix;
+
+    // What a screen reader is told of the surface while each example runs, and once it is stopped,
+    // with "{frame}" for the frame's number.
+    const QWidget *surface = window.findChild<QWidget *>(QLatin1String(names::surface));
+    auto *stop = window.findChild<QPushButton *>(QLatin1String(names::stopButton));
+    QJsonArray running;
+    QJsonArray stopped;
+    boxes.yes = true;
+    for (int index = 0; index < exampleCount; ++index) {
+        window.setUpExample(index);
+        running.append(surface->accessibleDescription());
+        stop->click();
+        const QString frame = QString::number(window.frameCounter());
+        QString description = surface->accessibleDescription();
+        const qsizetype at = description.lastIndexOf(frame);
+        if (at < 0 || description == running.last().toString())
+            qFatal("quivrel_page_texts: the stopped surface is told %s", qPrintable(description));
+        stopped.append(description.replace(at, frame.size(), QStringLiteral("{frame}")));
+    }
+    boxes.yes = false;
+    main["surfaceRunning"] = running;
+    main["surfaceStopped"] = stopped;
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
@@ -198,6 +257,15 @@ QJsonObject texts()
     // The text as the read-me's editor holds it, one line break between its lines.
     const auto *view = readme.findChild<QPlainTextEdit *>(QLatin1String(names::readmeText));
     readmeFacts["text"] = view->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // What a screen reader is told of the read-me once Quit is confirmed.
+    boxes.yes = true;
+    window.quitButton()->click();
+    for (const QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == QLatin1String(names::readmeWindow) && !shown->accessibleDescription().isEmpty())
+            readmeFacts["ending"] = shown->accessibleDescription();
+    }
+    if (!readmeFacts.contains("ending"))
+        qFatal("quivrel_page_texts: a confirmed Quit tells nothing of the read-me");
     // Qt's own captions of its boxes' buttons, from Qt's catalogue of the language.
     const QMessageBox box(QMessageBox::Question, QString(), QString(),
                           QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
@@ -205,6 +273,7 @@ QJsonObject texts()
                        {"quit", QJsonObject{{"title", boxes.asked["title"]}, {"question", boxes.asked["text"]}}},
                        {"about", windowOf(about, aboutRoles)},
                        {"readme", readmeFacts},
+                       {"page", PageTexts::all()},
                        {"buttons", QJsonObject{{"ok", box.button(QMessageBox::Ok)->text()},
                                                {"yes", box.button(QMessageBox::Yes)->text()},
                                                {"no", box.button(QMessageBox::No)->text()}}}};

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The speeds of slow motion, as a link and the keys name them, in twentieths of a frame a tick.
+const speeds = { '1': 20, '1/2': 10, '1/4': 5, '1/10': 2 };
+export const speedKeys = { 1: speeds['1'], 2: speeds['1/2'], 4: speeds['1/4'], 0: speeds['1/10'] };
+const lastFrame = 32767;
+
+// A moment that the page's address names, "#example=3&frame=70&speed=1/4": the example's index,
+// its frame (the sample frame when not named) and the speed; null when there is none or any of
+// its values is not one the page knows.
+export function momentOf(hash, sampleFrames) {
+  const values = new URLSearchParams(hash.replace(/^#/, ''));
+  const example = values.get('example');
+  if (example === null || !/^[1-9]$/.test(example) || Number(example) > sampleFrames.length) return null;
+  const index = Number(example) - 1;
+  const frame = values.get('frame');
+  if (frame !== null && (!/^\d{1,5}$/.test(frame) || Number(frame) > lastFrame)) return null;
+  const speed = values.get('speed') ?? '1';
+  if (!Object.hasOwn(speeds, speed)) return null;
+  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed] };
+}
+
+
+// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick.
+export function linkOf(index, frame, speed) {
+  const name = Object.keys(speeds).find((key) => speeds[key] === speed) ?? '1';
+  return `#example=${index + 1}&frame=${frame}&speed=${name}`;
+}
