@@ -142,6 +142,7 @@ const ExampleDescription example1 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string falling onto a point-mass obstacle, at first at U = 1/3"),
     .baseline = 170.0,
     .parameter = 1.0 / 3.0,
+    .parameterRange = {0.05, 0.95, false},
     .obstacle = postObstacle,
     .obstacleHeight = pointHeight,
     .initialPosition = atRest,
@@ -154,6 +155,8 @@ const ExampleDescription example1 = {
     .exact = example1Exact,
     .kinks = example1Kinks,
     .exactObstacle = post,
+    .returnBase = 1,
+    .returnRatio = [](double H) { return (3.0 - H) / 2.0; },
 };
 
 } // namespace quivrel

@@ -158,6 +158,7 @@ const ExampleDescription example2 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string rebounding on the line U = −0.4"),
     .baseline = 170.0,
     .parameter = 0.4,
+    .parameterRange = {0.05, 0.95, false},
     .obstacle = lineObstacle,
     .obstacleHeight = lineHeight,
     .initialPosition = example2InitialPosition,
@@ -170,6 +171,8 @@ const ExampleDescription example2 = {
     .exact = example2Exact,
     .kinks = example2Kinks,
     .exactObstacle = line,
+    .returnBase = 2,
+    .returnRatio = [](double H) { return 1.0 + H; },
 };
 
 } // namespace quivrel

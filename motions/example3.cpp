@@ -129,6 +129,7 @@ const ExampleDescription example3 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string rebounding on the sine curve U = −0.165 sin(2πX)"),
     .baseline = 220.0,
     .parameter = -0.165,
+    .parameterRange = {0.01, 0.166, true}, // L = 0 would divide by 2 L
     .obstacle = sineObstacle,
     .obstacleHeight = example3Obstacle,
     .initialPosition = cosineInitialPosition,

@@ -171,6 +171,7 @@ const ExampleDescription example4 = {
     .onSurface = QUIVREL_TRANSLATE_NOOP("quivrel::Examples", "string wrapping onto the curve U = −(1/3) cos(3πX)"),
     .baseline = 220.0,
     .parameter = 0.0,
+    .parameterRange = {0.0, -1.0, false}, // the curve is fixed
     .obstacle = wrappingObstacle,
     .obstacleHeight = wrappingHeight,
     .initialPosition = cosineInitialPosition,

@@ -23,6 +23,18 @@ struct ExactPoint {
 // example 1, the one under the curve of examples 3 and 4, or the one under the line of example 2.
 enum class ObstacleLabel { Point, Curve, Line };
 
+// The obstacle's values for which the example's law holds exactly: the string's ends stay fixed,
+// it never goes through the obstacle, it starts from its captioned initial position and its energy
+// stays the same. A value is in range when smallest <= |value| <= largest, and non-negative unless
+// eitherSign. An empty range (largest < smallest) means the obstacle takes no value.
+struct ObstacleRange {
+    double smallest;
+    double largest;
+    bool eitherSign;
+
+    bool holds(double value) const;
+};
+
 // Everything that tells one example from another. The set-up and the tick are the same for all
 // four; they only read one of these. The texts are English, marked for the translators
 // (translatable.h): the windows show them through exampleText().
@@ -35,6 +47,7 @@ struct ExampleDescription {
     const char *onSurface;      // what a screen reader is told is drawn: "string rebounding on …"
     double baseline;            // screen y of U = 0
     double parameter;           // H of the obstacle (1/3, 0.4), L of the sine curve, unused in 4
+    ObstacleRange parameterRange; // where the law holds for another parameter
 
     // Vertices of the red obstacle, in user units, drawn as one polyline with the copy pen.
     std::vector<UserPoint> (*obstacle)(double parameter);
@@ -63,6 +76,12 @@ struct ExampleDescription {
     // Periods of the motion in periodFrames: 3 for example 4, whose period 4/3 is no whole number
     // of frames, so that its shortest loop of whole frames (400) holds three.
     int loopPeriods = 1;
+
+    // Where the period changes with the obstacle: the motion is its initial one again after the
+    // least common multiple of returnBase and returnRatio(parameter) time units, which exists only
+    // when the ratio is rational. Without returnRatio, periodFrames holds for every value.
+    int returnBase = 0;
+    double (*returnRatio)(double parameter) = nullptr;
 };
 
 } // namespace quivrel

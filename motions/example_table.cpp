@@ -9,7 +9,9 @@
 #include "example3.h"
 #include "example4.h"
 
+#include <cmath>
 #include <limits>
+#include <numeric>
 
 namespace quivrel {
 
@@ -17,6 +19,54 @@ const std::array<ExampleDescription, exampleCount> &exampleTable()
 {
     static const std::array<ExampleDescription, exampleCount> table{example1, example2, example3, example4};
     return table;
+}
+
+ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter)
+{
+    ExampleDescription example = exampleTable()[std::size_t(index)];
+    if (!parameter)
+        return example;
+    example.parameter = *parameter;
+    // What says "one period" takes the return time, or a span of its own where there is none.
+    example.periodFrames = std::int16_t(returnFrames(example).value_or(unreturningSpan * example.timeDivisor));
+    return example;
+}
+
+std::optional<int> returnFrames(const ExampleDescription &example)
+{
+    if (!example.returnRatio)
+        return example.periodFrames;
+    // The ratio is at least 1 in every example, so its numerator is at least its denominator and
+    // no denominator past the longest time can give a time within it.
+    const double ratio = example.returnRatio(example.parameter);
+    for (int q = 1; q <= longestReturnTime; ++q) {
+        const double p = std::round(ratio * q);
+        if (std::fabs(ratio - p / q) > 1e-9)
+            continue;
+        // lcm(base, p / q) with p / q in lowest terms (q is the smallest) is lcm(base, p) / gcd(1, q).
+        const long long time = std::lcm<long long>(example.returnBase, (long long)p);
+        if (time > longestReturnTime)
+            return std::nullopt;
+        return int(time) * example.timeDivisor;
+    }
+    return std::nullopt;
+}
+
+double freeString(const ExampleDescription &example, double X, double T)
+{
+    // U(X, 0) reflected oddly about each fixed end: y and 1 - y mirror about X = 0.5.
+    const auto extended = [&example](double y) {
+        const double inPeriod = y - 2.0 * std::floor((y + 0.5) / 2.0); // in [-0.5, 1.5)
+        return inPeriod <= 0.5 ? example.exact(inPeriod, 0.0, example.parameter).U
+                               : -example.exact(1.0 - inPeriod, 0.0, example.parameter).U;
+    };
+    return 0.5 * (extended(X + T) + extended(X - T));
+}
+
+bool ObstacleRange::holds(double value) const
+{
+    const double size = std::fabs(value);
+    return size >= smallest && size <= largest && (eitherSign || value >= 0.0);
 }
 
 float frameTime(const ExampleDescription &example, double frame)

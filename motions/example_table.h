@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quivrel {
 
@@ -15,6 +16,25 @@ inline constexpr int exampleCount = 4;
 
 // The four examples, in the order of their buttons.
 const std::array<ExampleDescription, exampleCount> &exampleTable();
+
+// The time that stands for a period where the motion does not return within longestReturnTime.
+inline constexpr int unreturningSpan = 4;
+
+// The example with its obstacle at `parameter`, a value its range holds, or at its own if none;
+// its periodFrames is then the return time's, or unreturningSpan's where there is none.
+ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter);
+
+// The longest return time told: frames are 16-bit, and 300 time units stay below 32768 frames.
+inline constexpr int longestReturnTime = 300;
+
+// The number of frames after which the motion is its initial one again, at the example's parameter
+// in force: the ratio is taken as the fraction of smallest denominator within 1e-9. None when that
+// is past longestReturnTime (an almost-periodic motion, as far as anyone watches).
+std::optional<int> returnFrames(const ExampleDescription &example);
+
+// U at (X, t) of the same string without any obstacle, from the same initial position at rest:
+// half the odd, 2-periodic extension of U(X, 0) moving each way at speed 1 (d'Alembert).
+double freeString(const ExampleDescription &example, double X, double T);
 
 // A moment of a motion can also stand between two frames (slow motion). It is counted in
 // twentieths of a frame from frame 0, so that every speed offered (1, 1/2, 1/4 or 1/10 of a frame a

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace py = pybind11;
@@ -34,27 +35,23 @@ const char *const badFrame = "--frame takes a frame from 0 to 32767";
     throw py::value_error(message);
 }
 
-// Where each law holds, for the obstacle's value: the string's ends stay fixed, it never goes
-// through the obstacle, it starts from its captioned initial position and its energy stays the
-// same. Example 3 divides by 2 L; example 4's obstacle has no value.
-struct ObstacleRange {
-    const char *refusal;
-    double smallest; // of |value|
-    double largest;
-};
-
-ObstacleRange obstacleRange(int number)
+// What the obstacle's value stands for in each example, for the refusal; where each law holds is
+// the example table's.
+std::string obstacleRefusal(const ExampleDescription &example)
 {
-    switch (number) {
-    case 1:
-        return {"obstacle takes the height H of the point from 0.05 to 0.95", 0.05, 0.95};
-    case 2:
-        return {"obstacle takes the depth H of the line from 0.05 to 0.95", 0.05, 0.95};
-    case 3:
-        return {"obstacle takes the amplitude L of the sine curve with 0.01 <= |L| <= 0.166", 0.01, 0.166};
-    default:
-        return {"example 4 takes no obstacle value: its curve is fixed", 0.0, -1.0};
-    }
+    const ObstacleRange &range = example.parameterRange;
+    if (range.largest < range.smallest)
+        return "example " + std::to_string(example.number) + " takes no obstacle value: its curve is fixed";
+    auto number = [](double value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    if (range.eitherSign)
+        return "obstacle takes the amplitude L of the sine curve with " + number(range.smallest) + " <= |L| <= "
+            + number(range.largest);
+    return std::string("obstacle takes the ") + (example.number == 1 ? "height H of the point" : "depth H of the line")
+        + " from " + number(range.smallest) + " to " + number(range.largest);
 }
 
 // The example with the obstacle's value in force: its own unless one is given.
@@ -64,10 +61,8 @@ ExampleDescription exampleWith(int number, std::optional<double> obstacle)
         refuse(badExample);
     ExampleDescription example = exampleTable()[std::size_t(number - 1)];
     if (obstacle) {
-        const ObstacleRange range = obstacleRange(number);
-        const double size = std::fabs(*obstacle);
-        if (!(size >= range.smallest && size <= range.largest) || (number != 3 && *obstacle < 0.0))
-            refuse(range.refusal);
+        if (!example.parameterRange.holds(*obstacle))
+            refuse(obstacleRefusal(example));
         example.parameter = *obstacle;
     }
     return example;
@@ -174,7 +169,7 @@ double returnTime(int number)
     return double(example.periodFrames) / example.timeDivisor / example.loopPeriods;
 }
 
-int returnFrames(int number)
+int ownReturnFrames(int number)
 {
     return exampleWith(number, std::nullopt).periodFrames;
 }
@@ -305,7 +300,7 @@ of H the motion returns only when H is rational, after a time that grows with it
 and never when it is not; that time is not computed here. return_frames() gives the loop of
 whole frames.)");
 
-    module.def("return_frames", &returnFrames, py::arg("example"),
+    module.def("return_frames", &ownReturnFrames, py::arg("example"),
                R"(The frames in the shortest loop of whole frames: frame n + return_frames has the shape of
 frame n. 400, 1400, 40 and 400 (example 4: three periods of 4/3).)");
 

@@ -64,7 +64,8 @@ inline QString differenceFromPictures(const QList<QImage> &frames, const quivrel
     if (frames.size() != movie.count)
         return QStringLiteral("%1 frames, not %2").arg(frames.size()).arg(movie.count);
     for (int k = 0; k < movie.count; ++k) {
-        const QImage picture = quivrel::renderPicture({movie.example, movie.subframeAt(k), movie.scale, movie.scaleOverlay});
+        const QImage picture =
+            quivrel::renderPicture({movie.example, movie.subframeAt(k), movie.scale, movie.scaleOverlay, movie.obstacle});
         if (frames[k].size() != picture.size())
             return QStringLiteral("frame %1 is not of the picture's size").arg(k);
         const int difference = gif ? textShadeDifference(frames[k], picture) : (frames[k] == picture ? 0 : -1);

@@ -944,7 +944,7 @@ void TestDiagrams::rowShowsItsFrameWhileNoMotionRuns()
     clickRow(123);
     QCOMPARE(int(program.main.frameCounter()), 123);
     QCOMPARE(program.main.surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, 123 * subframesPerFrame, 1.0, false}));
+             renderPicture({0, 123 * subframesPerFrame, 1.0, false, {}}));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     QCOMPARE(int(program.main.frameCounter()), 124);

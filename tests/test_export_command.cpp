@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/socket.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -140,6 +142,27 @@ void TestExportCommand::commandLines_data()
                                << "quivrel export: -o FILE says where to write\n" << QSize();
     QTest::addRow("folder missing") << QStringList{"--example", "1", "--frame", "0", "-o", "OUT"} << "missing/a.png"
                                     << 1 << "quivrel export: cannot write" << QSize();
+    QTest::addRow("PNG at another obstacle")
+        << QStringList{"--example", "2", "--frame", "700", "--obstacle", "0.3", "-o", "OUT"} << "a.png" << 0 << ""
+        << QSize(603, 305);
+    const QString heights = QStringLiteral("quivrel export: --obstacle takes the value H from 0.05 to 0.95\n");
+    QTest::addRow("obstacle too high") << QStringList{"--example", "1", "--frame", "0", "--obstacle", "0.96", "-o", "OUT"}
+                                       << "a.png" << 2 << heights << QSize();
+    QTest::addRow("obstacle below") << QStringList{"--example", "2", "--frame", "0", "--obstacle", "-0.4", "-o", "OUT"}
+                                    << "a.png" << 2 << heights << QSize();
+    QTest::addRow("obstacle not a number")
+        << QStringList{"--example", "2", "--frame", "0", "--obstacle", "0,3", "-o", "OUT"} << "a.png" << 2 << heights
+        << QSize();
+    QTest::addRow("obstacle L = 0") << QStringList{"--example", "3", "--frame", "0", "--obstacle", "0", "-o", "OUT"}
+                                    << "a.png" << 2
+                                    << "quivrel export: --obstacle takes the amplitude L with 0.01 <= |L| <= 0.166\n"
+                                    << QSize();
+    QTest::addRow("obstacle of example 4")
+        << QStringList{"--example", "4", "--frame", "0", "--obstacle", "0.1", "-o", "OUT"} << "a.png" << 2
+        << "quivrel export: --obstacle is not for example 4: its obstacle is fixed\n" << QSize();
+    QTest::addRow("obstacle of a diagram")
+        << QStringList{"--example", "2", "--energy", "--obstacle", "0.3", "-o", "OUT"} << "a.csv" << 2
+        << "quivrel export: --obstacle is for pictures and movies, not for a diagram\n" << QSize();
 }
 
 void TestExportCommand::commandLines()
@@ -172,7 +195,11 @@ void TestExportCommand::commandLines()
         const int frame = arguments[3].toInt();
         const double scale = arguments.contains(QStringLiteral("--scale")) ? 2.5 : 1.0;
         const bool overlay = arguments.contains(QStringLiteral("--overlay"));
-        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), renderPicture({example, frame * subframesPerFrame, scale, overlay}));
+        const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle"));
+        const std::optional<double> obstacle =
+            given < 0 ? std::nullopt : std::optional<double>(arguments[given + 1].toDouble());
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
+                 renderPicture({example, frame * subframesPerFrame, scale, overlay, obstacle}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -290,7 +317,7 @@ void TestExportCommand::movieCommandLines()
     }
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
     QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
-    const MovieFrames movie{example, start, count, step, scale, arguments.contains(QStringLiteral("--overlay"))};
+    const MovieFrames movie{example, start, count, step, scale, arguments.contains(QStringLiteral("--overlay")), {}};
     const QString difference = differenceFromPictures(movieFrames(path), movie, output.endsWith(QLatin1String(".gif")));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -588,7 +615,7 @@ void TestExportCommand::racingExportsReplaceNothing()
     }
     QCOMPARE(written, 1);
     QCOMPARE(entriesOf(folder.path()), QStringList{"a.png"});
-    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({0, frame * subframesPerFrame, 1.0, false}));
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({0, frame * subframesPerFrame, 1.0, false, {}}));
 }
 
 void TestExportCommand::platformIgnored_data()

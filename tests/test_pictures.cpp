@@ -45,6 +45,8 @@ private slots:
     void copyPicture();
     void svgHoldsTheLawsPoints_data();
     void svgHoldsTheLawsPoints();
+    void returnsToItsStart_data();
+    void returnsToItsStart();
     void scaleLabelsStandClear_data();
     void scaleLabelsStandClear();
     void noScaleBeforeASetUp();
@@ -94,7 +96,7 @@ void TestPictures::pictureEqualsTheWindow()
     if (scale)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale});
+    const QImage made = renderPicture({example, main->subframeShown(), zoom, scale, {}});
     QCOMPARE(made.size(), shown.size());
     QCOMPARE(made, shown);
 }
@@ -165,11 +167,11 @@ void TestPictures::saveFromTheMenu()
     }
     QVERIFY(boxes->warnings.isEmpty());
     if (name.endsWith(QLatin1String(".png"))) {
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, overlay}));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), renderPicture({1, main->subframeShown(), scale, overlay, {}}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, overlay}));
+        QCOMPARE(svg.readAll(), pictureSvg({1, main->subframeShown(), 1.0, overlay, {}}));
     }
     QCOMPARE(entries(), QStringList{name}); // no temporary left
 }
@@ -186,9 +188,13 @@ void TestPictures::svgHoldsTheLawsPoints_data()
 {
     QTest::addColumn<int>("example");
     QTest::addColumn<int>("frame");
-    QTest::addRow("example 1, frame 70") << 0 << 70;
-    QTest::addRow("example 3, frame 13") << 2 << 13;
-    QTest::addRow("example 4, frame 399") << 3 << 399;
+    QTest::addColumn<std::optional<double>>("value");
+    QTest::addRow("example 1, frame 70") << 0 << 70 << std::optional<double>();
+    QTest::addRow("example 3, frame 13") << 2 << 13 << std::optional<double>();
+    QTest::addRow("example 4, frame 399") << 3 << 399 << std::optional<double>();
+    QTest::addRow("example 1 at H = 0.6, frame 70") << 0 << 70 << std::optional<double>(0.6);
+    QTest::addRow("example 2 at H = 0.3, frame 600") << 1 << 600 << std::optional<double>(0.3);
+    QTest::addRow("example 3 at L = 0.1, frame 13") << 2 << 13 << std::optional<double>(0.1);
 }
 
 // The polylines of the obstacle, the initial position and the frame, in user units, are the laws'
@@ -197,8 +203,9 @@ void TestPictures::svgHoldsTheLawsPoints()
 {
     QFETCH(int, example);
     QFETCH(int, frame);
-    const ExampleDescription &e = exampleTable()[example];
-    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false}));
+    QFETCH(std::optional<double>, value);
+    const ExampleDescription e = exampleWithObstacle(example, value);
+    QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false, value}));
     QList<QList<QPointF>> polylines;
     QStringList texts;
     while (!svg.atEnd()) {
@@ -234,6 +241,28 @@ void TestPictures::svgHoldsTheLawsPoints()
     }
     QVERIFY(texts.contains(QStringLiteral("Source files of this program are in \"SOURCES.ZIP\"")));
     QCOMPARE(texts.count(QStringLiteral("Obstacle")), 2); // the legend's and the example's own
+}
+
+void TestPictures::returnsToItsStart_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("value");
+    QTest::addRow("example 1 at H = 0.6") << 0 << 0.6;
+    QTest::addRow("example 2 at H = 0.2") << 1 << 0.2;
+    QTest::addRow("example 2 at H = 0.3") << 1 << 0.3;
+    QTest::addRow("example 3 at L = 0.05") << 2 << 0.05;
+}
+
+// The frame at the return time is frame 0, pixel for pixel; the frame half-way is not.
+void TestPictures::returnsToItsStart()
+{
+    QFETCH(int, example);
+    QFETCH(double, value);
+    const std::optional<int> frames = returnFrames(exampleWithObstacle(example, value));
+    QVERIFY(frames);
+    const QImage start = renderPicture({example, 0, 1.0, false, value});
+    QCOMPARE(renderPicture({example, *frames * subframesPerFrame, 1.0, false, value}), start);
+    QVERIFY(renderPicture({example, *frames / 2 * subframesPerFrame, 1.0, false, value}) != start);
 }
 
 void TestPictures::scaleLabelsStandClear_data()
@@ -332,9 +361,9 @@ void TestPictures::svgCarriesTheScaleAndTime()
     QFETCH(int, example);
     QFETCH(int, frame);
     QFETCH(double, scale);
-    const PictureRequest request{example, frame * subframesPerFrame, scale, true};
+    const PictureRequest request{example, frame * subframesPerFrame, scale, true, {}};
     const QImage png = renderPicture(request);
-    const QImage plain = renderPicture({example, frame * subframesPerFrame, scale, false});
+    const QImage plain = renderPicture({example, frame * subframesPerFrame, scale, false, {}});
     const QString green = ScaleOverlay::colour().name();
     const double unitX = png.width() / 600.0;
     const double unitY = png.height() / 300.0;
@@ -479,7 +508,7 @@ void TestPictures::windowGoesOnWhileAMovieIsMade()
     main->stepFrames(3);
     QCOMPARE(int(main->frameCounter()), stopped + 3);
     QCOMPARE(main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32),
-             renderPicture({0, main->subframeShown(), 1.0, false}));
+             renderPicture({0, main->subframeShown(), 1.0, false, {}}));
     QProgressDialog *progress = main->findChild<QProgressDialog *>(QLatin1String(names::movieProgress));
     QVERIFY(progress && progress->value() > 0);
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);

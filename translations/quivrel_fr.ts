@@ -599,12 +599,28 @@ Le mouvement est périodique.
         <translation>format de %1 inconnu&#xa0;: terminez son nom par .png ou .svg, ou donnez --format</translation>
     </message>
     <message>
+        <source>A picture or a movie with the obstacle at VALUE in place of the example&apos;s own: the height H of example 1 or the depth H of example 2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 &lt;= |L| &lt;= 0.166.</source>
+        <translation>Une image ou un film avec l&apos;obstacle à VALUE au lieu de celui de l&apos;exemple&#xa0;: la hauteur H de l&apos;exemple 1 ou la profondeur H de l&apos;exemple 2 de 0.05 à 0.95, l&apos;amplitude L de l&apos;exemple 3 avec 0.01 &lt;= |L| &lt;= 0.166.</translation>
+    </message>
+    <message>
+        <source>--obstacle is not for example %1: its obstacle is fixed</source>
+        <translation>--obstacle ne sert pas à l&apos;exemple %1&#xa0;: son obstacle est fixe</translation>
+    </message>
+    <message>
+        <source>--obstacle takes the amplitude L with 0.01 &lt;= |L| &lt;= 0.166</source>
+        <translation>--obstacle prend l&apos;amplitude L avec 0.01 &lt;= |L| &lt;= 0.166</translation>
+    </message>
+    <message>
         <source>Draw the scale of X and U and the time over the picture, or over each frame of the movie, as T shows them in the window.</source>
         <translation>Tracer l&apos;échelle de X et de U et le temps sur l&apos;image, ou sur chaque image du film, comme T les montre dans la fenêtre.</translation>
     </message>
     <message>
         <source>--scale %1 makes a picture of less than one pixel</source>
         <translation>--scale %1 donne une image de moins d&apos;un pixel</translation>
+    </message>
+    <message>
+        <source>--obstacle takes the value H from 0.05 to 0.95</source>
+        <translation>--obstacle prend la valeur H de 0.05 à 0.95</translation>
     </message>
 </context>
 <context>

@@ -228,9 +228,15 @@ int runExport(const QStringList &arguments)
                                     Texts::tr("FILE"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    Texts::tr("Replace the file (or the PNG series) if it exists."));
+    const QCommandLineOption obstacle(QStringLiteral("obstacle"),
+                                      Texts::tr("A picture or a movie with the obstacle at VALUE in place of the "
+                                                "example's own: the height H of example 1 or the depth H of example "
+                                                "2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 <= |L| "
+                                                "<= 0.166."),
+                                      QStringLiteral("VALUE"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Texts::tr("Shows this help."));
     parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, overlay, format, output,
-                       force, help});
+                       force, obstacle, help});
     parser.addPositionalArgument(QStringLiteral("export"), Texts::tr("The command."));
 
     if (!parser.parse(arguments))
@@ -255,12 +261,24 @@ int runExport(const QStringList &arguments)
         return fail(badInput, Texts::tr("give one of --frame, --frames, --period, --spacetime, --probe and "
                                         "--energy"));
     const bool movie = parser.isSet(frames) || parser.isSet(period);
+    std::optional<double> obstacleValue;
+    if (parser.isSet(obstacle)) {
+        const ExampleDescription &own = exampleTable()[std::size_t(exampleNumber - 1)];
+        const ObstacleRange &range = own.parameterRange;
+        if (range.largest < range.smallest)
+            return fail(badInput, Texts::tr("--obstacle is not for example %1: its obstacle is fixed").arg(exampleNumber));
+        const double value = parser.value(obstacle).toDouble(&ok);
+        if (!ok || !range.holds(value))
+            return fail(badInput, range.eitherSign ? Texts::tr("--obstacle takes the amplitude L with 0.01 <= |L| <= 0.166")
+                                                   : Texts::tr("--obstacle takes the value H from 0.05 to 0.95"));
+        obstacleValue = value;
+    }
     const bool diagram = parser.isSet(spaceTime) || parser.isSet(probe) || parser.isSet(energy);
     const int frameNumber = parser.value(frame).toInt(&ok);
     if (!movie && !diagram && (!ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, Texts::tr("--frame takes a frame from 0 to 32767"));
     if (diagram) {
-        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format}) {
+        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format, &obstacle}) {
             if (parser.isSet(*other))
                 return fail(badInput, Texts::tr("--%1 is for pictures and movies, not for a diagram")
                                           .arg(other->names().first()));
@@ -310,8 +328,8 @@ int runExport(const QStringList &arguments)
                                             "--format (png for a series of PNG files in a folder)")
                                       .arg(path));
         const int index = exampleNumber - 1;
-        MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue)
-                                                       : rangeMovie(index, first, last, *step, scaleValue);
+        MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue, obstacleValue)
+                                                       : rangeMovie(index, first, last, *step, scaleValue, obstacleValue);
         movieFrames.scaleOverlay = parser.isSet(overlay);
         return writeMovie({movieFrames, *movieFormat}, path, parser.isSet(force));
     }
@@ -326,7 +344,8 @@ int runExport(const QStringList &arguments)
                                   .arg(path));
     }
 
-    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, parser.isSet(overlay)};
+    const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, parser.isSet(overlay),
+                                 obstacleValue};
     const QByteArray contents =
         *chosen == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
     QString error;

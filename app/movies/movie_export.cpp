@@ -60,15 +60,16 @@ QString suffixOf(MovieFormat format)
 }
 } // namespace
 
-MovieFrames periodMovie(int example, int step, double scale)
+MovieFrames periodMovie(int example, int step, double scale, std::optional<double> obstacle)
 {
-    const int period = exampleTable()[std::size_t(example)].periodFrames;
-    return {example, 0, period * subframesPerFrame / step, step, scale};
+    const int period = exampleWithObstacle(example, obstacle).periodFrames;
+    return {example, 0, period * subframesPerFrame / step, step, scale, false, obstacle};
 }
 
-MovieFrames rangeMovie(int example, int first, int last, int step, double scale)
+MovieFrames rangeMovie(int example, int first, int last, int step, double scale, std::optional<double> obstacle)
 {
-    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale};
+    return {example, Subframe(first) * subframesPerFrame, (last - first) * subframesPerFrame / step + 1, step, scale,
+            false, obstacle};
 }
 
 std::optional<int> speedStepNamed(QStringView text)
@@ -414,7 +415,7 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();

@@ -30,14 +30,16 @@ struct MovieFrames {
     int step = 20;            // 20, 10, 5 or 2: speed 1, 1/2, 1/4 or 1/10
     double scale = 1.0;
     bool scaleOverlay = false; // the scale and time drawn over each frame
+    std::optional<double> obstacle; // the obstacle's value in force; the example's own if none
 
     Subframe subframeAt(int index) const { return start + Subframe(index) * step; }
 };
 
 // One whole period, ready to loop: the frame after the last is frame 0 again.
-MovieFrames periodMovie(int example, int step, double scale);
+MovieFrames periodMovie(int example, int step, double scale, std::optional<double> obstacle = std::nullopt);
 // Frames `first` to `last`, both included.
-MovieFrames rangeMovie(int example, int first, int last, int step, double scale);
+MovieFrames rangeMovie(int example, int first, int last, int step, double scale,
+                       std::optional<double> obstacle = std::nullopt);
 
 // The steps of the speeds offered, and the speed named by "1", "1/2", "0.5", "1/4", "0.25",
 // "1/10" or "0.1" (any other is none).

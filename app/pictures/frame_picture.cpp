@@ -37,7 +37,7 @@ constexpr QRect surfaceInWindow(0, 42, 603, 305);
 class OffscreenSurface {
 public:
     explicit OffscreenSurface(const PictureRequest &request)
-        : m_example(exampleTable()[request.example])
+        : m_example(exampleWithObstacle(request.example, request.obstacle))
     {
         m_surface.resize(surfaceInWindow.size());
         const std::array<QLabel *, 3> obstacleLabels = addSurfaceLabels(&m_surface);
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    const ExampleDescription &m_example;
+    const ExampleDescription m_example;
     DrawingSurface m_surface;
     ScaleOverlay *m_overlay = nullptr; // a child of the surface
 };
@@ -229,8 +229,8 @@ QImage renderPicture(const PictureRequest &request)
     return grabbed(picture.surface());
 }
 
-FrameSequence::FrameSequence(int example, double scale, bool scaleOverlay)
-    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, scaleOverlay}))
+FrameSequence::FrameSequence(int example, double scale, bool scaleOverlay, std::optional<double> obstacle)
+    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, scaleOverlay, obstacle}))
 {
 }
 
@@ -275,7 +275,7 @@ QByteArray pictureSvg(const PictureRequest &request)
 {
     OffscreenSurface picture(request);
     DrawingSurface &surface = picture.surface();
-    const ExampleDescription &example = exampleTable()[request.example];
+    const ExampleDescription example = exampleWithObstacle(request.example, request.obstacle);
     // Pixels of the picture per user unit, across and down.
     const double unitX = surface.width() / userWidth;
     const double unitY = surface.height() / userHeight;

@@ -25,6 +25,7 @@ struct PictureRequest {
     Subframe subframe = 0;
     double scale = 1.0;
     bool scaleOverlay = false;
+    std::optional<double> obstacle; // the obstacle's value in force; the example's own if none
 };
 
 // A picture is a PNG or an SVG.
@@ -46,7 +47,8 @@ class OffscreenSurface;
 // composed again with the labels over them.
 class FrameSequence {
 public:
-    FrameSequence(int example, double scale, bool scaleOverlay = false);
+    FrameSequence(int example, double scale, bool scaleOverlay = false,
+                  std::optional<double> obstacle = std::nullopt);
     ~FrameSequence();
     FrameSequence(const FrameSequence &) = delete;
     FrameSequence &operator=(const FrameSequence &) = delete;

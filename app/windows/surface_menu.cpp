@@ -122,7 +122,7 @@ void SurfaceMenu::updateStepping()
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
-    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible()};
+    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible(), {}};
 }
 
 void SurfaceMenu::buildPictures()
