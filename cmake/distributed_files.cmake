@@ -100,6 +100,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   app/windows/movie_dialog.h
   app/windows/movie_progress.cpp
   app/windows/movie_progress.h
+  app/windows/obstacle_panel.cpp
+  app/windows/obstacle_panel.h
   app/windows/qt_user_dialogs.cpp
   app/windows/qt_user_dialogs.h
   app/windows/readme_window.cpp

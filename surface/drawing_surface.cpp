@@ -52,6 +52,13 @@ void DrawingSurface::setUp(int example, double parameter)
     repaintChanged(m_scene.changed());
 }
 
+void DrawingSurface::setParameter(double parameter)
+{
+    setRasterTarget();
+    m_scene.setParameter(parameter);
+    repaintChanged(m_scene.changed());
+}
+
 void DrawingSurface::showSubframe(Subframe subframe)
 {
     setRasterTarget();

@@ -44,6 +44,7 @@ public:
     const Scene &scene() const { return m_scene; }
     void clear();
     void setUp(int example, double parameter);
+    void setParameter(double parameter);
     void showSubframe(Subframe subframe);
     void tick();
     // The motion on by a tick without drawing, and the frame of the time reached drawn later (see

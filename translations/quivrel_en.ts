@@ -36,6 +36,16 @@
     </message>
 </context>
 <context>
+    <name>quivrel::ObstaclePanel</name>
+    <message numerus="yes">
+        <source>returns to its start after t = %1 (%n frames)</source>
+        <translation>
+            <numerusform>returns to its start after t = %1 (%n frame)</numerusform>
+            <numerusform>returns to its start after t = %1 (%n frames)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quivrel::StartupQuit</name>
     <message numerus="yes">
         <source>The program ends in %n seconds; Ok ends it now</source>

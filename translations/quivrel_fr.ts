@@ -1053,6 +1053,44 @@ Le mouvement est périodique.
     </message>
 </context>
 <context>
+    <name>quivrel::ObstaclePanel</name>
+    <message>
+        <source>Obstacle</source>
+        <translation>Obstacle</translation>
+    </message>
+    <message>
+        <source>Obstacle&apos;s value</source>
+        <translation>Valeur de l&apos;obstacle</translation>
+    </message>
+    <message>
+        <source>Steps of 0.01; [ and ] in the main window do the same</source>
+        <translation>Pas de 0,01&#xa0;; [ et ] dans la fenêtre principale font de même</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the example&apos;s value</source>
+        <translation>&amp;Retour à la valeur de l&apos;exemple</translation>
+    </message>
+    <message>
+        <source>&amp;Slider:</source>
+        <translation>&amp;Curseur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>does not return within t = %1: almost periodic</source>
+        <translation>ne revient pas avant t = %1&#xa0;: presque périodique</translation>
+    </message>
+    <message numerus="yes">
+        <source>returns to its start after t = %1 (%n frames)</source>
+        <translation>
+            <numerusform>revient à son départ après t = %1 (%n image)</numerusform>
+            <numerusform>revient à son départ après t = %1 (%n images)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quivrel::OutputFile</name>
     <message>
         <source>%1 is a symbolic link: name the file itself</source>
@@ -1356,6 +1394,10 @@ Le mouvement est périodique.
     <message>
         <source>Saved to %1</source>
         <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>&amp;Obstacle…</source>
+        <translation>O&amp;bstacle…</translation>
     </message>
 </context>
 <context>

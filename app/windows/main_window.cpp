@@ -255,6 +255,7 @@ void MainWindow::setUpExample(int index)
     m_surface->setUp(index, example.parameter);
     showTime(m_timeLabel, frameCounter());
     emit frameShown();
+    emit obstacleChanged();
 
     showObstacleLabel(m_obstacleLabels, example);
     tellState();
@@ -479,6 +480,29 @@ void MainWindow::layOut(double zoom, QPoint offset)
     placeHints();
     m_surface->prepareSurface(); // the set-up again, if one is shown
     emit zoomChanged();
+}
+
+std::optional<double> MainWindow::obstacleInForce() const
+{
+    const int example = currentExample();
+    if (example < 0 || obstacle() == exampleTable()[std::size_t(example)].parameter)
+        return std::nullopt;
+    return obstacle();
+}
+
+double MainWindow::obstacle() const
+{
+    return m_surface->scene().parameter();
+}
+
+void MainWindow::setObstacle(double value)
+{
+    const int example = currentExample();
+    if (example < 0 || !exampleTable()[std::size_t(example)].parameterRange.holds(value) || value == obstacle())
+        return;
+    m_surface->setParameter(value);
+    frameDrawn();
+    emit obstacleChanged();
 }
 
 int MainWindow::currentExample() const

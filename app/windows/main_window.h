@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -55,6 +56,13 @@ public:
 
     // The example on the surface, -1 before any set-up.
     int currentExample() const;
+    // The obstacle's value on the surface; none where it is the example's own (or before a set-up).
+    std::optional<double> obstacleInForce() const;
+    double obstacle() const;
+    // The set-up drawn again with its obstacle at `value`, at the moment shown, stopped or
+    // running; a value outside the example's range is ignored.
+    void setObstacle(double value);
+
     // The time shown, in twentieths of a frame.
     Subframe subframeShown() const;
 
@@ -94,6 +102,8 @@ public:
 signals:
     // A new frame is on the surface (a tick, a step or a set-up).
     void frameShown();
+    // The obstacle's value in force changed (by the user, or by a set-up).
+    void obstacleChanged();
     // The layout was drawn at another zoom.
     void zoomChanged();
 

@@ -69,11 +69,12 @@ QString withEnding(const QString &path, MovieFormat format)
 MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory &memory, QWidget *parent)
     : QDialog(parent)
     , m_example(proposal.example)
+    , m_obstacle(proposal.obstacle)
     , m_folder(memory.folder.isEmpty() ? QDir::homePath() : memory.folder)
 {
     named(this, names::movieDialog, tr("Export movie"));
     setWindowTitle(tr("Export movie"));
-    const int period = exampleTable()[std::size_t(m_example)].periodFrames;
+    const int period = exampleWithObstacle(m_example, m_obstacle).periodFrames;
     constexpr int lastFrame = std::numeric_limits<std::int16_t>::max();
 
     // Example 4's loop of whole frames holds three periods of 4/3. Named by its text, its frame
@@ -210,8 +211,8 @@ MovieChoice MovieDialog::choice() const
 {
     const int step = m_speed->currentData().toInt();
     const double scale = m_scale->currentData().toDouble();
-    MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale)
-                                       : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale);
+    MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale, m_obstacle)
+                                       : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale, m_obstacle);
     frames.scaleOverlay = m_overlay->isChecked();
     return {frames, format(), m_path->text().trimmed(), m_replace};
 }

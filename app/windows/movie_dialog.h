@@ -25,6 +25,7 @@ struct MovieProposal {
     int step = 20;
     double zoom = 1.0;
     bool scaleOverlay = false;
+    std::optional<double> obstacle = std::nullopt; // the value in force; the example's own if none
 };
 
 // What the dialog chose last, kept for the rest of the run (nothing is kept between runs).
@@ -59,6 +60,7 @@ private:
     bool wholePeriod() const;
 
     int m_example;
+    std::optional<double> m_obstacle;
     QString m_folder;
     QRadioButton *m_period = nullptr;
     QRadioButton *m_range = nullptr;

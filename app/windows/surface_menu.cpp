@@ -13,6 +13,7 @@
 #include "windows/motion_control.h"
 #include "windows/movie_dialog.h"
 #include "windows/movie_progress.h"
+#include "windows/obstacle_panel.h"
 #include "drawing/scale_overlay.h"
 #include "drawing/zoom_style.h"
 
@@ -58,6 +59,7 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     buildPictures();
     m_menu->addSeparator();
     buildDiagrams();
+    buildObstacle();
 }
 
 QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
@@ -118,11 +120,45 @@ void SurfaceMenu::updateStepping()
     // A picture, a movie and the diagrams need an example on the surface; one movie at a time.
     for (QAction *action : std::as_const(m_exampleActions))
         action->setEnabled(m_window.currentExample() >= 0 && (action != m_movieAction || !m_movie));
+    for (QAction *action : std::as_const(m_obstacleActions))
+        action->setEnabled(ObstaclePanel::changeable(m_window));
+}
+
+void SurfaceMenu::buildObstacle()
+{
+    QAction *open = addCommand(tr("&Obstacle\u2026"), QKeySequence());
+    connect(open, &QAction::triggered, this, [this] {
+        if (!ObstaclePanel::changeable(m_window))
+            return;
+        if (!m_obstaclePanel)
+            m_obstaclePanel = new ObstaclePanel(m_window);
+        m_obstaclePanel->show();
+        m_obstaclePanel->raise();
+        m_obstaclePanel->activateWindow();
+    });
+    m_obstacleActions << open;
+    // The keys work in the whole window, without an entry of their own in the menu.
+    for (const auto &[key, steps] : {std::pair{Qt::Key_BracketLeft, -1}, std::pair{Qt::Key_BracketRight, 1}}) {
+        auto *step = new QAction(&m_window);
+        step->setShortcut(QKeySequence(key));
+        connect(step, &QAction::triggered, this, [this, steps] { stepObstacle(steps); });
+        m_window.addAction(step);
+        m_obstacleActions << step;
+    }
+    connect(&m_window, &MainWindow::obstacleChanged, this, &SurfaceMenu::updateStepping);
+    updateStepping();
+}
+
+void SurfaceMenu::stepObstacle(int steps)
+{
+    if (ObstaclePanel::changeable(m_window))
+        m_window.setObstacle(ObstaclePanel::stepped(m_window.currentExample(), m_window.obstacle(), steps));
 }
 
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
-    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible(), {}};
+    return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible(),
+            m_window.obstacleInForce()};
 }
 
 void SurfaceMenu::buildPictures()
@@ -185,7 +221,8 @@ void SurfaceMenu::exportMovie()
     if (m_window.currentExample() < 0 || m_movie)
         return;
     const MovieProposal proposal{m_window.currentExample(), m_window.frameCounter(), int(m_window.speed()),
-                                 m_window.layoutZoom(), pictureShown(1.0).scaleOverlay};
+                                 m_window.layoutZoom(), pictureShown(1.0).scaleOverlay,
+                                 m_window.obstacleInForce()};
     MovieChoice choice;
     if (!m_window.dialogs().askMovie(&m_window, proposal, &choice))
         return;

@@ -19,6 +19,7 @@ namespace quivrel {
 class DiagramsLink;
 class MainWindow;
 class MovieProgress;
+class ObstaclePanel;
 class ScaleOverlay;
 
 // The context menu of the drawing surface: every addition to the window is one of its actions,
@@ -50,6 +51,8 @@ private:
     void buildZoom();
     void buildPictures();
     void buildDiagrams();
+    void buildObstacle();
+    void stepObstacle(int steps);
     void savePicture();
     void exportMovie();
     PictureRequest pictureShown(double scale) const;
@@ -68,6 +71,8 @@ private:
     QAction *m_zoomOut = nullptr;
     QAction *m_actualSize = nullptr;
     QAction *m_movieAction = nullptr;
+    QList<QAction *> m_obstacleActions; // the panel and the keys that step the value
+    QPointer<ObstaclePanel> m_obstaclePanel; // made when first opened
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
     QPointer<MovieProgress> m_movie;
     DiagramsLink *m_diagrams = nullptr;

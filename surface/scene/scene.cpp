@@ -50,7 +50,9 @@ void Scene::clear()
 
 void Scene::setUp(int example, double parameter)
 {
-    const ExampleDescription &description = exampleTable()[std::size_t(example)];
+    const ExampleDescription &own = exampleTable()[std::size_t(example)];
+    m_description = exampleWithObstacle(example, parameter == own.parameter ? std::nullopt : std::optional(parameter));
+    const ExampleDescription &description = m_description;
     m_example = example;
     m_parameter = parameter;
     m_subframe = Subframe(description.sampleFrame) * subframesPerFrame;
@@ -61,9 +63,24 @@ void Scene::setUp(int example, double parameter)
     m_setUpDrawn = true;
 }
 
+void Scene::setParameter(double parameter)
+{
+    m_changed = {};
+    if (!m_setUpDrawn)
+        return;
+    const Subframe shown = m_subframe;
+    const bool behind = m_behind;
+    clear();
+    setUp(m_example, parameter);
+    m_subframe = shown;
+    if (behind || shown != Subframe(m_description.sampleFrame) * subframesPerFrame)
+        showSubframe(shown);
+    m_changed = {0, 0, m_width, m_height};
+}
+
 void Scene::drawSetUp()
 {
-    const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
+    const ExampleDescription &example = m_description;
     setPen(Mode::Copy, Style::Solid);
     const std::vector<UserPoint> obstacle = example.obstacle(m_parameter);
     m_changed.unite(drawPolyline(obstacle.data(), int(obstacle.size()), obstacleColour));
@@ -88,7 +105,7 @@ void Scene::showSubframe(Subframe subframe)
     m_changed = {};
     if (!m_setUpDrawn)
         return;
-    const ExampleDescription &example = exampleTable()[std::size_t(m_example)];
+    const ExampleDescription &example = m_description;
     m_subframe = subframe;
     m_behind = false;
     m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
@@ -101,14 +118,14 @@ void Scene::tick(int ticks)
     m_changed = {};
     if (!m_setUpDrawn || ticks <= 0)
         return;
-    showSubframe(advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed));
+    showSubframe(advanceTime(m_description, m_subframe, Subframe(ticks) * m_speed));
 }
 
 void Scene::advance(int ticks)
 {
     if (!m_setUpDrawn || ticks <= 0)
         return;
-    m_subframe = advanceTime(exampleTable()[std::size_t(m_example)], m_subframe, Subframe(ticks) * m_speed);
+    m_subframe = advanceTime(m_description, m_subframe, Subframe(ticks) * m_speed);
     m_behind = true;
 }
 
@@ -128,7 +145,7 @@ bool Scene::stepFrames(int frames)
     const Subframe below = frame() * Subframe(subframesPerFrame);
     Subframe subframe = 0;
     if (frames > 0) {
-        subframe = advanceTime(exampleTable()[std::size_t(m_example)], below, frames * subframesPerFrame);
+        subframe = advanceTime(m_description, below, frames * subframesPerFrame);
     } else {
         const Subframe from = below == m_subframe ? below : below + subframesPerFrame;
         subframe = std::max<Subframe>(0, from + frames * subframesPerFrame);

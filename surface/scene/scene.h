@@ -61,6 +61,9 @@ public:
     int example() const { return m_example; }
     double parameter() const { return m_parameter; }
     bool setUpDrawn() const { return m_setUpDrawn; }
+    // The set-up drawn again with its obstacle at `parameter`, at the moment shown: obstacle,
+    // initial position and the frame of that moment. Nothing before a set-up.
+    void setParameter(double parameter);
 
     // The moment of the frame shown, and its frame number.
     Subframe subframe() const { return m_subframe; }
@@ -119,6 +122,7 @@ private:
 
     int m_example = -1;
     double m_parameter = 0.0;
+    ExampleDescription m_description{}; // the example at its parameter, its period the one in force
     bool m_setUpDrawn = false;
     bool m_behind = false; // the time is past the frame drawn
     Subframe m_subframe = 0;
