@@ -250,6 +250,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_main_window.cpp
   tests/test_motion_panel.cpp
   tests/test_movie_encoder.cpp
+  tests/test_obstacle_panel.cpp
   tests/test_obstacle_values.cpp
   tests/test_packaging.sh
   tests/test_page_core.cpp

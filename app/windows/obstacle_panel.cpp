@@ -151,11 +151,15 @@ void ObstaclePanel::typed()
     const QString text = m_number->text().trimmed();
     if (text == m_shownText || !changeable(m_window))
         return;
-    const QLocale locale = numberLocale();
+    // No group separators: "0,3" is never 3.
+    QLocale locale = numberLocale();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
     double value = locale.toDouble(text, &ok);
     if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
+        value = point.toDouble(text, &ok);
     if (ok && exampleTable()[std::size_t(m_window.currentExample())].parameterRange.holds(value))
         m_window.setObstacle(value);
     follow(); // the value in force again where the text was refused

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The obstacle's value in force, changed as a user changes it: the [ and ] keys in the window, a
+// value typed in the panel's number box, its button back to the example's value, and the example's
+// button again. The drawing is then the picture of the same frame at that value, and the panel
+// tells the time the motion takes to return to its start.
+#include "drawing/object_names.h"
+#include "drawing_surface.h"
+#include "pictures/frame_picture.h"
+#include "window_fixture.h"
+#include "windows/obstacle_panel.h"
+#include "windows/surface_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quivrel;
+
+class TestObstaclePanel : public WindowFixture {
+    Q_OBJECT
+private slots:
+    void valueInForce_data();
+    void valueInForce();
+    void onlyWithAnObstacle();
+
+private:
+    void setUp(int index, bool run);
+    QAction *panelAction() const;
+    ObstaclePanel *openPanel();
+};
+
+void TestObstaclePanel::setUp(int index, bool run)
+{
+    boxes->answers = {run};
+    main->findChild<QPushButton *>(names::exampleButtons[index])->click();
+}
+
+QAction *TestObstaclePanel::panelAction() const
+{
+    for (QAction *action : main->contextMenu().menu()->actions())
+        if (action->text() == QStringLiteral("&Obstacle\u2026"))
+            return action;
+    return nullptr;
+}
+
+ObstaclePanel *TestObstaclePanel::openPanel()
+{
+    panelAction()->trigger();
+    return main->findChild<ObstaclePanel *>();
+}
+
+void TestObstaclePanel::valueInForce_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<bool>("run");
+    QTest::addColumn<QString>("actions"); // [, ], "type:TEXT", back, again (the example's button)
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("returnText");
+
+    QTest::addRow("2 ]") << 1 << false << "]" << 0.41 << "returns to its start after t = 282 (28200 frames)";
+    QTest::addRow("2 [ [ running") << 1 << true << "[ [" << 0.38 << "returns to its start after t = 138 (13800 frames)";
+    QTest::addRow("2 typed 0.3") << 1 << false << "type:0.3" << 0.3 << "returns to its start after t = 26 (2600 frames)";
+    QTest::addRow("2 typed 0.123456") << 1 << true << "type:0.123456" << 0.123456
+                                      << "does not return within t = 300: almost periodic";
+    QTest::addRow("2 typed out of range") << 1 << false << "type:0.99" << 0.4
+                                          << "returns to its start after t = 14 (1400 frames)";
+    QTest::addRow("2 ] back") << 1 << false << "] back" << 0.4 << "returns to its start after t = 14 (1400 frames)";
+    QTest::addRow("2 ] again") << 1 << false << "] again" << 0.4 << "returns to its start after t = 14 (1400 frames)";
+    QTest::addRow("1 ]") << 0 << false << "]" << 0.34 << "returns to its start after t = 133 (13300 frames)";
+    QTest::addRow("1 [") << 0 << true << "[" << 0.33 << "returns to its start after t = 267 (26700 frames)";
+    QTest::addRow("1 ] [ keeps 1/3") << 0 << false << "] [" << 1.0 / 3 << "returns to its start after t = 4 (400 frames)";
+    QTest::addRow("1 typed 0.1") << 0 << false << "type:0.1" << 0.1 << "returns to its start after t = 29 (2900 frames)";
+    QTest::addRow("3 ]") << 2 << false << "]" << -0.16 << "returns to its start after t = 2 (40 frames)";
+    QTest::addRow("3 [ at the end") << 2 << false << "[" << -0.165 << "returns to its start after t = 2 (40 frames)";
+}
+
+void TestObstaclePanel::valueInForce()
+{
+    QFETCH(int, example);
+    QFETCH(bool, run);
+    QFETCH(QString, actions);
+    QFETCH(double, value);
+    QFETCH(QString, returnText);
+
+    setUp(example, run);
+    main->stepFrames(3); // a frame other than the set-up's, where stepping is possible
+    ObstaclePanel *panel = openPanel();
+    QVERIFY(panel);
+    for (const QString &action : actions.split(' ')) {
+        if (action == QLatin1String("["))
+            QTest::keyClick(main, Qt::Key_BracketLeft);
+        else if (action == QLatin1String("]"))
+            QTest::keyClick(main, Qt::Key_BracketRight);
+        else if (action == QLatin1String("back"))
+            panel->findChild<QPushButton *>(QStringLiteral("obstacleBack"))->click();
+        else if (action == QLatin1String("again"))
+            setUp(example, run);
+        else {
+            auto *number = panel->findChild<QLineEdit *>(QStringLiteral("obstacleNumber"));
+            number->selectAll();
+            QTest::keyClicks(number, action.mid(5));
+            QTest::keyClick(number, Qt::Key_Return);
+        }
+    }
+    QCOMPARE(main->obstacle(), value);
+    QCOMPARE(main->obstacleInForce().has_value(), value != exampleTable()[std::size_t(example)].parameter);
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("obstacleReturn"))->text(), returnText);
+
+    const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, renderPicture({example, main->subframeShown(), 1.0, false, main->obstacleInForce()}));
+    // Away from the example's own value the drawing is another one.
+    if (main->obstacleInForce())
+        QVERIFY(shown != renderPicture({example, main->subframeShown(), 1.0, false, {}}));
+}
+
+// Example 4 has no obstacle to change, and before a set-up there is none.
+void TestObstaclePanel::onlyWithAnObstacle()
+{
+    QVERIFY(!panelAction()->isEnabled());
+    setUp(3, false);
+    QVERIFY(!panelAction()->isEnabled());
+    const double own = main->obstacle();
+    QTest::keyClick(main, Qt::Key_BracketRight);
+    QCOMPARE(main->obstacle(), own);
+    setUp(0, false);
+    QVERIFY(panelAction()->isEnabled());
+}
+
+QTEST_MAIN(TestObstaclePanel)
+#include "test_obstacle_panel.moc"
