@@ -63,22 +63,36 @@ void TestObstaclePanel::valueInForce_data()
     QTest::addColumn<QString>("actions"); // [, ], "type:TEXT", back, again (the example's button)
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("returnText");
+    QTest::addColumn<bool>("scale"); // the scale and time shown over the drawing
 
-    QTest::addRow("2 ]") << 1 << false << "]" << 0.41 << "returns to its start after t = 282 (28200 frames)";
-    QTest::addRow("2 [ [ running") << 1 << true << "[ [" << 0.38 << "returns to its start after t = 138 (13800 frames)";
-    QTest::addRow("2 typed 0.3") << 1 << false << "type:0.3" << 0.3 << "returns to its start after t = 26 (2600 frames)";
+    QTest::addRow("2 ]") << 1 << false << "]" << 0.41
+        << "returns to its start after t = 282 (28200 frames)" << false;
+    QTest::addRow("2 [ [ running") << 1 << true << "[ [" << 0.38
+        << "returns to its start after t = 138 (13800 frames)" << false;
+    QTest::addRow("2 typed 0.3") << 1 << false << "type:0.3" << 0.3
+        << "returns to its start after t = 26 (2600 frames)" << false;
     QTest::addRow("2 typed 0.123456") << 1 << true << "type:0.123456" << 0.123456
-                                      << "does not return within t = 300: almost periodic";
+                                      << "does not return within t = 300: almost periodic" << false;
     QTest::addRow("2 typed out of range") << 1 << false << "type:0.99" << 0.4
-                                          << "returns to its start after t = 14 (1400 frames)";
-    QTest::addRow("2 ] back") << 1 << false << "] back" << 0.4 << "returns to its start after t = 14 (1400 frames)";
-    QTest::addRow("2 ] again") << 1 << false << "] again" << 0.4 << "returns to its start after t = 14 (1400 frames)";
-    QTest::addRow("1 ]") << 0 << false << "]" << 0.34 << "returns to its start after t = 133 (13300 frames)";
-    QTest::addRow("1 [") << 0 << true << "[" << 0.33 << "returns to its start after t = 267 (26700 frames)";
-    QTest::addRow("1 ] [ keeps 1/3") << 0 << false << "] [" << 1.0 / 3 << "returns to its start after t = 4 (400 frames)";
-    QTest::addRow("1 typed 0.1") << 0 << false << "type:0.1" << 0.1 << "returns to its start after t = 29 (2900 frames)";
-    QTest::addRow("3 ]") << 2 << false << "]" << -0.16 << "returns to its start after t = 2 (40 frames)";
-    QTest::addRow("3 [ at the end") << 2 << false << "[" << -0.165 << "returns to its start after t = 2 (40 frames)";
+                                          << "returns to its start after t = 14 (1400 frames)" << false;
+    QTest::addRow("2 ] back") << 1 << false << "] back" << 0.4
+        << "returns to its start after t = 14 (1400 frames)" << false;
+    QTest::addRow("2 ] again") << 1 << false << "] again" << 0.4
+        << "returns to its start after t = 14 (1400 frames)" << false;
+    QTest::addRow("1 ]") << 0 << false << "]" << 0.34
+        << "returns to its start after t = 133 (13300 frames)" << false;
+    QTest::addRow("1 [") << 0 << true << "[" << 0.33
+        << "returns to its start after t = 267 (26700 frames)" << false;
+    QTest::addRow("1 ] [ keeps 1/3") << 0 << false << "] [" << 1.0 / 3
+        << "returns to its start after t = 4 (400 frames)" << false;
+    QTest::addRow("1 typed 0.1") << 0 << false << "type:0.1" << 0.1
+        << "returns to its start after t = 29 (2900 frames)" << false;
+    QTest::addRow("3 ]") << 2 << false << "]" << -0.16
+        << "returns to its start after t = 2 (40 frames)" << false;
+    QTest::addRow("2 ] with the scale") << 1 << false << "]" << 0.41
+                                        << "returns to its start after t = 282 (28200 frames)" << true;
+    QTest::addRow("3 [ at the end") << 2 << false << "[" << -0.165
+        << "returns to its start after t = 2 (40 frames)" << false;
 }
 
 void TestObstaclePanel::valueInForce()
@@ -88,9 +102,12 @@ void TestObstaclePanel::valueInForce()
     QFETCH(QString, actions);
     QFETCH(double, value);
     QFETCH(QString, returnText);
+    QFETCH(bool, scale);
 
     setUp(example, run);
     main->stepFrames(3); // a frame other than the set-up's, where stepping is possible
+    if (scale)
+        QTest::keyClick(main, Qt::Key_T);
     ObstaclePanel *panel = openPanel();
     QVERIFY(panel);
     for (const QString &action : actions.split(' ')) {
@@ -114,10 +131,10 @@ void TestObstaclePanel::valueInForce()
     QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("obstacleReturn"))->text(), returnText);
 
     const QImage shown = main->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, renderPicture({example, main->subframeShown(), 1.0, false, main->obstacleInForce()}));
+    QCOMPARE(shown, renderPicture({example, main->subframeShown(), 1.0, scale, main->obstacleInForce()}));
     // Away from the example's own value the drawing is another one.
     if (main->obstacleInForce())
-        QVERIFY(shown != renderPicture({example, main->subframeShown(), 1.0, false, {}}));
+        QVERIFY(shown != renderPicture({example, main->subframeShown(), 1.0, scale, {}}));
 }
 
 // Example 4 has no obstacle to change, and before a set-up there is none.

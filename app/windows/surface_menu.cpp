@@ -126,7 +126,7 @@ void SurfaceMenu::updateStepping()
 
 void SurfaceMenu::buildObstacle()
 {
-    QAction *open = addCommand(tr("&Obstacle\u2026"), QKeySequence());
+    QAction *open = addCommand(tr("&Obstacle\u2026"), QKeySequence(Qt::Key_O));
     connect(open, &QAction::triggered, this, [this] {
         if (!ObstaclePanel::changeable(m_window))
             return;
@@ -348,6 +348,13 @@ void SurfaceMenu::showScale(bool shown)
             if (m_overlay->isVisible())
                 followFrame();
         });
+        // Another value is another example to the overlay: its period and its obstacle change.
+        connect(&m_window, &MainWindow::obstacleChanged, m_overlay, [this] {
+            if (!m_overlay->isVisible())
+                return;
+            m_overlay->showTime(nullptr, 0);
+            followFrame();
+        });
     }
     if (!m_overlay)
         return;
@@ -360,7 +367,11 @@ void SurfaceMenu::showScale(bool shown)
 void SurfaceMenu::followFrame()
 {
     const int example = m_window.currentExample();
-    m_overlay->showTime(example >= 0 ? &exampleTable()[example] : nullptr, m_window.subframeShown());
+    const std::optional<double> obstacle = m_window.obstacleInForce();
+    if (example >= 0 && obstacle)
+        m_shownExample = exampleWithObstacle(example, obstacle);
+    m_overlay->showTime(example < 0 ? nullptr : obstacle ? &m_shownExample : &exampleTable()[example],
+                        m_window.subframeShown());
 }
 
 } // namespace quivrel
