@@ -10,11 +10,13 @@
 #include "drawing_surface.h"
 #include "pictures/frame_picture.h"
 #include "window_fixture.h"
+#include "windows/movie_dialog.h"
 #include "windows/obstacle_panel.h"
 #include "windows/surface_menu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +31,7 @@ private slots:
     void valueInForce_data();
     void valueInForce();
     void onlyWithAnObstacle();
+    void picturesAndMoviesTakeIt();
 
 private:
     void setUp(int index, bool run);
@@ -148,6 +151,20 @@ void TestObstaclePanel::onlyWithAnObstacle()
     QCOMPARE(main->obstacle(), own);
     setUp(0, false);
     QVERIFY(panelAction()->isEnabled());
+}
+
+// Copy picture and Export movie from the window: the picture and the movie at the value in force.
+void TestObstaclePanel::picturesAndMoviesTakeIt()
+{
+    setUp(1, false);
+    QTest::keyClick(main, Qt::Key_BracketRight);
+    QTest::keyClick(main, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             renderPicture({1, main->subframeShown(), 1.0, false, 0.41}));
+    boxes->movieAnswered = false;
+    QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(boxes->movieProposals.size(), 1);
+    QCOMPARE(boxes->movieProposals.last().obstacle, std::optional(0.41));
 }
 
 QTEST_MAIN(TestObstaclePanel)
