@@ -294,6 +294,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css
+  web/page/time_label.js
   web/tests/CMakeLists.txt
   web/tests/chromium.mjs
   web/tests/clock.test.mjs

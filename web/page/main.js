@@ -14,6 +14,7 @@ import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
+import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
 
@@ -163,17 +164,13 @@ async function start() {
   surface.removeAttribute('aria-description');
   const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
-  // The time label's text node alone changes with each frame; the label's box is fixed and
-  // contained, so that the browser lays out nothing else.
-  const timeLabel = inMain('timeLabel');
-  const timeText = document.createTextNode('');
-  timeLabel.replaceChildren(timeText);
-  const showTime = (frame) => { timeText.data = texts.main.timePrefix + frame; };
+  const timeLabel = new TimeLabel(inMain('timeLabel'), texts.main.timePrefix);
+  let running = false;
+  const showTime = (frame) => timeLabel.show(frame, running);
 
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
   let exampleShown = -1;
-  let running = false;
   const tellSurface = () => {
     const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
       : running ? texts.main.surfaceRunning[exampleShown]
@@ -204,6 +201,7 @@ async function start() {
       cancelAnimationFrame(animation);
       animation = 0;
       running = false;
+      showTime(core._quivrel_frame());
       tellSurface();
     },
   };

@@ -124,11 +124,11 @@ async function setUp(target, number, yes) {
 
 // Waits until the running motion has shown a few frames other than the sample frame.
 const fewFramesShown = (target, sample) => target.until(
-  `(n => n >= 3 && n !== ${sample})(Number(document.querySelector('[data-object="temps"]').textContent.slice(2)))`,
+  `(n => n >= 3 && n !== ${sample})(Number(document.querySelector('[data-object="temps"]').dataset.frame))`,
   'the motion has shown a few frames');
 
 async function frameShown(target = page) {
-  return Number((await target.evaluate(`document.querySelector('[data-object="temps"]').textContent`)).replace(/^\D+/, ''));
+  return Number(await target.evaluate(`document.querySelector('[data-object="temps"]').dataset.frame`));
 }
 
 async function screenshot(name) {
@@ -236,7 +236,7 @@ desktop.examples.forEach((example, index) => {
 
     await page.press('C', { alt: true });
     await expectPanel(running, 'continued');
-    await page.until(`Number(document.querySelector('[data-object="temps"]').textContent.slice(2)) > ${first + 2}`, 'the motion goes on');
+    await page.until(`Number(document.querySelector('[data-object="temps"]').dataset.frame) > ${first + 2}`, 'the motion goes on');
     await page.press('S', { alt: true });
     await expectPanel(stopped, 'stopped by its access key');
     const second = await frameShown();
@@ -249,7 +249,7 @@ desktop.examples.forEach((example, index) => {
 // The frame number comes back to 0 after each period of `period` frames.
 const framesPerSecond = (target, period) => target.evaluate(`new Promise((done) => {
   const label = document.querySelector('[data-object="temps"]');
-  const read = () => [performance.now(), Number(label.textContent.replace(/^\\D+/, ''))];
+  const read = () => [performance.now(), Number(label.dataset.frame)];
   const first = read();
   setTimeout(() => {
     const last = read();
@@ -269,6 +269,34 @@ test('the arrows and Page Up/Down step a still motion, each frame the desktop\'s
     assert.equal((await page.accessible('canvas')).description, JSON.parse(run(['surface', '2', String(expected)])).stopped, `told at frame ${expected}`);
   }
   assert.equal(await frameShown(), sample + 1);
+});
+
+// The time label as the browser draws it and as the page paints it; its text is a screen
+// reader's once the motion stands.
+async function timeLabelShots(target) {
+  const shot = async () => {
+    const clip = await target.evaluate(`(({ x, y, width, height }) => ({ x, y, width, height, scale: 1 }))(document.querySelector('[data-object="temps"]').getBoundingClientRect())`);
+    return (await target.send('Page.captureScreenshot', { format: 'png', clip })).data;
+  };
+  const painted = await shot();
+  await target.evaluate(`(label => { label.querySelector('canvas').hidden = true; label.querySelector('span').style.color = 'inherit'; })(document.querySelector('[data-object="temps"]'))`);
+  const laidOut = await shot();
+  await target.evaluate(`(label => { label.querySelector('canvas').hidden = false; label.querySelector('span').style.color = ''; })(document.querySelector('[data-object="temps"]'))`);
+  return { painted, laidOut };
+}
+
+test('the time label shows the frame as its text would, and tells it once the motion stands', async () => {
+  await setUp(page, 4, true);
+  await fewFramesShown(page, Number(desktop.examples[3].temps.replace(/^\D+/, '')));
+  await page.press('Escape');
+  const prefix = desktop.examples[3].temps.replace(/\d+$/, '');
+  for (const key of ['ArrowRight', 'PageDown']) {
+    await page.press(key);
+    const frame = await frameShown();
+    assert.equal(await page.evaluate(`document.querySelector('[data-object="temps"]').textContent`), prefix + frame, `the text after ${key}`);
+    const { painted, laidOut } = await timeLabelShots(page);
+    assert.ok(painted === laidOut, `the label painted at frame ${frame} as the browser draws its text`);
+  }
 });
 
 test('the speed keys slow the motion down, and a slowed motion stepped shows the desktop\'s frame', async () => {
