@@ -73,7 +73,8 @@ void Scene::setParameter(double parameter)
     clear();
     setUp(m_example, parameter);
     m_subframe = shown;
-    if (behind || shown != Subframe(m_description.sampleFrame) * subframesPerFrame)
+    // Before the first tick of a motion (at -1 frame) the set-up's frame stays, as it does then.
+    if (shown >= 0 && (behind || shown != Subframe(m_description.sampleFrame) * subframesPerFrame))
         showSubframe(shown);
     m_changed = {0, 0, m_width, m_height};
 }
