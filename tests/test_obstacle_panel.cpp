@@ -108,7 +108,9 @@ void TestObstaclePanel::valueInForce()
     QFETCH(bool, scale);
 
     setUp(example, run);
-    main->stepFrames(3); // a frame other than the set-up's, where stepping is possible
+    // A frame other than the set-up's: three ticks of the running motion, or three steps.
+    for (int k = 0; k < 3; ++k)
+        run ? main->stepMotion(example) : main->stepFrames(1);
     if (scale)
         QTest::keyClick(main, Qt::Key_T);
     ObstaclePanel *panel = openPanel();
