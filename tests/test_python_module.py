@@ -201,9 +201,9 @@ def test_worked_example_runs_and_finds_the_energy_3(tmp_path):
 
 
 def test_notebook_is_the_worked_example():
-    spec = importlib.util.spec_from_file_location("make_notebook", SOURCE_DIR / "scripts" / "make-notebook.py")
-    maker = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(maker)
+    script = importlib.util.spec_from_file_location("make_notebook", SOURCE_DIR / "scripts" / "make-notebook.py")
+    maker = importlib.util.module_from_spec(script)
+    script.loader.exec_module(maker)
     notebook = WORKED_EXAMPLE.with_suffix(".ipynb")
     assert notebook.read_text() == maker.notebook_text(WORKED_EXAMPLE.read_text()), \
         "run scripts/make-notebook.py docs/example2_in_python.py"
