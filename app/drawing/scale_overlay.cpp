@@ -125,8 +125,13 @@ void ScaleOverlay::fitReadout()
 
 void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
 {
-    const bool newExample = example != m_example;
+    const bool newExample = example != m_example
+        || (example && (example->number != m_placedNumber || example->parameter != m_placedParameter));
     m_example = example;
+    if (example) {
+        m_placedNumber = example->number;
+        m_placedParameter = example->parameter;
+    }
     const QString readout = example ? timeReadout(*example, time) : QString();
     if (readout == m_readout && !newExample)
         return;

@@ -70,6 +70,10 @@ private:
     DrawingSurface *m_surface;
 
     const ExampleDescription *m_example = nullptr;
+    // What the marks were placed for: one description may be set up again as another example, or
+    // at another obstacle value.
+    int m_placedNumber = 0;
+    double m_placedParameter = 0.0;
     QString m_readout;
     int m_readoutWidth = 0;
     Marks m_marks;

@@ -350,10 +350,8 @@ void SurfaceMenu::showScale(bool shown)
         });
         // Another value is another example to the overlay: its period and its obstacle change.
         connect(&m_window, &MainWindow::obstacleChanged, m_overlay, [this] {
-            if (!m_overlay->isVisible())
-                return;
-            m_overlay->showTime(nullptr, 0);
-            followFrame();
+            if (m_overlay->isVisible())
+                followFrame();
         });
     }
     if (!m_overlay)
@@ -366,12 +364,9 @@ void SurfaceMenu::showScale(bool shown)
 
 void SurfaceMenu::followFrame()
 {
-    const int example = m_window.currentExample();
-    const std::optional<double> obstacle = m_window.obstacleInForce();
-    if (example >= 0 && obstacle)
-        m_shownExample = exampleWithObstacle(example, obstacle);
-    m_overlay->showTime(example < 0 ? nullptr : obstacle ? &m_shownExample : &exampleTable()[example],
-                        m_window.subframeShown());
+    // The scene keeps the example at the obstacle's value in force, worked out once per value.
+    const Scene &scene = m_window.surface().scene();
+    m_overlay->showTime(scene.example() < 0 ? nullptr : &scene.description(), m_window.subframeShown());
 }
 
 } // namespace quivrel

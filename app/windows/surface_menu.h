@@ -74,7 +74,6 @@ private:
     QList<QAction *> m_obstacleActions; // the panel and the keys that step the value
     QPointer<ObstaclePanel> m_obstaclePanel; // made when first opened
     ScaleOverlay *m_overlay = nullptr; // made when the scale is first shown
-    ExampleDescription m_shownExample{}; // the example at the obstacle's value in force, for the overlay
     QPointer<MovieProgress> m_movie;
     DiagramsLink *m_diagrams = nullptr;
 };

@@ -60,6 +60,9 @@ public:
     // set-up is drawn.
     int example() const { return m_example; }
     double parameter() const { return m_parameter; }
+    // The example on the picture at that parameter, its period the one in force there; only after
+    // a set-up.
+    const ExampleDescription &description() const { return m_description; }
     bool setUpDrawn() const { return m_setUpDrawn; }
     // The set-up drawn again with its obstacle at `parameter`, at the moment shown: obstacle,
     // initial position and the frame of that moment. Nothing before a set-up.
