@@ -213,6 +213,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/rasteriser/rasteriser.h
   surface/sampling/sampling.cpp
   surface/sampling/sampling.h
+  surface/scene/scale_layer.cpp
+  surface/scene/scale_layer.h
   surface/scene/scene.cpp
   surface/scene/scene.h
   tests/CMakeLists.txt

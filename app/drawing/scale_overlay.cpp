@@ -7,6 +7,7 @@
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "sampling.h"
+#include "scale_layer.h"
 #include "drawing/window_style.h"
 #include "languages/languages.h"
 
@@ -15,45 +16,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace quivrel {
 
 namespace {
 constexpr int describeEvery = 1000; // ms
 
-// "-0.5", "0", "0.5", in the language's notation.
-QString scaleNumber(double value)
+OverlayBox toBox(const QRectF &rect)
 {
-    return numberLocale().toString(value, 'g', 3);
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// Where a label must not go: the surface's own labels and strokes, and the set-up's curves
-// (sampled along their segments a pixel or so apart).
-struct Crowd {
-    QList<QRectF> notes;
-    QList<QPointF> curves;
+// "U=-0.5", "X=0", in the language's notation; `value` in tenths.
+QString labelText(bool ofU, int value)
+{
+    return (ofU ? QStringLiteral("U=") : QStringLiteral("X=")) + numberLocale().toString(value / 10.0, 'g', 3);
+}
 
-    bool crossesNote(const QRectF &box) const
-    {
-        return std::any_of(notes.begin(), notes.end(), [&box](const QRectF &note) { return note.intersects(box); });
-    }
-    bool crossesCurve(const QRectF &box) const
-    {
-        return std::any_of(curves.begin(), curves.end(), [&box](const QPointF &point) { return box.contains(point); });
-    }
-    void addCurve(const QList<QPointF> &points)
-    {
-        for (qsizetype k = 0; k + 1 < points.size(); ++k) {
-            const QLineF segment(points[k], points[k + 1]);
-            const int steps = std::max(1, int(std::ceil(segment.length())));
-            for (int s = 0; s <= steps; ++s)
-                curves << segment.pointAt(double(s) / steps);
-        }
-        if (points.size() == 1)
-            curves << points.first();
-    }
-};
 } // namespace
 
 namespace {
@@ -80,7 +59,7 @@ QString timeReadout(const ExampleDescription &example, Subframe time)
 
 QColor ScaleOverlay::colour()
 {
-    return {0, 110, 0};
+    return QColor::fromRgb(ScaleLayer::colour);
 }
 
 ScaleOverlay::ScaleOverlay(DrawingSurface *surface)
@@ -120,7 +99,7 @@ void ScaleOverlay::fitReadout()
     if (!m_example)
         return;
     const QString widest = readoutText(*m_example).arg(QStringLiteral("888.88")).arg(88888).arg(m_example->periodFrames);
-    m_readoutWidth = fontMetrics().horizontalAdvance(widest) + int(4 * m_surface->zoom());
+    m_readoutWidth = fontMetrics().horizontalAdvance(widest);
 }
 
 void ScaleOverlay::showTime(const ExampleDescription *example, Subframe time)
@@ -164,9 +143,8 @@ void ScaleOverlay::describe()
 
 QRect ScaleOverlay::readoutRect() const
 {
-    const double zoom = m_surface->zoom();
-    const int wide = std::max(int(186 * zoom), m_readoutWidth);
-    return QRect(width() - int(4 * zoom) - wide, int(2 * zoom), wide, int(16 * zoom));
+    const OverlayBox box = readoutBox(width(), m_surface->zoom(), m_readoutWidth);
+    return QRect(int(box.left), int(box.top), int(box.width), int(box.height));
 }
 
 const ScaleOverlay::Marks &ScaleOverlay::marks()
@@ -180,109 +158,49 @@ void ScaleOverlay::placeMarks()
 {
     m_placed = true;
     m_marks = Marks();
+    m_layer = QImage();
     if (!m_example)
         return;
     const double zoom = m_surface->zoom();
-    const double sx = width() / userWidth;
-    const double sy = height() / userHeight;
     const QFontMetricsF metrics(font());
-    const double textHeight = metrics.height();
-    const double gap = 2 * zoom;
-    const double baseline = m_example->baseline;
 
-    Crowd crowd;
-    crowd.notes << QRectF(readoutRect());
+    std::vector<OverlayBox> notes{toBox(QRectF(readoutRect()))};
     for (QWidget *child : m_surface->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child != this && !child->isHidden())
-            crowd.notes << QRectF(child->geometry());
+            notes.push_back(toBox(QRectF(child->geometry())));
     }
-    const auto toPixels = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
-    QList<QPointF> obstacle;
-    for (const UserPoint &point : m_example->obstacle(m_example->parameter))
-        obstacle << toPixels(point.x, point.y);
-    crowd.addCurve(obstacle);
-    ShapeY initial{};
-    computeInitialPosition(*m_example, m_example->parameter, initial);
-    QList<QPointF> initialCurve{toPixels(0.0, baseline)};
-    for (int i = 0; i < pointCount; ++i)
-        initialCurve << toPixels(screenX(i), initial[std::size_t(i)]);
-    crowd.addCurve(initialCurve);
-
-    const QRectF inside(0, 0, width(), height());
-    // The first place clear of notes and curves; else the first clear of notes (its white box
-    // hides the curve); else the first on the surface.
-    const auto place = [&](const QString &text, const QList<QPointF> &topLefts) {
-        const QSizeF size(metrics.horizontalAdvance(text) + 2 * gap, textHeight);
-        std::optional<QRectF> clearOfNotes, onSurface;
-        for (const QPointF &topLeft : topLefts) {
-            const QRectF box(topLeft, size);
-            if (!inside.contains(box))
-                continue;
-            const bool noteFree = !crowd.crossesNote(box);
-            if (noteFree && !crowd.crossesCurve(box)) {
-                clearOfNotes = box;
-                onSurface.reset();
-                break;
-            }
-            if (noteFree && !clearOfNotes)
-                clearOfNotes = box;
-            if (!onSurface)
-                onSurface = box;
-        }
-        const std::optional<QRectF> chosen = clearOfNotes ? clearOfNotes : onSurface;
-        if (!chosen)
-            return;
-        m_marks.labels.append({*chosen, text});
-        crowd.notes << *chosen;
-    };
+    ScaleLabelWidths widths;
+    for (int k = -10; k <= 10; k += 5)
+        widths.u[std::size_t(k / 5 + 2)] = metrics.horizontalAdvance(labelText(true, k));
+    for (int k = -5; k <= 5; k += 5)
+        widths.x[std::size_t(k / 5 + 1)] = metrics.horizontalAdvance(labelText(false, k));
 
     // The ticks as the scene lays them out; the labels beside the labelled ones.
     const ScaleTicks ticks = scaleTicks(m_example, width(), height(), zoom);
     m_marks.penWidth = ticks.penWidth;
-    const double longTick = 4 * zoom;
     for (int n = 0; n < ticks.uCount; ++n) {
         const ScaleTick &tick = ticks.u[std::size_t(n)];
         m_marks.ticks << QLineF(tick.x1, tick.y1, tick.x2, tick.y2);
-        if (!tick.labelled)
-            continue;
-        const QString text = QStringLiteral("U=") + scaleNumber(tick.value / 10.0);
-        const double width = metrics.horizontalAdvance(text) + 2 * gap;
-        QList<QPointF> places;
-        for (int shift = 1; shift <= 3; ++shift) {
-            const double left = tick.x1 - gap - (shift - 1) * (gap + width) - width;
-            places << QPointF(left, tick.y1 - textHeight - zoom) << QPointF(left, tick.y1 + zoom);
-        }
-        place(text, places);
     }
-
-    const double axis = ticks.xAxis;
     for (int n = 0; n < ticks.xCount; ++n) {
         const ScaleTick &tick = ticks.x[std::size_t(n)];
         m_marks.ticks << QLineF(tick.x1, tick.y1, tick.x2, tick.y2);
-        if (!tick.labelled)
-            continue;
-        const int k = tick.value;
-        const double x = tick.x1;
-        const QString text = QStringLiteral("X=") + scaleNumber(k / 10.0);
-        const double width = metrics.horizontalAdvance(text) + 2 * gap;
-        const double below = axis + longTick + gap;
-        const double above = axis - longTick - gap - textHeight;
-        QList<double> lefts;
-        if (k < 0)
-            lefts = {x + gap, x + 2 * gap + width};
-        else if (k > 0)
-            lefts = {x - gap - width, x - 2 * gap - 2 * width};
-        else
-            lefts = {x - width / 2, x + gap, x - gap - width};
-        QList<QPointF> places;
-        for (double top : {below, above, below + textHeight, above - textHeight}) {
-            for (double left : lefts)
-                places << QPointF(left, top);
-        }
-        place(text, places);
+    }
+    m_marks.zeroLine = QLineF(0, ticks.zeroLine, width(), ticks.zeroLine);
+    for (const ScaleLabel &label : placeScaleLabels(*m_example, ticks, width(), height(), zoom, widths, metrics.height(),
+                                                    std::move(notes))) {
+        m_marks.labels.append({QRectF(label.box.left, label.box.top, label.box.width, label.box.height),
+                               labelText(label.ofU, label.value)});
     }
 
-    m_marks.zeroLine = QLineF(0, ticks.zeroLine, width(), ticks.zeroLine);
+    // The lines in pixels of the screen, drawn once for the example and the size.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    m_layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_layer.setDevicePixelRatio(ratio);
+    ScaleLayer layer;
+    layer.draw(reinterpret_cast<std::uint32_t *>(m_layer.bits()), m_layer.width(), m_layer.height(),
+               m_layer.bytesPerLine() / 4, scaleTicks(m_example, pixels.width(), pixels.height(), zoom * ratio));
 }
 
 void ScaleOverlay::paintEvent(QPaintEvent *)
@@ -291,14 +209,8 @@ void ScaleOverlay::paintEvent(QPaintEvent *)
         return;
     const Marks &drawn = marks();
     QPainter painter(this);
-    QPen pen(colour(), drawn.penWidth);
-    painter.setPen(pen);
-    painter.drawLines(drawn.ticks);
-    QPen dashed = pen;
-    dashed.setStyle(Qt::DashLine);
-    painter.setPen(dashed);
-    painter.drawLine(drawn.zeroLine);
-    painter.setPen(pen);
+    painter.drawImage(QPointF(0, 0), m_layer);
+    painter.setPen(colour());
     for (const Label &label : drawn.labels) {
         painter.fillRect(label.box, Qt::white);
         painter.drawText(label.box, Qt::AlignCenter, label.text);

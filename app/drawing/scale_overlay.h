@@ -7,6 +7,7 @@
 #include "example_table.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QRectF>
@@ -37,7 +38,8 @@ public:
     const QString &readout() const { return m_readout; }
 
     // What is drawn, in pixels of the surface: the ticks and the zero line with a pen of
-    // `penWidth`, the labels each on its white box, the text centred.
+    // `penWidth` (the rasteriser's pixels of ScaleLayer on screen, these lines in an SVG), the
+    // labels each on its white box, the text centred.
     struct Label {
         QRectF box;
         QString text;
@@ -77,6 +79,7 @@ private:
     QString m_readout;
     int m_readoutWidth = 0;
     Marks m_marks;
+    QImage m_layer; // the lines, drawn by the scene's rasteriser
     bool m_placed = false;
     QTimer m_describeLater;
     QElapsedTimer m_described;

@@ -121,16 +121,19 @@ void Rasteriser::walkSegment(DevicePoint from, DevicePoint to)
     const int stepX = from.x < to.x ? 1 : -1;
     const int stepY = from.y < to.y ? 1 : -1;
     const bool alongX = dx >= -dy;
-    const bool dotted = m_style == Style::Dotted;
+    // On for `onLength` steps of every `period`.
+    const bool patterned = m_style != Style::Solid;
+    const int onLength = (m_style == Style::Dashed ? 4 : 1) * m_penWidth;
+    const int period = (m_style == Style::Dashed ? 6 : 3) * m_penWidth;
 
     int x = from.x;
     int y = from.y;
     int error = dx + dy;
     while (x != to.x || y != to.y) {
         bool on = true;
-        if (dotted) {
-            on = m_dotPhase < m_penWidth;
-            if (++m_dotPhase == 3 * m_penWidth)
+        if (patterned) {
+            on = m_dotPhase < onLength;
+            if (++m_dotPhase == period)
                 m_dotPhase = 0;
         }
         if (on)

@@ -39,11 +39,12 @@ struct DeviceRect {
 // of `penWidth` pixels across the segment's main direction; the pixels of one polyline form one
 // set, so where the runs of two segments overlap at a joint the invert pen still changes each
 // pixel once. The dotted pen is on for one pen width and off for two, a pattern that runs on from
-// one segment of a polyline to the next.
+// one segment of a polyline to the next. The dashed pen is on for four pen widths and off for two,
+// in the same way.
 class Rasteriser {
 public:
     enum class Mode { Copy, Invert };
-    enum class Style { Solid, Dotted };
+    enum class Style { Solid, Dotted, Dashed };
 
     // The buffer drawn into; `stride` is the distance between lines, in pixels. No drawing
     // happens until a target is set. Set it again whenever the buffer's pixels move.
