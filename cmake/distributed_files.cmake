@@ -282,6 +282,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
   web/core/CMakeLists.txt
+  web/core/overlay_interface.cpp
+  web/core/overlay_interface.h
   web/core/page_core.cpp
   web/core/page_core.h
   web/core/page_interface.cpp
@@ -296,6 +298,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css
+  web/page/scale_overlay.js
   web/page/time_label.js
   web/tests/CMakeLists.txt
   web/tests/chromium.mjs

@@ -27,22 +27,27 @@ OverlayBox toBox(const QRectF &rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-// "U=-0.5", "X=0", in the language's notation; `value` in tenths.
-QString labelText(bool ofU, int value)
+
+} // namespace
+
+QString scaleLabelText(bool ofU, int value)
 {
     return (ofU ? QStringLiteral("U=") : QStringLiteral("X=")) + numberLocale().toString(value / 10.0, 'g', 3);
 }
 
-} // namespace
-
-namespace {
 // "t = %1 · frame %2 of %3", with ", three periods" where the loop holds three.
-const QString &readoutText(const ExampleDescription &example)
+const QString &timeReadoutText(bool threePeriods)
 {
     // Looked up once: the language is chosen before any window opens.
     static const QString readout = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3");
-    static const QString threePeriods = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
-    return example.loopPeriods == 3 ? threePeriods : readout;
+    static const QString three = ScaleOverlay::tr("t = %1 \u00b7 frame %2 of %3, three periods");
+    return threePeriods ? three : readout;
+}
+
+namespace {
+const QString &readoutText(const ExampleDescription &example)
+{
+    return timeReadoutText(example.loopPeriods == 3);
 }
 } // namespace
 
@@ -171,9 +176,9 @@ void ScaleOverlay::placeMarks()
     }
     ScaleLabelWidths widths;
     for (int k = -10; k <= 10; k += 5)
-        widths.u[std::size_t(k / 5 + 2)] = metrics.horizontalAdvance(labelText(true, k));
+        widths.u[std::size_t(k / 5 + 2)] = metrics.horizontalAdvance(scaleLabelText(true, k));
     for (int k = -5; k <= 5; k += 5)
-        widths.x[std::size_t(k / 5 + 1)] = metrics.horizontalAdvance(labelText(false, k));
+        widths.x[std::size_t(k / 5 + 1)] = metrics.horizontalAdvance(scaleLabelText(false, k));
 
     // The ticks as the scene lays them out; the labels beside the labelled ones.
     const ScaleTicks ticks = scaleTicks(m_example, width(), height(), zoom);
@@ -190,7 +195,7 @@ void ScaleOverlay::placeMarks()
     for (const ScaleLabel &label : placeScaleLabels(*m_example, ticks, width(), height(), zoom, widths, metrics.height(),
                                                     std::move(notes))) {
         m_marks.labels.append({QRectF(label.box.left, label.box.top, label.box.width, label.box.height),
-                               labelText(label.ofU, label.value)});
+                               scaleLabelText(label.ofU, label.value)});
     }
 
     // The lines in pixels of the screen, drawn once for the example and the size.

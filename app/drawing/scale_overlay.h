@@ -88,5 +88,10 @@ private:
 // "t = 0.71 · frame 70 of 400": the time of the example's law at `time` and the frame within its
 // period.
 QString timeReadout(const ExampleDescription &example, Subframe time);
+// The readout's text with %1 for the time, %2 the frame and %3 the frames of the period, for a
+// loop of one period or of three.
+const QString &timeReadoutText(bool threePeriods);
+// A label of the scale, "U=-0.5" or "X=0", in the language's notation; `value` in tenths.
+QString scaleLabelText(bool ofU, int value);
 
 } // namespace quivrel

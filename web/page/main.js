@@ -12,6 +12,7 @@ import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
+import { ScaleOverlay } from './scale_overlay.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
 import { TimeLabel } from './time_label.js';
@@ -164,9 +165,14 @@ async function start() {
   surface.removeAttribute('aria-description');
   const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
+  const overlay = new ScaleOverlay(surface, canvas, core, texts.main.overlay, picture.naturalWidth);
+  picture.onResized = () => overlay.resized();
   const timeLabel = new TimeLabel(inMain('timeLabel'), texts.main.timePrefix);
   let running = false;
-  const showTime = (frame) => timeLabel.show(frame, running);
+  const showTime = (frame) => {
+    timeLabel.show(frame, running);
+    overlay.show(core._quivrel_subframe(), frame, running);
+  };
 
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
@@ -216,6 +222,7 @@ async function start() {
     const setUp = texts.main.setUps[index];
     panel.beginSetUp();
     picture.clear();
+    overlay.setExample(-1);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     await boxes.inform(setUp.explanation.title, setUp.explanation.text);
 
@@ -224,6 +231,7 @@ async function start() {
     showTime(core._quivrel_frame());
     tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    overlay.setExample(index);
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
       panel.decline();
@@ -241,6 +249,7 @@ async function start() {
     picture.setUp(index);
     exampleShown = index;
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    overlay.setExample(index);
     setSpeed(speed);
     core._quivrel_show_frame(frame);
     picture.show();
@@ -265,7 +274,7 @@ async function start() {
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
   };
   const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
-  const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
+  const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), overlay.visible ? [overlay.canvas] : []).toBlob(resolve, 'image/png'));
   const commands = {
     Right: { run: () => step(1), enabled: canStep },
     Left: { run: () => step(-1), enabled: canStep },
@@ -275,6 +284,7 @@ async function start() {
     2: { run: () => setSpeed(10), enabled: () => true },
     4: { run: () => setSpeed(5), enabled: () => true },
     0: { run: () => setSpeed(2), enabled: () => true },
+    T: { run: () => overlay.toggle(), enabled: () => true },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -323,7 +333,7 @@ async function start() {
     if (byPointer) menu.open(event.clientX, event.clientY);
     else openMenuAtSurface();
   });
-  const keyNames = { ArrowRight: 'Right', ArrowLeft: 'Left', PageDown: 'PgDown', PageUp: 'PgUp' };
+  const keyNames = { ArrowRight: 'Right', ArrowLeft: 'Left', PageDown: 'PgDown', PageUp: 'PgUp', t: 'T' };
   document.addEventListener('keydown', (event) => {
     if (menu.isOpen || !mainHasKeyboard()) return;
     if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey && !event.altKey && !event.ctrlKey)) {

@@ -38,6 +38,7 @@ export class Picture {
     this.pixels = this.core._quivrel_prepare(width, height, Math.max(1, Math.round(width / this.naturalWidth)));
     this.image = null;
     this.show();
+    this.onResized?.();
   }
 
   // The picture white, before a set-up.
@@ -73,8 +74,8 @@ export class Picture {
   }
 
   // The picture shown, with the texts that the browser draws over it (`labels`, elements over the
-  // canvas), as a new canvas of the same pixels.
-  withTexts(labels) {
+  // canvas) and `layers` (canvases of its size) over them, as a new canvas of the same pixels.
+  withTexts(labels, layers = []) {
     const copy = document.createElement('canvas');
     copy.width = this.canvas.width;
     copy.height = this.canvas.height;
@@ -94,6 +95,7 @@ export class Picture {
       context.font = `${style.fontWeight} ${parseFloat(style.fontSize) * ratio}px ${style.fontFamily}`;
       context.fillText(label.textContent, x, y);
     }
+    for (const layer of layers) context.drawImage(layer, 0, 0);
     return copy;
   }
 }

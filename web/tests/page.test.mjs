@@ -22,6 +22,7 @@ const shots = process.env.QUIVREL_WEB_SHOTS;
 const run = (words, env = {}) => execFileSync(reference, words,
   { stdio: ['ignore', 'pipe', 'pipe'], maxBuffer: 1 << 26, env: { ...process.env, ...env } });
 const desktop = JSON.parse(run(['texts']));
+const program = process.env.QUIVREL_PROGRAM;
 const menuLink = 'Copy link';
 const naturalSize = desktop.windows.Quivrel.controls.dessin.geometry.slice(2);
 rmSync(shots, { recursive: true, force: true });
@@ -317,8 +318,105 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
   }
 });
 
+// The RGBA pixels of `quivrel export` of example `number` at frame `frame` with `options`, decoded
+// by the browser of `target`.
+async function exported(target, number, frame, options) {
+  const file = join(shots, `export-${number}-${frame}${options.join('')}.png`.replaceAll('/', '_'));
+  execFileSync(program, ['export', '--example', String(number), '--frame', String(frame), ...options, '-o', file, '--force'],
+    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  const picture = await target.evaluate(`(async () => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,${readFileSync(file).toString('base64')}';
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.width, image.height];
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    let bytes = '';
+    for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
+    return { width: canvas.width, height: canvas.height, data: btoa(bytes) };
+  })()`);
+  return { ...picture, data: Buffer.from(picture.data, 'base64') };
+}
+
+// The drawing as the page shows it (its canvas, the scale's over it) and the boxes of the texts
+// that the browser draws on it (its labels and strokes, the scale's labels and readout), in
+// pixels of the canvas.
+async function drawingShown(target) {
+  const picture = await target.evaluate(`(() => {
+    const canvas = document.querySelector('canvas');
+    const overlay = document.querySelector('canvas.scale-overlay');
+    const copy = document.createElement('canvas');
+    [copy.width, copy.height] = [canvas.width, canvas.height];
+    const context = copy.getContext('2d');
+    context.drawImage(canvas, 0, 0);
+    if (!overlay.hidden) context.drawImage(overlay, 0, 0);
+    const data = context.getImageData(0, 0, copy.width, copy.height).data;
+    let bytes = '';
+    for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
+    const frame = canvas.getBoundingClientRect();
+    const ratio = canvas.width / frame.width;
+    const boxes = [...document.querySelectorAll('.surface .on-surface:not([hidden]), .surface .stroke')].map((element) => {
+      const box = element.getBoundingClientRect();
+      return [(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio];
+    });
+    return { width: copy.width, height: copy.height, data: btoa(bytes), overlay: !overlay.hidden,
+      boxes: [...boxes, ...(overlay.hidden ? [] : JSON.parse(overlay.dataset.boxes))] };
+  })()`);
+  return { ...picture, data: Buffer.from(picture.data, 'base64') };
+}
+
+// The drawing shown against `quivrel export --frame K --overlay`, pixel for pixel outside the
+// boxes of texts, the page's and the window's (each draws its texts in its own face).
+async function expectExportedOverlay(target, number, frame, where) {
+  const shown = await drawingShown(target);
+  assert.ok(shown.overlay, `${where}: the scale is shown`);
+  const expected = await exported(target, number, frame, ['--overlay']);
+  assert.deepEqual([shown.width, shown.height], [expected.width, expected.height], where);
+  const boxes = [...shown.boxes, ...JSON.parse(run(['overlay', String(number), String(frame)])).boxes];
+  // A pixel that a box's edge covers in part is the box's.
+  const inBox = (x, y) => boxes.some(([left, top, width, height]) =>
+    x >= Math.floor(left) - 1 && x <= left + width && y >= Math.floor(top) - 1 && y <= top + height);
+  let differing = 0;
+  let green = 0;
+  let first = null;
+  for (let p = 0; p < shown.width * shown.height; ++p) {
+    const [x, y] = [p % shown.width, Math.floor(p / shown.width)];
+    if (inBox(x, y)) continue;
+    const pixel = [0, 1, 2].map((c) => shown.data[4 * p + c]);
+    if (pixel.join() === '0,110,0') ++green;
+    if (pixel.some((value, c) => value !== expected.data[4 * p + c])) {
+      ++differing;
+      first ??= `(${x}, ${y}): ${pixel} for ${[0, 1, 2].map((c) => expected.data[4 * p + c])}`;
+    }
+  }
+  assert.equal(differing, 0, `${where}: ${differing} pixels differ from quivrel export's, the first at ${first}`);
+  assert.ok(green > 300, `${where}: the scale's lines are drawn (${green} pixels)`);
+}
+
+// T shows the scale over a still motion as `quivrel export --overlay` draws it, through steps and
+// speeds; T again takes it away.
+for (const [number, keys] of [[2, ['t', 'ArrowRight', 'PageDown']], [3, ['t', '4', 'ArrowRight', 'ArrowLeft']],
+  [4, ['t', 'PageUp', '0', 'ArrowRight']], [1, ['t', 'PageDown', '1', 'ArrowLeft']]]) {
+  test(`example ${number}: ${keys.join(', ')} show the scale and time as quivrel export --overlay draws them`, async () => {
+    await setUp(page, number, false);
+    for (const key of keys) {
+      await page.press(key);
+      const frame = await frameShown();
+      await expectExportedOverlay(page, number, frame, `example ${number}, ${key} to frame ${frame}`);
+    }
+    await screenshot(`example${number}-scale`);
+    const readout = (await page.accessible('canvas.scale-overlay')).description;
+    assert.match(readout, new RegExp(`^t = \\d+\\.\\d\\d · \\D+ ${(await frameShown()) % periods[number - 1]}\\b`), 'the readout told');
+    await page.press('t');
+    await expectDesktopPicture(number, await frameShown(), 'the scale taken away');
+    await page.press('1');
+  });
+}
+
 // The keys of the window's menu that the page has; Copy link is the page's own.
-const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C'];
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'T', 'F11', 'Ctrl+S', 'Ctrl+C'];
 const menuItems = (target = page) => target.evaluate(`(() => {
   const menu = document.querySelector('[role="menu"]');
   return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"]')].map((item) => item.firstChild.textContent);

@@ -8,6 +8,9 @@
 //                                   answered No, or after Yes and frame F, as a binary PPM
 //   web_reference surface E F       what a screen reader is told of the surface while example E
 //                                   runs, and once stopped at frame F, as JSON
+//   web_reference overlay E F       the boxes of the texts on the surface with the scale shown at
+//                                   example E's frame F (its labels, its readout, the surface's
+//                                   own labels), as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -20,6 +23,7 @@
 #include "kept_boxes.h"
 #include "windows/motion_control.h"
 #include "drawing/object_names.h"
+#include "drawing/scale_overlay.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
 #include "windows/surface_menu.h"
@@ -120,6 +124,31 @@ int surfaceTold(int index, int frame)
     return 0;
 }
 
+int overlayBoxes(int index, int frame)
+{
+    KeptBoxes boxes(true);
+    MainWindow window(boxes);
+    window.setUpExample(index);
+    window.motion().stop();
+    window.setFrameCounter(std::int16_t(frame - 1));
+    window.stepMotion(index);
+    for (QAction *action : window.contextMenu().menu()->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::Key_T))
+            action->trigger();
+    }
+    ScaleOverlay *overlay = window.contextMenu().scaleOverlay();
+    const auto box = [](const QRectF &rect) { return QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()}; };
+    QJsonArray texts{box(overlay->readoutRect())};
+    for (const ScaleOverlay::Label &label : overlay->marks().labels)
+        texts.append(box(label.box));
+    for (const QWidget *child : window.surface().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child != overlay && !child->isHidden())
+            texts.append(box(QRectF(child->geometry())));
+    }
+    write({{"boxes", texts}});
+    return 0;
+}
+
 QJsonObject controlsOf(const QWidget &window)
 {
     QJsonObject controls;
@@ -205,8 +234,10 @@ int main(int argc, char *argv[])
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
         return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+    if (command == QLatin1String("overlay") && arguments.size() == 4)
+        return overlayBoxes(arguments[2].toInt() - 1, arguments[3].toInt());
     if (command == QLatin1String("surface") && arguments.size() == 4)
         return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME\n", stderr);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME | overlay EXAMPLE FRAME\n", stderr);
     return 2;
 }

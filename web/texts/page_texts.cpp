@@ -12,6 +12,7 @@
 
 #include "drawing/line_widget.h"
 #include "drawing/object_names.h"
+#include "drawing/scale_overlay.h"
 #include "languages/languages.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
@@ -228,6 +229,20 @@ QJsonObject texts()
     main["speedTexts"] = speedTexts;
     main["menuName"] = window.contextMenu().menu()->accessibleName();
     main["timePrefix"] = timePrefix;
+    // The scale overlay: its name, its readouts (%1 the time, %2 the frame, %3 the period's
+    // frames), its labels of U from -1 to 1 and of X from -0.5 to 0.5, and the decimal point.
+    QJsonArray uLabels;
+    for (int k = -10; k <= 10; k += 5)
+        uLabels.append(scaleLabelText(true, k));
+    QJsonArray xLabels;
+    for (int k = -5; k <= 5; k += 5)
+        xLabels.append(scaleLabelText(false, k));
+    main["overlay"] = QJsonObject{{"name", ScaleOverlay::tr("Scale and time")},
+                                  {"readout", timeReadoutText(false)},
+                                  {"readoutThree", timeReadoutText(true)},
+                                  {"u", uLabels},
+                                  {"x", xLabels},
+                                  {"decimalPoint", numberLocale().decimalPoint()}};
 
     // What a screen reader is told of the surface while each example runs, and once it is stopped,
     // with "{frame}" for the frame's number.

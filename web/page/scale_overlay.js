@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The scale overlay (T): ticks of X and U, the zero line dashed, their labels and a readout of the
+// time, on a canvas over the drawing. The lines are the core's (the window's rasteriser), drawn
+// once for each example and size; the labels' boxes are placed by the core's rule from the sizes
+// of their texts in the browser's face, and their texts drawn by the browser. Each frame paints
+// the readout's box alone, and a screen reader hears it at most once a second, as in the window.
+const tellEvery = 1000; // ms
+const colour = 'rgb(0, 110, 0)';
+const labelPoints = 8.25; // the window's size of the overlay's text, in points at a scale of 1
+
+export class ScaleOverlay {
+  // `surface`: the drawing's element, holding `under`, the drawing's canvas; `texts`: the
+  // overlay's, from the program's windows.
+  constructor(surface, under, core, texts, naturalWidth) {
+    this.under = under;
+    this.core = core;
+    this.texts = texts;
+    this.naturalWidth = naturalWidth;
+    this.canvas = document.createElement('canvas');
+    this.canvas.className = 'scale-overlay';
+    this.canvas.hidden = true;
+    this.canvas.setAttribute('role', 'img');
+    this.canvas.setAttribute('aria-label', texts.name);
+    surface.append(this.canvas);
+    this.context = this.canvas.getContext('2d');
+    this.surface = surface;
+    this.shown = false;
+    this.index = -1;
+    this.subframe = 0;
+    this.readout = '';
+    this.readoutBox = null;
+    this.labels = [];
+    this.moment = null;
+    this.told = -Infinity;
+    this.tellLater = 0;
+  }
+
+  get visible() { return this.shown && this.index >= 0; }
+
+  toggle() {
+    this.shown = !this.shown;
+    this.lay();
+  }
+
+  // The example on the drawing (-1 for none).
+  setExample(index) {
+    if (index === this.index) return;
+    this.index = index;
+    this.lay();
+  }
+
+  // The drawing has a new size: the lines and labels are laid again at it.
+  resized() {
+    if (this.visible) this.lay();
+  }
+
+  // The lines and the labels, for the example, the size and the notes on the surface.
+  lay() {
+    this.canvas.hidden = !this.visible;
+    if (!this.visible) return;
+    const { width, height } = this.under;
+    if (!width || !height) return;
+    const core = this.core;
+    this.canvas.width = width;
+    this.canvas.height = height;
+    const zoom = width / this.naturalWidth;
+    const pixels = core._quivrel_overlay_prepare(width, height);
+    core._quivrel_overlay_draw(this.index, zoom);
+    this.context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4).slice(), width, height), 0, 0);
+
+    const frame = this.under.getBoundingClientRect();
+    const ratio = width / frame.width;
+    const family = getComputedStyle(this.surface.querySelector('.on-surface')).fontFamily;
+    this.context.font = `${labelPoints * 96 / 72 * zoom}px ${family}`;
+    const metrics = this.context.measureText('U=0');
+    this.ascent = metrics.fontBoundingBoxAscent;
+    this.textHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    const widest = (this.threePeriods() ? this.texts.readoutThree : this.texts.readout)
+      .replace('%1', `888${this.texts.decimalPoint}88`).replace('%2', '88888').replace('%3', String(core._quivrel_period_frames(this.index)));
+    const input = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_input(), 10 + 4 * 32);
+    [...this.texts.u, ...this.texts.x].forEach((text, k) => { input[k] = this.context.measureText(text).width; });
+    input[8] = this.textHeight;
+    input[9] = Math.trunc(this.context.measureText(widest).width);
+    // The surface's own labels and strokes, in pixels of the canvas.
+    let notes = 0;
+    for (const element of this.surface.querySelectorAll('.on-surface:not([hidden]), .stroke')) {
+      const box = element.getBoundingClientRect();
+      if (!box.width || notes === 32) continue;
+      input.set([(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio], 10 + 4 * notes++);
+    }
+    const placed = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_place(this.index, zoom, notes), 5 + 6 * 8);
+    this.readoutBox = [...placed.subarray(0, 4)];
+    this.labels = [];
+    for (let n = 0; n < placed[4]; ++n) {
+      const [ofU, value, left, top, boxWidth, boxHeight] = placed.subarray(5 + 6 * n, 11 + 6 * n);
+      const text = ofU ? this.texts.u[value / 5 + 2] : this.texts.x[value / 5 + 1];
+      this.labels.push({ box: [left, top, boxWidth, boxHeight], text });
+    }
+    const context = this.context;
+    context.textAlign = 'center';
+    context.textBaseline = 'alphabetic';
+    for (const { box: [left, top, boxWidth, boxHeight], text } of this.labels) {
+      context.fillStyle = '#fff';
+      context.fillRect(left, top, boxWidth, boxHeight);
+      context.fillStyle = colour;
+      context.fillText(text, left + boxWidth / 2, top + (boxHeight - this.textHeight) / 2 + this.ascent);
+    }
+    // For the page's tests: where the browser draws the texts.
+    this.canvas.dataset.boxes = JSON.stringify(this.textBoxes());
+    if (this.moment) this.show(...this.moment);
+  }
+
+  threePeriods() {
+    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index) === 3;
+  }
+
+  // `subframe`, twentieths of a frame; `frame` its frame; `running`: the frames follow one another.
+  show(subframe, frame, running) {
+    this.moment = [subframe, frame, running];
+    if (!this.visible) return;
+    const period = this.core._quivrel_period_frames(this.index);
+    const time = this.core._quivrel_overlay_time(this.index, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
+    this.readout = (this.threePeriods() ? this.texts.readoutThree : this.texts.readout)
+      .replace('%1', time).replace('%2', String(((frame % period) + period) % period)).replace('%3', String(period));
+    if (this.visible) this.paintReadout();
+    if (!running) {
+      this.tell();
+      return;
+    }
+    const since = performance.now() - this.told;
+    if (since >= tellEvery) this.tell();
+    else if (!this.tellLater) this.tellLater = setTimeout(() => this.tell(), tellEvery - since);
+  }
+
+  paintReadout() {
+    if (!this.readoutBox || !this.readout) return;
+    const [left, top, width, height] = this.readoutBox;
+    const context = this.context;
+    context.fillStyle = '#fff';
+    context.fillRect(left, top, width, height);
+    context.fillStyle = colour;
+    context.textAlign = 'right';
+    context.fillText(this.readout, left + width, top + (height - this.textHeight) / 2 + this.ascent);
+  }
+
+  tell() {
+    clearTimeout(this.tellLater);
+    this.tellLater = 0;
+    this.told = performance.now();
+    if (this.canvas.getAttribute('aria-description') !== this.readout) this.canvas.setAttribute('aria-description', this.readout);
+  }
+
+  // The boxes of the overlay's texts, in pixels of the canvas.
+  textBoxes() {
+    return this.visible ? [this.readoutBox, ...this.labels.map((label) => label.box)] : [];
+  }
+}
