@@ -288,6 +288,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/core/page_core.h
   web/core/page_interface.cpp
   web/core/page_interface.h
+  web/core/picture_interface.cpp
+  web/core/picture_interface.h
   web/page/clock.js
   web/page/dialogs.js
   web/page/index.html
@@ -297,6 +299,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/moment.js
   web/page/panel.js
   web/page/picture.js
+  web/page/picture_dialog.js
   web/page/quivrel.css
   web/page/scale_overlay.js
   web/page/time_label.js

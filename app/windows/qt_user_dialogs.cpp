@@ -27,6 +27,12 @@ struct Texts {
 };
 } // namespace
 
+PictureDialogTexts pictureDialogTexts()
+{
+    return {Texts::tr("Save picture"), Texts::tr("S&cale:"), Texts::tr("Scale of a PNG"), Texts::tr("As shown (\u00d7%1)"),
+            Texts::tr("Include the scale and &time")};
+}
+
 void QtUserDialogs::inform(QWidget *parent, const QString &title, const QString &text)
 {
     showExplanation(parent, title, text);
@@ -49,7 +55,8 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     else
         name += (proposedScale != 1.0 ? QStringLiteral("-x%1").arg(proposedScale) : QString()) + QStringLiteral(".png");
     // Qt's own file dialog, so that the scale of a PNG can be chosen in it.
-    QFileDialog dialog(parent, Texts::tr("Save picture"), QDir(folder).filePath(name));
+    const PictureDialogTexts texts = pictureDialogTexts();
+    QFileDialog dialog(parent, texts.title, QDir(folder).filePath(name));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString png = Texts::tr("PNG image (*.png)");
@@ -57,18 +64,18 @@ QString QtUserDialogs::askPicturePath(QWidget *parent, const QString &proposedNa
     dialog.setNameFilters({png, svg});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     auto *scales = new QComboBox(&dialog);
-    scales->setAccessibleName(Texts::tr("Scale of a PNG"));
-    scales->addItem(Texts::tr("As shown (\u00d7%1)").arg(numberLocale().toString(zoom)), zoom);
+    scales->setAccessibleName(texts.scaleName);
+    scales->addItem(texts.asShown.arg(numberLocale().toString(zoom)), zoom);
     for (int k = 1; k <= 4; ++k)
         scales->addItem(QStringLiteral("\u00d7%1").arg(k), double(k));
     if (m_pictureScale > 0.0 && scales->findData(m_pictureScale) > 0)
         scales->setCurrentIndex(scales->findData(m_pictureScale));
-    auto *withOverlay = new QCheckBox(Texts::tr("Include the scale and &time"), &dialog);
+    auto *withOverlay = new QCheckBox(texts.overlay, &dialog);
     withOverlay->setObjectName(QLatin1String(names::pictureOverlay));
     withOverlay->setChecked(*overlay);
     if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
         const int row = grid->rowCount();
-        auto *label = new QLabel(Texts::tr("S&cale:"), &dialog);
+        auto *label = new QLabel(texts.scaleLabel, &dialog);
         label->setBuddy(scales);
         grid->addWidget(label, row, 0);
         grid->addWidget(scales, row, 1);

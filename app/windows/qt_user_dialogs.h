@@ -11,6 +11,14 @@
 
 namespace quivrel {
 
+// The Save picture dialog's own texts, in the language chosen: its title, the scale's label (with
+// its access key), its accessible name, "As shown (×%1)" for the zoom shown, and the choice of the
+// scale and time (with its access key).
+struct PictureDialogTexts {
+    QString title, scaleLabel, scaleName, asShown, overlay;
+};
+PictureDialogTexts pictureDialogTexts();
+
 // The real dialogs. The Save dialogs remember their folder and choices for the run, not beyond.
 class QtUserDialogs : public UserDialogs {
 public:

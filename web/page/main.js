@@ -12,6 +12,7 @@ import { MessageBoxes } from './dialogs.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
+import { PictureDialog } from './picture_dialog.js';
 import { ScaleOverlay } from './scale_overlay.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
@@ -243,7 +244,8 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed }) {
+  function showMoment({ index, frame, speed, scale }) {
+    savedScale = scale;
     const setUp = texts.main.setUps[index];
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
@@ -273,8 +275,21 @@ async function start() {
     speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
   };
-  const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
-  const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), overlay.visible ? [overlay.canvas] : []).toBlob(resolve, 'image/png'));
+  // The frame shown at `scale` times the drawing's natural size (0: its own pixels), with the
+  // scale and time or not, as the window's Save picture writes it.
+  const pictureDialog = new PictureDialog(texts.pictureDialog, texts.main.overlay.decimalPoint, fitDialog);
+  let savedScale = 0; // Save picture's last choice, or a link's
+  const [surfaceX, surfaceY, surfaceWidth, surfaceHeight] = texts.main.controls[roles.main.surface].geometry;
+  const pictureShown = (scale, withOverlay) => {
+    const at = (value) => Math.round(value * scale);
+    const [width, height] = scale ? [at(surfaceX + surfaceWidth) - at(surfaceX), at(surfaceY + surfaceHeight) - at(surfaceY)]
+      : [canvas.width, canvas.height];
+    const zoom = scale || width / picture.naturalWidth;
+    const [subframe, frame] = [core._quivrel_subframe(), core._quivrel_frame()];
+    const drawn = picture.rendered(exampleShown, subframe, width, height, Math.max(1, Math.round(zoom)));
+    const layers = withOverlay ? [overlay.rendered(width, height, zoom, subframe, frame)] : [];
+    return new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), layers, drawn).toBlob(resolve, 'image/png'));
+  };
   const commands = {
     Right: { run: () => step(1), enabled: canStep },
     Left: { run: () => step(-1), enabled: canStep },
@@ -291,9 +306,16 @@ async function start() {
     },
     'Ctrl+S': {
       run: async () => {
-        const name = pictureName();
+        // The frame shown now, though the motion may go on while the dialog is open.
+        const [example, frame] = [exampleShown, core._quivrel_frame()];
+        const zoom = Math.round(canvas.width / picture.naturalWidth * 100) / 100;
+        const answer = await pictureDialog.ask(zoom, savedScale, overlay.visible);
+        if (!answer) return;
+        savedScale = answer.scale;
+        const scale = answer.scale || zoom;
+        const name = `quivrel-example${example + 1}-frame${frame}${scale !== 1 ? `-x${scale}` : ''}.png`;
         const link = document.createElement('a');
-        link.href = URL.createObjectURL(await pictureShown());
+        link.href = URL.createObjectURL(await pictureShown(answer.scale, answer.overlay));
         link.download = name;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
@@ -301,12 +323,12 @@ async function start() {
       enabled: shown,
     },
     'Ctrl+C': {
-      run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown() })]).catch(() => {}),
+      run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown(0, overlay.visible) })]).catch(() => {}),
       enabled: () => shown() && typeof ClipboardItem === 'function',
     },
   };
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), savedScale)).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));

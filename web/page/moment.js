@@ -7,9 +7,13 @@ const speeds = { '1': 20, '1/2': 10, '1/4': 5, '1/10': 2 };
 export const speedKeys = { 1: speeds['1'], 2: speeds['1/2'], 4: speeds['1/4'], 0: speeds['1/10'] };
 const lastFrame = 32767;
 
-// A moment that the page's address names, "#example=3&frame=70&speed=1/4": the example's index,
-// its frame (the sample frame when not named) and the speed; null when there is none or any of
-// its values is not one the page knows.
+// The scales a picture of the frame is saved at, as a link names them.
+const scales = ['1', '2', '3', '4'];
+
+// A moment that the page's address names, "#example=3&frame=70&speed=1/4&scale=2": the example's
+// index, its frame (the sample frame when not named), the speed and the scale that Save picture
+// proposes (0, the drawing's own pixels, when not named); null when there is none or any of its
+// values is not one the page knows.
 export function momentOf(hash, sampleFrames) {
   const values = new URLSearchParams(hash.replace(/^#/, ''));
   const example = values.get('example');
@@ -19,12 +23,15 @@ export function momentOf(hash, sampleFrames) {
   if (frame !== null && (!/^\d{1,5}$/.test(frame) || Number(frame) > lastFrame)) return null;
   const speed = values.get('speed') ?? '1';
   if (!Object.hasOwn(speeds, speed)) return null;
-  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed] };
+  const scale = values.get('scale');
+  if (scale !== null && !scales.includes(scale)) return null;
+  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed], scale: Number(scale ?? 0) };
 }
 
 
-// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick.
-export function linkOf(index, frame, speed) {
+// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick;
+// `scale`, that of a saved picture (0: the drawing's own pixels, left out).
+export function linkOf(index, frame, speed, scale = 0) {
   const name = Object.keys(speeds).find((key) => speeds[key] === speed) ?? '1';
-  return `#example=${index + 1}&frame=${frame}&speed=${name}`;
+  return `#example=${index + 1}&frame=${frame}&speed=${name}${scale ? `&scale=${scale}` : ''}`;
 }

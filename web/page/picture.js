@@ -73,14 +73,27 @@ export class Picture {
     this.show();
   }
 
-  // The picture shown, with the texts that the browser draws over it (`labels`, elements over the
-  // canvas) and `layers` (canvases of its size) over them, as a new canvas of the same pixels.
-  withTexts(labels, layers = []) {
+  // Example `index` at `subframe` as the drawing shows it, at `width` x `height` pixels with a pen
+  // of `penWidth`, drawn by a scene of its own into a new canvas.
+  rendered(index, subframe, width, height, penWidth) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const pixels = this.core._quivrel_picture_render(index, subframe, width, height, penWidth);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(this.core.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
+    this.core._quivrel_picture_release();
+    return canvas;
+  }
+
+  // `source` (the picture shown, or one drawn at another size), with the texts that the browser
+  // draws over the drawing (`labels`, elements over the canvas) at its scale and `layers`
+  // (canvases of its size) over them, as a new canvas of the same pixels.
+  withTexts(labels, layers = [], source = this.canvas) {
     const copy = document.createElement('canvas');
-    copy.width = this.canvas.width;
-    copy.height = this.canvas.height;
+    copy.width = source.width;
+    copy.height = source.height;
     const context = copy.getContext('2d', { alpha: false });
-    context.drawImage(this.canvas, 0, 0);
+    context.drawImage(source, 0, 0);
     const frame = this.canvas.getBoundingClientRect();
     const ratio = copy.width / frame.width;
     context.textBaseline = 'top';

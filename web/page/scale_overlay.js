@@ -25,15 +25,13 @@ export class ScaleOverlay {
     this.canvas.setAttribute('role', 'img');
     this.canvas.setAttribute('aria-label', texts.name);
     surface.append(this.canvas);
-    this.context = this.canvas.getContext('2d');
     this.surface = surface;
     this.shown = false;
     this.index = -1;
     this.subframe = 0;
     this.readout = '';
-    this.readoutBox = null;
-    this.labels = [];
-    this.moment = null;
+    this.painted = null; // the lines and labels on the canvas, and where the readout goes
+    this.moment = null; // the subframe, the frame, and whether the motion runs
     this.told = -Infinity;
     this.tellLater = 0;
   }
@@ -60,30 +58,54 @@ export class ScaleOverlay {
   // The lines and the labels, for the example, the size and the notes on the surface.
   lay() {
     this.canvas.hidden = !this.visible;
+    this.painted = null;
     if (!this.visible) return;
     const { width, height } = this.under;
     if (!width || !height) return;
-    const core = this.core;
     this.canvas.width = width;
     this.canvas.height = height;
-    const zoom = width / this.naturalWidth;
+    this.painted = this.paintInto(this.canvas, width / this.naturalWidth);
+    // For the page's tests: where the browser draws the texts.
+    this.canvas.dataset.boxes = JSON.stringify(this.textBoxes());
+    if (this.moment) this.show(...this.moment);
+  }
+
+  // The overlay over a picture of `width` x `height` pixels at `zoom`, at `subframe` (frame
+  // `frame`), as a canvas of its own.
+  rendered(width, height, zoom, subframe, frame) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const painted = this.paintInto(canvas, zoom);
+    this.paintReadout(painted, this.readoutOf(subframe, frame));
+    // For the page's tests: where the browser drew the texts in the last picture.
+    this.canvas.dataset.pictureBoxes = JSON.stringify([painted.readoutBox, ...painted.labels.map((label) => label.box)]);
+    return canvas;
+  }
+
+  // The lines, the labels and the readout's box into `canvas` at `zoom`, the notes on the surface
+  // taken at its size; what painting the readout again needs.
+  paintInto(canvas, zoom) {
+    const { width, height } = canvas;
+    const core = this.core;
+    const context = canvas.getContext('2d');
     const pixels = core._quivrel_overlay_prepare(width, height);
     core._quivrel_overlay_draw(this.index, zoom);
-    this.context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4).slice(), width, height), 0, 0);
+    context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
 
     const frame = this.under.getBoundingClientRect();
     const ratio = width / frame.width;
     const family = getComputedStyle(this.surface.querySelector('.on-surface')).fontFamily;
-    this.context.font = `${labelPoints * 96 / 72 * zoom}px ${family}`;
-    const metrics = this.context.measureText('U=0');
-    this.ascent = metrics.fontBoundingBoxAscent;
-    this.textHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-    const widest = (this.threePeriods() ? this.texts.readoutThree : this.texts.readout)
+    context.font = `${labelPoints * 96 / 72 * zoom}px ${family}`;
+    const metrics = context.measureText('U=0');
+    const ascent = metrics.fontBoundingBoxAscent;
+    const textHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    const widest = this.format()
       .replace('%1', `888${this.texts.decimalPoint}88`).replace('%2', '88888').replace('%3', String(core._quivrel_period_frames(this.index)));
     const input = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_input(), 10 + 4 * 32);
-    [...this.texts.u, ...this.texts.x].forEach((text, k) => { input[k] = this.context.measureText(text).width; });
-    input[8] = this.textHeight;
-    input[9] = Math.trunc(this.context.measureText(widest).width);
+    [...this.texts.u, ...this.texts.x].forEach((text, k) => { input[k] = context.measureText(text).width; });
+    input[8] = textHeight;
+    input[9] = Math.trunc(context.measureText(widest).width);
     // The surface's own labels and strokes, in pixels of the canvas.
     let notes = 0;
     for (const element of this.surface.querySelectorAll('.on-surface:not([hidden]), .stroke')) {
@@ -92,40 +114,40 @@ export class ScaleOverlay {
       input.set([(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio], 10 + 4 * notes++);
     }
     const placed = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_place(this.index, zoom, notes), 5 + 6 * 8);
-    this.readoutBox = [...placed.subarray(0, 4)];
-    this.labels = [];
+    const readoutBox = [...placed.subarray(0, 4)];
+    const labels = [];
     for (let n = 0; n < placed[4]; ++n) {
       const [ofU, value, left, top, boxWidth, boxHeight] = placed.subarray(5 + 6 * n, 11 + 6 * n);
-      const text = ofU ? this.texts.u[value / 5 + 2] : this.texts.x[value / 5 + 1];
-      this.labels.push({ box: [left, top, boxWidth, boxHeight], text });
+      labels.push({ box: [left, top, boxWidth, boxHeight], text: ofU ? this.texts.u[value / 5 + 2] : this.texts.x[value / 5 + 1] });
     }
-    const context = this.context;
     context.textAlign = 'center';
     context.textBaseline = 'alphabetic';
-    for (const { box: [left, top, boxWidth, boxHeight], text } of this.labels) {
+    for (const { box: [left, top, boxWidth, boxHeight], text } of labels) {
       context.fillStyle = '#fff';
       context.fillRect(left, top, boxWidth, boxHeight);
       context.fillStyle = colour;
-      context.fillText(text, left + boxWidth / 2, top + (boxHeight - this.textHeight) / 2 + this.ascent);
+      context.fillText(text, left + boxWidth / 2, top + (boxHeight - textHeight) / 2 + ascent);
     }
-    // For the page's tests: where the browser draws the texts.
-    this.canvas.dataset.boxes = JSON.stringify(this.textBoxes());
-    if (this.moment) this.show(...this.moment);
+    return { context, readoutBox, labels, textHeight, ascent };
   }
 
-  threePeriods() {
-    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index) === 3;
+  // The readout's text, with %1 for the time, %2 the frame in the period and %3 the period.
+  format() {
+    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index) === 3 ? this.texts.readoutThree : this.texts.readout;
+  }
+
+  readoutOf(subframe, frame) {
+    const period = this.core._quivrel_period_frames(this.index);
+    const time = this.core._quivrel_overlay_time(this.index, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
+    return this.format().replace('%1', time).replace('%2', String(((frame % period) + period) % period)).replace('%3', String(period));
   }
 
   // `subframe`, twentieths of a frame; `frame` its frame; `running`: the frames follow one another.
   show(subframe, frame, running) {
     this.moment = [subframe, frame, running];
-    if (!this.visible) return;
-    const period = this.core._quivrel_period_frames(this.index);
-    const time = this.core._quivrel_overlay_time(this.index, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
-    this.readout = (this.threePeriods() ? this.texts.readoutThree : this.texts.readout)
-      .replace('%1', time).replace('%2', String(((frame % period) + period) % period)).replace('%3', String(period));
-    if (this.visible) this.paintReadout();
+    if (!this.visible || !this.painted) return;
+    this.readout = this.readoutOf(subframe, frame);
+    this.paintReadout(this.painted, this.readout);
     if (!running) {
       this.tell();
       return;
@@ -135,15 +157,12 @@ export class ScaleOverlay {
     else if (!this.tellLater) this.tellLater = setTimeout(() => this.tell(), tellEvery - since);
   }
 
-  paintReadout() {
-    if (!this.readoutBox || !this.readout) return;
-    const [left, top, width, height] = this.readoutBox;
-    const context = this.context;
+  paintReadout({ context, readoutBox: [left, top, width, height], textHeight, ascent }, text) {
     context.fillStyle = '#fff';
     context.fillRect(left, top, width, height);
     context.fillStyle = colour;
     context.textAlign = 'right';
-    context.fillText(this.readout, left + width, top + (height - this.textHeight) / 2 + this.ascent);
+    context.fillText(text, left + width, top + (height - textHeight) / 2 + ascent);
   }
 
   tell() {
@@ -155,6 +174,6 @@ export class ScaleOverlay {
 
   // The boxes of the overlay's texts, in pixels of the canvas.
   textBoxes() {
-    return this.visible ? [this.readoutBox, ...this.labels.map((label) => label.box)] : [];
+    return this.visible && this.painted ? [this.painted.readoutBox, ...this.painted.labels.map((label) => label.box)] : [];
   }
 }

@@ -109,6 +109,7 @@ const keys = {
   PageDown: ['PageDown', 'PageDown', 34],
   PageUp: ['PageUp', 'PageUp', 33],
   ArrowDown: ['ArrowDown', 'ArrowDown', 40],
+  ArrowUp: ['ArrowUp', 'ArrowUp', 38],
   F10: ['F10', 'F10', 121],
 };
 

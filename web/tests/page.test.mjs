@@ -318,15 +318,11 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
   }
 });
 
-// The RGBA pixels of `quivrel export` of example `number` at frame `frame` with `options`, decoded
-// by the browser of `target`.
-async function exported(target, number, frame, options) {
-  const file = join(shots, `export-${number}-${frame}${options.join('')}.png`.replaceAll('/', '_'));
-  execFileSync(program, ['export', '--example', String(number), '--frame', String(frame), ...options, '-o', file, '--force'],
-    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+// The RGBA pixels of a PNG, decoded by the browser of `target`.
+async function decodedPng(target, bytes) {
   const picture = await target.evaluate(`(async () => {
     const image = new Image();
-    image.src = 'data:image/png;base64,${readFileSync(file).toString('base64')}';
+    image.src = 'data:image/png;base64,${bytes.toString('base64')}';
     await image.decode();
     const canvas = document.createElement('canvas');
     [canvas.width, canvas.height] = [image.width, image.height];
@@ -339,6 +335,43 @@ async function exported(target, number, frame, options) {
   })()`);
   return { ...picture, data: Buffer.from(picture.data, 'base64') };
 }
+
+// The picture of `quivrel export` of example `number` at frame `frame` with `options`.
+async function exported(target, number, frame, options) {
+  const file = join(shots, `export-${number}-${frame}${options.join('')}.png`.replaceAll('/', '_'));
+  execFileSync(program, ['export', '--example', String(number), '--frame', String(frame), ...options, '-o', file, '--force'],
+    { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  return decodedPng(target, readFileSync(file));
+}
+
+// `actual` against `expected`, pixel for pixel outside `boxes` ([left, top, width, height]), each
+// grown by `margin` pixels; returns how many pixels of the scale's colour lie outside them.
+function expectSamePixels(actual, expected, boxes, where, margin = 0) {
+  assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], where);
+  // A pixel that a box's edge covers in part is the box's.
+  const inBox = (x, y) => boxes.some(([left, top, width, height]) => x >= Math.floor(left) - 1 - margin
+    && x <= left + width + margin && y >= Math.floor(top) - 1 - margin && y <= top + height + margin);
+  let differing = 0;
+  let green = 0;
+  let first = null;
+  for (let p = 0; p < actual.width * actual.height; ++p) {
+    const [x, y] = [p % actual.width, Math.floor(p / actual.width)];
+    if (inBox(x, y)) continue;
+    const pixel = [0, 1, 2].map((c) => actual.data[4 * p + c]);
+    if (pixel.join() === '0,110,0') ++green;
+    if (pixel.some((value, c) => value !== expected.data[4 * p + c])) {
+      ++differing;
+      first ??= `(${x}, ${y}): ${pixel} for ${[0, 1, 2].map((c) => expected.data[4 * p + c])}`;
+    }
+  }
+  assert.equal(differing, 0, `${where}: ${differing} pixels differ from quivrel export's, the first at ${first}`);
+  return green;
+}
+
+// The boxes of the window's texts on the surface with the scale shown at example `number`'s frame
+// `frame`, at `scale`.
+const desktopTextBoxes = (number, frame, scale = 1) =>
+  JSON.parse(run(['overlay', String(number), String(frame)])).boxes.map((box) => box.map((value) => value * scale));
 
 // The drawing as the page shows it (its canvas, the scale's over it) and the boxes of the texts
 // that the browser draws on it (its labels and strokes, the scale's labels and readout), in
@@ -373,25 +406,7 @@ async function expectExportedOverlay(target, number, frame, where) {
   const shown = await drawingShown(target);
   assert.ok(shown.overlay, `${where}: the scale is shown`);
   const expected = await exported(target, number, frame, ['--overlay']);
-  assert.deepEqual([shown.width, shown.height], [expected.width, expected.height], where);
-  const boxes = [...shown.boxes, ...JSON.parse(run(['overlay', String(number), String(frame)])).boxes];
-  // A pixel that a box's edge covers in part is the box's.
-  const inBox = (x, y) => boxes.some(([left, top, width, height]) =>
-    x >= Math.floor(left) - 1 && x <= left + width && y >= Math.floor(top) - 1 && y <= top + height);
-  let differing = 0;
-  let green = 0;
-  let first = null;
-  for (let p = 0; p < shown.width * shown.height; ++p) {
-    const [x, y] = [p % shown.width, Math.floor(p / shown.width)];
-    if (inBox(x, y)) continue;
-    const pixel = [0, 1, 2].map((c) => shown.data[4 * p + c]);
-    if (pixel.join() === '0,110,0') ++green;
-    if (pixel.some((value, c) => value !== expected.data[4 * p + c])) {
-      ++differing;
-      first ??= `(${x}, ${y}): ${pixel} for ${[0, 1, 2].map((c) => expected.data[4 * p + c])}`;
-    }
-  }
-  assert.equal(differing, 0, `${where}: ${differing} pixels differ from quivrel export's, the first at ${first}`);
+  const green = expectSamePixels(shown, expected, [...shown.boxes, ...desktopTextBoxes(number, frame)], where);
   assert.ok(green > 300, `${where}: the scale's lines are drawn (${green} pixels)`);
 }
 
@@ -453,13 +468,23 @@ test('the drawing\'s menu lists the window\'s commands with their keys; it opens
   await expectDesktopPicture(3, frame + 11, 'stepped through the menu');
 });
 
-test('Save picture writes the frame shown as a PNG of the drawing\'s size, named as the window names it', async () => {
+// Save picture by Ctrl+S and its dialog: Alt+C, Up to As shown (the first) and `scaleSteps`
+// presses of Down choose the scale, Alt+T ticks or clears the scale and time, and Enter saves. The file
+// named `name`, as a PNG's bytes.
+async function savePicture(target, name, { scaleSteps = 0, toggleOverlay = false } = {}) {
   const folder = join(shots, 'saved');
   mkdirSync(folder, { recursive: true });
+  rmSync(join(folder, name), { force: true });
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-  const frame = await frameShown();
-  const name = `quivrel-example3-frame${frame}.png`;
-  await page.press('S', { ctrl: true });
+  await target.press('S', { ctrl: true });
+  await target.until(`document.querySelector('.picture-dialog')?.open`, 'the Save picture dialog is open');
+  if (scaleSteps) {
+    await target.press('C', { alt: true });
+    for (let k = 0; k < 4; ++k) await target.press('ArrowUp');
+    for (let k = 0; k < scaleSteps; ++k) await target.press('ArrowDown');
+  }
+  if (toggleOverlay) await target.press('T', { alt: true });
+  await target.press('Enter');
   let bytes = null;
   for (let tries = 0; tries < 200 && !bytes; ++tries) {
     await new Promise((resolve) => setTimeout(resolve, 25));
@@ -467,7 +492,44 @@ test('Save picture writes the frame shown as a PNG of the drawing\'s size, named
   }
   assert.ok(bytes, `${name} is saved`);
   assert.equal(bytes.toString('latin1', 1, 4), 'PNG');
+  return bytes;
+}
+
+// The saved picture against `quivrel export --frame K --scale S [--overlay]`, outside the boxes
+// of texts: the page's (its labels at that scale, and the scale's) and the window's, scaled and
+// grown by a pixel for each of the scale's (Qt's text is a little wider or narrower).
+async function expectSavedLikeExport(target, bytes, number, frame, scale, overlay, where) {
+  const saved = await decodedPng(target, bytes);
+  const expected = await exported(target, number, frame, ['--scale', String(scale), ...(overlay ? ['--overlay'] : [])]);
+  const pageBoxes = await target.evaluate(`(() => {
+    const canvas = document.querySelector('canvas');
+    const frame = canvas.getBoundingClientRect();
+    const ratio = ${saved.width} / frame.width;
+    return [...document.querySelectorAll('.surface .on-surface:not([hidden]), .surface .stroke')].map((element) => {
+      const box = element.getBoundingClientRect();
+      return [(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio];
+    }).concat(${overlay} ? JSON.parse(document.querySelector('canvas.scale-overlay').dataset.pictureBoxes) : []);
+  })()`);
+  expectSamePixels(saved, expected, pageBoxes, `${where}: the window's texts`, 0);
+  const green = expectSamePixels(saved, expected, [...pageBoxes, ...desktopTextBoxes(number, frame, scale)], where, scale > 1 ? scale + 1 : 0);
+  assert.equal(green > 300 * scale, overlay, `${where}: the scale's lines (${green} pixels) ${overlay ? '' : 'not '}drawn`);
+}
+
+test('Save picture writes the frame shown at the scale chosen, with the scale and time or not, as quivrel export does', async () => {
+  const frame = await frameShown();
+  // As shown: the drawing's size, named as the window names it.
+  const bytes = await savePicture(page, `quivrel-example3-frame${frame}.png`);
   assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], naturalSize);
+  await expectSavedLikeExport(page, bytes, 3, frame, 1, false, 'as shown');
+  for (const [scale, toggleOverlay] of [[2, false], [3, true]]) {
+    const saved = await savePicture(page, `quivrel-example3-frame${frame}-x${scale}.png`, { scaleSteps: scale, toggleOverlay });
+    await expectSavedLikeExport(page, saved, 3, frame, scale, toggleOverlay, `x${scale}`);
+  }
+  // The scale and time ticked since T shows them; the scale chosen last proposed again.
+  await page.press('t');
+  const saved = await savePicture(page, `quivrel-example3-frame${frame}-x3.png`);
+  await expectSavedLikeExport(page, saved, 3, frame, 3, true, 'x3 again, with T shown');
+  await page.press('t');
 });
 
 // A link to a moment opens the page at that example and frame, stopped, without any box; any
@@ -636,6 +698,11 @@ test('under a French browser the page shows the desktop\'s French texts', async 
     await fr.until(`!document.querySelector('dialog.message').open`);
     assert.deepEqual(await fr.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
       [french.examples[0].legende, french.examples[0].legende2]);
+    // The scale's readout with the French decimal comma.
+    await fr.press('t');
+    const scale = await fr.accessible('canvas.scale-overlay');
+    assert.equal(scale.name, 'Échelle et temps');
+    assert.match(scale.description, /^t = \d+,\d\d · image \d+ sur \d+$/, 'the readout in French');
     writeFileSync(join(shots, 'french-example1.png'), await fr.screenshot());
   } finally {
     await inFrench.close();

@@ -16,6 +16,7 @@
 #include "languages/languages.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
+#include "windows/qt_user_dialogs.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
 #include "windows/surface_menu.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -284,7 +286,18 @@ QJsonObject texts()
     // Qt's own captions of its boxes' buttons, from Qt's catalogue of the language.
     const QMessageBox box(QMessageBox::Question, QString(), QString(),
                           QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    // The Save picture dialog: the window's texts, Qt's Save and Cancel.
+    const PictureDialogTexts picture = pictureDialogTexts();
+    const QDialogButtonBox pictureButtons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    const QJsonObject pictureDialog{{"title", picture.title},
+                                    {"scaleLabel", picture.scaleLabel},
+                                    {"scaleName", picture.scaleName},
+                                    {"asShown", picture.asShown},
+                                    {"overlay", picture.overlay},
+                                    {"save", pictureButtons.button(QDialogButtonBox::Save)->text()},
+                                    {"cancel", pictureButtons.button(QDialogButtonBox::Cancel)->text()}};
     return QJsonObject{{"main", main},
+                       {"pictureDialog", pictureDialog},
                        {"quit", QJsonObject{{"title", boxes.asked["title"]}, {"question", boxes.asked["text"]}}},
                        {"about", windowOf(about, aboutRoles)},
                        {"readme", readmeFacts},

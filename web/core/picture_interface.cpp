@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Quivrel authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Pictures for the page at a chosen scale, plain C as page_interface.cpp is: a scene of their own
+// draws the set-up and the frame of a moment as the drawing shows them, at another size.
+#include "picture_interface.h"
+
+#include "example_table.h"
+#include "page_core.h"
+
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define EXPORTED EMSCRIPTEN_KEEPALIVE
+#else
+#define EXPORTED
+#endif
+
+using namespace quivrel;
+
+namespace {
+// Made for a picture and let go after it: a large one is many megabytes.
+std::unique_ptr<PageCore> picture;
+} // namespace
+
+extern "C" {
+
+// Example `index` at `subframe`, RGBA bytes of width x height with a pen of `penWidth`.
+EXPORTED std::uint32_t *quivrel_picture_render(int index, int subframe, int width, int height, int penWidth)
+{
+    picture = std::make_unique<PageCore>();
+    std::uint32_t *pixels = picture->prepare(width, height, penWidth);
+    const ExampleDescription &example = exampleTable()[std::size_t(index)];
+    picture->scene().setUp(index, example.parameter);
+    picture->scene().showSubframe(subframe);
+    return pixels;
+}
+
+EXPORTED void quivrel_picture_release() { picture.reset(); }
+
+} // extern "C"
