@@ -557,7 +557,7 @@ async function expectLink(linked, hash, number, frame) {
 for (const [hash, number, frame] of [
   ['#example=3&frame=70&speed=1/4', 3, 70], ['#example=2', 2, undefined], ['#frame=123&example=4', 4, 123],
   ['#example=5&frame=70', null], ['#example=3&frame=-1', null], ['#example=3&frame=40000', null],
-  ['#example=3&speed=3', null], ['#example=one', null], ['#', null]]) {
+  ['#example=3&speed=3', null], ['#example=one', null], ['#', null], ['#example=3&frame=70&scale=5', null], ['#example=3&scale=1.5', null]]) {
   test(`the link ${hash} shows ${number ? `example ${number} at frame ${frame ?? 'of its set-up'}` : 'the page as at start'}`, async () => {
     const linked = await browser.newPage(602, 433);
     try {
@@ -568,6 +568,19 @@ for (const [hash, number, frame] of [
     }
   });
 }
+
+test('the link #example=3&frame=70&scale=2 shows that frame, and Save picture proposes it at x2 as quivrel export --scale 2 draws it', async () => {
+  const linked = await browser.newPage(602, 433);
+  try {
+    await expectLink(linked, '#example=3&frame=70&scale=2', 3, 70);
+    const saved = await savePicture(linked, 'quivrel-example3-frame70-x2.png');
+    assert.deepEqual([saved.readUInt32BE(16), saved.readUInt32BE(20)], naturalSize.map((n) => 2 * n));
+    await expectSavedLikeExport(linked, saved, 3, 70, 2, false, 'the link\'s scale');
+  } finally {
+    await linked.close();
+    await page.send('Page.bringToFront');
+  }
+});
 
 test('access keys typed fast start one set-up only', async () => {
   for (const key of ['1', '2', '3', '4', 'S', 'C', '1', '2']) await page.press(key, { alt: true });
