@@ -79,6 +79,7 @@ void TestRasteriser::polylines_data()
     QTest::addColumn<QStringList>("expected");
     const auto solid = Rasteriser::Style::Solid;
     const auto dotted = Rasteriser::Style::Dotted;
+    const auto dashed = Rasteriser::Style::Dashed;
     const auto copy = Rasteriser::Mode::Copy;
     const auto invert = Rasteriser::Mode::Invert;
 
@@ -102,6 +103,11 @@ void TestRasteriser::polylines_data()
     QTest::addRow("wide dots: one width on, two off")
         << 2 << dotted << copy << QList<QPoint>{{0, 1}, {9, 1}}
         << QStringList{"##....##..", "##....##..", ".........."};
+    QTest::addRow("dashes: four on, two off") << 1 << dashed << copy << QList<QPoint>{{0, 0}, {13, 0}}
+                                              << QStringList{"####..####..#."};
+    QTest::addRow("wide dashes: four widths on, two off")
+        << 2 << dashed << copy << QList<QPoint>{{0, 1}, {14, 1}}
+        << QStringList{"########....##.", "########....##.", "..............."};
     QTest::addRow("wide invert pen, joint inverted once")
         << 3 << solid << invert << QList<QPoint>{{1, 3}, {5, 3}, {5, 7}}
         << QStringList{"........", "........", ".####...", ".######.", ".######.", "....###.", "....###.",

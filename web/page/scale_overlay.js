@@ -146,8 +146,10 @@ export class ScaleOverlay {
   show(subframe, frame, running) {
     this.moment = [subframe, frame, running];
     if (!this.visible || !this.painted) return;
-    this.readout = this.readoutOf(subframe, frame);
-    this.paintReadout(this.painted, this.readout);
+    const readout = this.readoutOf(subframe, frame);
+    if (readout !== this.readout || !this.painted.readoutShown) this.paintReadout(this.painted, readout);
+    this.painted.readoutShown = true;
+    this.readout = readout;
     if (!running) {
       this.tell();
       return;

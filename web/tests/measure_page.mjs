@@ -3,14 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints how busy the page's main thread is while a motion runs in headless Chromium: its share of
-// the time, and the layouts and style recalculations it made, over ten seconds.
-//   node web/tests/measure_page.mjs [DIST [CHROMIUM]]
+// the time, and the layouts and style recalculations it made, over ten seconds; with --scale, the
+// scale and time (T) shown.
+//   node web/tests/measure_page.mjs [--scale] [DIST [CHROMIUM]]
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser } from './chromium.mjs';
 
-const dist = resolve(process.argv[2] ?? 'build/web/dist');
-const browser = Browser.launch(process.argv[3] ?? 'chromium');
+const withScale = process.argv[2] === '--scale';
+const [distArgument, chromium] = process.argv.slice(withScale ? 3 : 2);
+const dist = resolve(distArgument ?? 'build/web/dist');
+const browser = Browser.launch(chromium ?? 'chromium');
 try {
   const page = await browser.newPage(1280, 720);
   await page.send('Performance.enable');
@@ -21,6 +24,7 @@ try {
   await page.press('Enter');
   await page.until(`document.querySelector('dialog.message .question-mark:not([hidden])')`);
   await page.press('Enter');
+  if (withScale) await page.press('t');
   await new Promise((done) => setTimeout(done, 1000));
   const metrics = async () => Object.fromEntries((await page.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
   const before = await metrics();
