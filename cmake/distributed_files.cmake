@@ -282,6 +282,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
   web/core/CMakeLists.txt
+  web/core/exported.h
   web/core/overlay_interface.cpp
   web/core/overlay_interface.h
   web/core/page_core.cpp
@@ -302,6 +303,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/picture_dialog.js
   web/page/quivrel.css
   web/page/scale_overlay.js
+  web/page/teller.js
   web/page/time_label.js
   web/tests/CMakeLists.txt
   web/tests/chromium.mjs

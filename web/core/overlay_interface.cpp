@@ -6,19 +6,13 @@
 // texts in its own face and hands their sizes and the boxes already on the surface over; the
 // lines and the places come back in pixels of the canvas.
 #include "overlay_interface.h"
+#include "exported.h"
 
 #include "example_table.h"
 #include "scale_layer.h"
 
 #include <algorithm>
 #include <vector>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define EXPORTED EMSCRIPTEN_KEEPALIVE
-#else
-#define EXPORTED
-#endif
 
 using namespace quivrel;
 

@@ -7,15 +7,9 @@
 // tests to draw through them as the page does.
 #include "page_core.h"
 #include "page_interface.h"
+#include "exported.h"
 
 #include "example_table.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define EXPORTED EMSCRIPTEN_KEEPALIVE
-#else
-#define EXPORTED
-#endif
 
 using namespace quivrel;
 

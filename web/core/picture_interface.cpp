@@ -5,18 +5,12 @@
 // Pictures for the page at a chosen scale, plain C as page_interface.cpp is: a scene of their own
 // draws the set-up and the frame of a moment as the drawing shows them, at another size.
 #include "picture_interface.h"
+#include "exported.h"
 
 #include "example_table.h"
 #include "page_core.h"
 
 #include <memory>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define EXPORTED EMSCRIPTEN_KEEPALIVE
-#else
-#define EXPORTED
-#endif
 
 using namespace quivrel;
 

@@ -7,7 +7,8 @@
 // once for each example and size; the labels' boxes are placed by the core's rule from the sizes
 // of their texts in the browser's face, and their texts drawn by the browser. Each frame paints
 // the readout's box alone, and a screen reader hears it at most once a second, as in the window.
-const tellEvery = 1000; // ms
+import { Teller } from './teller.js';
+
 const colour = 'rgb(0, 110, 0)';
 const labelPoints = 8.25; // the window's size of the overlay's text, in points at a scale of 1
 
@@ -32,8 +33,9 @@ export class ScaleOverlay {
     this.readout = '';
     this.painted = null; // the lines and labels on the canvas, and where the readout goes
     this.moment = null; // the subframe, the frame, and whether the motion runs
-    this.told = -Infinity;
-    this.tellLater = 0;
+    this.teller = new Teller((text) => {
+      if (this.canvas.getAttribute('aria-description') !== text) this.canvas.setAttribute('aria-description', text);
+    });
   }
 
   get visible() { return this.shown && this.index >= 0; }
@@ -150,13 +152,7 @@ export class ScaleOverlay {
     if (readout !== this.readout || !this.painted.readoutShown) this.paintReadout(this.painted, readout);
     this.painted.readoutShown = true;
     this.readout = readout;
-    if (!running) {
-      this.tell();
-      return;
-    }
-    const since = performance.now() - this.told;
-    if (since >= tellEvery) this.tell();
-    else if (!this.tellLater) this.tellLater = setTimeout(() => this.tell(), tellEvery - since);
+    this.teller.show(readout, running);
   }
 
   paintReadout({ context, readoutBox: [left, top, width, height], textHeight, ascent }, text) {
@@ -165,13 +161,6 @@ export class ScaleOverlay {
     context.fillStyle = colour;
     context.textAlign = 'right';
     context.fillText(text, left + width, top + (height - textHeight) / 2 + ascent);
-  }
-
-  tell() {
-    clearTimeout(this.tellLater);
-    this.tellLater = 0;
-    this.told = performance.now();
-    if (this.canvas.getAttribute('aria-description') !== this.readout) this.canvas.setAttribute('aria-description', this.readout);
   }
 
   // The boxes of the overlay's texts, in pixels of the canvas.

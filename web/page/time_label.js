@@ -6,7 +6,7 @@
 // again every frame, so the number is painted into a canvas over the label, where the text would
 // stand in the label's font; the text itself, for a screen reader, changes at most once a second
 // while the motion runs. The frame shown is in the label's `data-frame` at every frame.
-const tellEvery = 1000; // ms
+import { Teller } from './teller.js';
 
 export class TimeLabel {
   constructor(element, prefix) {
@@ -23,8 +23,7 @@ export class TimeLabel {
     element.replaceChildren(spoken, this.canvas);
     this.context = this.canvas.getContext('2d');
     this.text = '';
-    this.told = -Infinity;
-    this.tellLater = 0;
+    this.teller = new Teller((text) => { if (this.spoken.data !== text) this.spoken.data = text; });
     this.origin = null;
     new ResizeObserver(() => this.measure()).observe(element);
   }
@@ -68,19 +67,6 @@ export class TimeLabel {
     this.text = this.prefix + frame;
     this.element.dataset.frame = String(frame);
     this.paint();
-    if (!running) {
-      this.tell();
-      return;
-    }
-    const since = performance.now() - this.told;
-    if (since >= tellEvery) this.tell();
-    else if (!this.tellLater) this.tellLater = setTimeout(() => this.tell(), tellEvery - since);
-  }
-
-  tell() {
-    clearTimeout(this.tellLater);
-    this.tellLater = 0;
-    this.told = performance.now();
-    if (this.spoken.data !== this.text) this.spoken.data = this.text;
+    this.teller.show(this.text, running);
   }
 }
