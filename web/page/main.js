@@ -288,7 +288,8 @@ async function start() {
     const [subframe, frame] = [core._quivrel_subframe(), core._quivrel_frame()];
     const drawn = picture.rendered(exampleShown, subframe, width, height, Math.max(1, Math.round(zoom)));
     const layers = withOverlay ? [overlay.rendered(width, height, zoom, subframe, frame)] : [];
-    return new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), layers, drawn).toBlob(resolve, 'image/png'));
+    return new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), layers, drawn,
+      surface.querySelectorAll('.stroke')).toBlob(resolve, 'image/png'));
   };
   const commands = {
     Right: { run: () => step(1), enabled: canStep },

@@ -85,10 +85,11 @@ export class Picture {
     return canvas;
   }
 
-  // `source` (the picture shown, or one drawn at another size), with the texts that the browser
-  // draws over the drawing (`labels`, elements over the canvas) at its scale and `layers`
+  // `source` (the picture shown, or one drawn at another size), with what the browser draws over
+  // the drawing at its scale: the legend's `strokes` (as the window's pen draws them: a dot one
+  // width long every three) and the texts (`labels`), elements over the canvas; then `layers`
   // (canvases of its size) over them, as a new canvas of the same pixels.
-  withTexts(labels, layers = [], source = this.canvas) {
+  withTexts(labels, layers = [], source = this.canvas, strokes = []) {
     const copy = document.createElement('canvas');
     copy.width = source.width;
     copy.height = source.height;
@@ -96,6 +97,14 @@ export class Picture {
     context.drawImage(source, 0, 0);
     const frame = this.canvas.getBoundingClientRect();
     const ratio = copy.width / frame.width;
+    for (const stroke of strokes) {
+      const box = stroke.getBoundingClientRect();
+      const style = getComputedStyle(stroke);
+      const [x, y, width, height] = [box.left - frame.left, box.top - frame.top, box.width, box.height].map((value) => Math.round(value * ratio));
+      const step = style.borderTopStyle === 'dotted' ? 3 * height : width;
+      context.fillStyle = style.borderTopColor;
+      for (let k = 0; k < width; k += step) context.fillRect(x + k, y, Math.min(step === width ? width : height, width - k), height);
+    }
     context.textBaseline = 'top';
     for (const label of labels) {
       const box = label.getBoundingClientRect();

@@ -495,9 +495,10 @@ async function savePicture(target, name, { scaleSteps = 0, toggleOverlay = false
   return bytes;
 }
 
-// The saved picture against `quivrel export --frame K --scale S [--overlay]`, outside the boxes
-// of texts: the page's (its labels at that scale, and the scale's) and the window's, scaled and
-// grown by a pixel for each of the scale's (Qt's text is a little wider or narrower).
+// The saved picture against `quivrel export --frame K --scale S [--overlay]`, the legend's strokes
+// too, outside the boxes of texts: the page's (its labels at that scale, and the scale's) and the
+// window's, scaled and grown by a pixel for each of the scale's (Qt's text is a little wider or
+// narrower).
 async function expectSavedLikeExport(target, bytes, number, frame, scale, overlay, where) {
   const saved = await decodedPng(target, bytes);
   const expected = await exported(target, number, frame, ['--scale', String(scale), ...(overlay ? ['--overlay'] : [])]);
@@ -505,7 +506,7 @@ async function expectSavedLikeExport(target, bytes, number, frame, scale, overla
     const canvas = document.querySelector('canvas');
     const frame = canvas.getBoundingClientRect();
     const ratio = ${saved.width} / frame.width;
-    return [...document.querySelectorAll('.surface .on-surface:not([hidden]), .surface .stroke')].map((element) => {
+    return [...document.querySelectorAll('.surface .on-surface:not([hidden])')].map((element) => {
       const box = element.getBoundingClientRect();
       return [(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio];
     }).concat(${overlay} ? JSON.parse(document.querySelector('canvas.scale-overlay').dataset.pictureBoxes) : []);

@@ -10,7 +10,7 @@
 //                                   runs, and once stopped at frame F, as JSON
 //   web_reference overlay E F       the boxes of the texts on the surface with the scale shown at
 //                                   example E's frame F (its labels, its readout, the surface's
-//                                   own labels), as JSON
+//                                   own labels, not the legend's strokes), as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -22,6 +22,7 @@
 #include "windows/main_window.h"
 #include "kept_boxes.h"
 #include "windows/motion_control.h"
+#include "drawing/line_widget.h"
 #include "drawing/object_names.h"
 #include "drawing/scale_overlay.h"
 #include "windows/readme_window.h"
@@ -142,7 +143,7 @@ int overlayBoxes(int index, int frame)
     for (const ScaleOverlay::Label &label : overlay->marks().labels)
         texts.append(box(label.box));
     for (const QWidget *child : window.surface().findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child != overlay && !child->isHidden())
+        if (child != overlay && !child->isHidden() && !qobject_cast<const LineWidget *>(child))
             texts.append(box(QRectF(child->geometry())));
     }
     write({{"boxes", texts}});
