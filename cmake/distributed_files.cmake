@@ -121,6 +121,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/bench_movie.cpp
   bench/cadence_screen.json
   bench/cadence_screen.json.license
+  bench/page_floor.mjs
   bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
