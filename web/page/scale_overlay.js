@@ -66,7 +66,8 @@ export class ScaleOverlay {
     if (!width || !height) return;
     this.canvas.width = width;
     this.canvas.height = height;
-    this.painted = this.paintInto(this.canvas, width / this.naturalWidth);
+    // The window's zoom times the device pixel ratio, as the window's overlay draws its layer.
+    this.painted = this.paintInto(this.canvas, this.under.getBoundingClientRect().width * window.devicePixelRatio / this.naturalWidth);
     // For the page's tests: where the browser draws the texts.
     this.canvas.dataset.boxes = JSON.stringify(this.textBoxes());
     if (this.moment) this.show(...this.moment);

@@ -402,12 +402,15 @@ async function drawingShown(target) {
 
 // The drawing shown against `quivrel export --frame K --overlay`, pixel for pixel outside the
 // boxes of texts, the page's and the window's (each draws its texts in its own face).
-async function expectExportedOverlay(target, number, frame, where) {
+// At `scale` device pixels to the pixel, against `--scale` of that (the window's boxes scaled and
+// grown as for a saved picture).
+async function expectExportedOverlay(target, number, frame, where, scale = 1) {
   const shown = await drawingShown(target);
   assert.ok(shown.overlay, `${where}: the scale is shown`);
-  const expected = await exported(target, number, frame, ['--overlay']);
-  const green = expectSamePixels(shown, expected, [...shown.boxes, ...desktopTextBoxes(number, frame)], where);
-  assert.ok(green > 300, `${where}: the scale's lines are drawn (${green} pixels)`);
+  const expected = await exported(target, number, frame, [...(scale === 1 ? [] : ['--scale', String(scale)]), '--overlay']);
+  const green = expectSamePixels(shown, expected, [...shown.boxes, ...desktopTextBoxes(number, frame, scale)], where,
+    scale > 1 ? scale + 1 : 0);
+  assert.ok(green > 300 * scale, `${where}: the scale's lines are drawn (${green} pixels)`);
 }
 
 // T shows the scale over a still motion as `quivrel export --overlay` draws it, through steps and
@@ -670,6 +673,9 @@ test('on a screen of twice the pixel density the drawing has twice the pixels, a
     await hidpi.press('Escape');
     const frame = await frameShown(hidpi);
     await expectDesktopPicture(1, frame, `example 1 stopped at frame ${frame}, at twice the density`, { target: hidpi, scale: 2 });
+    await hidpi.press('t');
+    await expectExportedOverlay(hidpi, 1, frame, 'the scale and time at twice the density', 2);
+    await hidpi.press('t');
     await hidpi.resize(903, 650, 0);
     await expectCanvasFits(hidpi, 903, 650, 2, 'hidpi-one-and-a-half');
   } finally {
