@@ -280,13 +280,15 @@ async function start() {
   const pictureDialog = new PictureDialog(texts.pictureDialog, texts.main.overlay.decimalPoint, fitDialog);
   let savedScale = 0; // Save picture's last choice, or a link's
   const [surfaceX, surfaceY, surfaceWidth, surfaceHeight] = texts.main.controls[roles.main.surface].geometry;
-  const pictureShown = (scale, withOverlay) => {
+  // The example, the subframe and the frame shown.
+  const momentShown = () => [exampleShown, core._quivrel_subframe(), core._quivrel_frame()];
+  const pictureShown = (scale, withOverlay, [example, subframe, frame] = momentShown()) => {
     const at = (value) => Math.round(value * scale);
     const [width, height] = scale ? [at(surfaceX + surfaceWidth) - at(surfaceX), at(surfaceY + surfaceHeight) - at(surfaceY)]
       : [canvas.width, canvas.height];
-    const zoom = scale || width / picture.naturalWidth;
-    const [subframe, frame] = [core._quivrel_subframe(), core._quivrel_frame()];
-    const drawn = picture.rendered(exampleShown, subframe, width, height, Math.max(1, Math.round(zoom)));
+    // As shown: the drawing's pen, and the scale's zoom as on screen.
+    const zoom = scale || canvas.getBoundingClientRect().width * window.devicePixelRatio / picture.naturalWidth;
+    const drawn = picture.rendered(example, subframe, width, height, scale ? Math.max(1, Math.round(scale)) : picture.penWidth);
     const layers = withOverlay ? [overlay.rendered(width, height, zoom, subframe, frame)] : [];
     return new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])'), layers, drawn,
       surface.querySelectorAll('.stroke')).toBlob(resolve, 'image/png'));
@@ -308,7 +310,8 @@ async function start() {
     'Ctrl+S': {
       run: async () => {
         // The frame shown now, though the motion may go on while the dialog is open.
-        const [example, frame] = [exampleShown, core._quivrel_frame()];
+        const shownNow = momentShown();
+        const [example, , frame] = shownNow;
         const zoom = Math.round(canvas.width / picture.naturalWidth * 100) / 100;
         const answer = await pictureDialog.ask(zoom, savedScale, overlay.visible);
         if (!answer) return;
@@ -316,7 +319,7 @@ async function start() {
         const scale = answer.scale || zoom;
         const name = `quivrel-example${example + 1}-frame${frame}${scale !== 1 ? `-x${scale}` : ''}.png`;
         const link = document.createElement('a');
-        link.href = URL.createObjectURL(await pictureShown(answer.scale, answer.overlay));
+        link.href = URL.createObjectURL(await pictureShown(answer.scale, answer.overlay, shownNow));
         link.download = name;
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);

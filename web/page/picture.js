@@ -35,7 +35,8 @@ export class Picture {
     this.canvas.width = width;
     this.canvas.height = height;
     // The pen is as many pixels wide as the surface has pixels for each of its natural ones.
-    this.pixels = this.core._quivrel_prepare(width, height, Math.max(1, Math.round(width / this.naturalWidth)));
+    this.penWidth = Math.max(1, Math.round(width / this.naturalWidth));
+    this.pixels = this.core._quivrel_prepare(width, height, this.penWidth);
     this.image = null;
     this.show();
     this.onResized?.();
