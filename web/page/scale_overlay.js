@@ -29,7 +29,6 @@ export class ScaleOverlay {
     this.surface = surface;
     this.shown = false;
     this.index = -1;
-    this.subframe = 0;
     this.readout = '';
     this.painted = null; // the lines and labels on the canvas, and where the readout goes
     this.moment = null; // the subframe, the frame, and whether the motion runs
