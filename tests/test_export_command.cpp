@@ -160,9 +160,6 @@ void TestExportCommand::commandLines_data()
     QTest::addRow("obstacle of example 4")
         << QStringList{"--example", "4", "--frame", "0", "--obstacle", "0.1", "-o", "OUT"} << "a.png" << 2
         << "quivrel export: --obstacle is not for example 4: its obstacle is fixed\n" << QSize();
-    QTest::addRow("obstacle of a diagram")
-        << QStringList{"--example", "2", "--energy", "--obstacle", "0.3", "-o", "OUT"} << "a.csv" << 2
-        << "quivrel export: --obstacle is for pictures and movies, not for a diagram\n" << QSize();
 }
 
 void TestExportCommand::commandLines()
@@ -704,6 +701,22 @@ void TestExportCommand::diagramCommandLines_data()
                                    << "quivrel export: %1 already exists (--force replaces it)\n";
     QTest::addRow("existing file, forced") << QStringList{"--example", "3", "--spacetime", "--force", "-o", "OUT"}
                                            << "old.csv" << 0 << "";
+    QTest::addRow("space-time at another obstacle, CSV")
+        << QStringList{"--example", "2", "--spacetime", "--obstacle", "0.3", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("space-time at a late return, PNG")
+        << QStringList{"--example", "2", "--spacetime", "--obstacle", "0.37", "-o", "OUT"} << "a.png" << 0 << "";
+    QTest::addRow("probe at another obstacle, CSV")
+        << QStringList{"--example", "1", "--probe", "0", "--obstacle", "0.6", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("energy at another obstacle, CSV")
+        << QStringList{"--example", "3", "--energy", "--obstacle", "-0.1", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("energy without a return, SVG")
+        << QStringList{"--example", "2", "--energy", "--obstacle", "0.73", "-o", "OUT"} << "a.svg" << 0 << "";
+    QTest::addRow("diagram at an obstacle out of range")
+        << QStringList{"--example", "2", "--energy", "--obstacle", "0.96", "-o", "OUT"} << "a.csv" << 2
+        << "quivrel export: --obstacle takes the value H from 0.05 to 0.95\n";
+    QTest::addRow("diagram of example 4 at an obstacle")
+        << QStringList{"--example", "4", "--spacetime", "--obstacle", "0.1", "-o", "OUT"} << "a.csv" << 2
+        << "quivrel export: --obstacle is not for example 4: its obstacle is fixed\n";
 }
 
 // Each pane from the command line is the file its Save button writes in the Diagrams window.
@@ -738,6 +751,8 @@ void TestExportCommand::diagramCommandLines()
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(entriesOf(folder.path()), QStringList{output});
     DiagramsWindow window(arguments[1].toInt() - 1);
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle")); given >= 0)
+        window.setExample(arguments[1].toInt() - 1, arguments[given + 1].toDouble());
     if (arguments.contains(QStringLiteral("--probe")))
         window.setProbe(arguments[3].toDouble());
     const QString saved = folder.filePath(QStringLiteral("saved.") + QFileInfo(output).suffix());

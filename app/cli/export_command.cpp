@@ -278,7 +278,7 @@ int runExport(const QStringList &arguments)
     if (!movie && !diagram && (!ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, Texts::tr("--frame takes a frame from 0 to 32767"));
     if (diagram) {
-        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format, &obstacle}) {
+        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format}) {
             if (parser.isSet(*other))
                 return fail(badInput, Texts::tr("--%1 is for pictures and movies, not for a diagram")
                                           .arg(other->names().first()));
@@ -315,7 +315,7 @@ int runExport(const QStringList &arguments)
         const Diagram which = parser.isSet(spaceTime) ? Diagram::SpaceTime
                               : parser.isSet(probe)   ? Diagram::Probe
                                                       : Diagram::Energy;
-        return writeDiagram(which, exampleTable()[std::size_t(exampleNumber - 1)], X0, path, parser.isSet(force));
+        return writeDiagram(which, exampleWithObstacle(exampleNumber - 1, obstacleValue), X0, path, parser.isSet(force));
     }
 
     if (movie) {

@@ -137,7 +137,10 @@ QWidget *DiagramsWindow::buildSpaceTimePane()
     m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, tr("Space-time diagram"),
                  tr("U over X across and time down for one period, the contact set in dark indigo. "
                     "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
-    connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
+    connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, [this](int row) {
+        if (const SpaceTimePicture *shown = m_spaceTimeView->picture())
+            emit frameChosen(shown->data.frameOfRow(row));
+    });
     m_characteristics = named(new QCheckBox(tr("C&haracteristics")), diagramsNames::characteristics,
                                tr("Characteristics"),
                                tr("Light lines X + t and X - t constant through the ends of the contact set"));
@@ -206,7 +209,7 @@ QWidget *DiagramsWindow::buildEnergyPane()
 
 const ExampleDescription &DiagramsWindow::description() const
 {
-    return exampleTable()[std::size_t(std::max(0, m_example))];
+    return m_obstacle ? m_atObstacle : exampleTable()[std::size_t(std::max(0, m_example))];
 }
 
 int DiagramsWindow::currentRow() const
@@ -214,14 +217,16 @@ int DiagramsWindow::currentRow() const
     return m_spaceTimeView->currentRow();
 }
 
-void DiagramsWindow::beginExample(int index)
+void DiagramsWindow::beginExample(int index, std::optional<double> obstacle)
 {
-    m_example = std::clamp(index, 0, exampleCount - 1);
-    const ExampleDescription &shown = description();
     dropPicture();
     stopEnergy();
     // The view keeps a pointer to the picture: let go of it while the picture is replaced.
     m_spaceTimeView->setPicture(nullptr);
+    m_example = std::clamp(index, 0, exampleCount - 1);
+    m_obstacle = obstacle;
+    m_atObstacle = exampleWithObstacle(m_example, obstacle);
+    const ExampleDescription &shown = description();
     setProbe(m_probeX0);
 
     m_energyPending = true;
@@ -243,9 +248,9 @@ void DiagramsWindow::startEnergyJob()
     m_energyWatcher.setFuture(m_energyJob->future);
 }
 
-void DiagramsWindow::setExample(int index)
+void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 {
-    beginExample(index);
+    beginExample(index, obstacle);
     m_picture = makeSpaceTimePicture(computeSpaceTime(description()));
     m_spaceTimeView->setPicture(&m_picture);
     setCurrentFrame(m_currentFrame);
@@ -253,9 +258,9 @@ void DiagramsWindow::setExample(int index)
     emit spaceTimeShown();
 }
 
-void DiagramsWindow::setExampleInBackground(int index)
+void DiagramsWindow::setExampleInBackground(int index, std::optional<double> obstacle)
 {
-    beginExample(index);
+    beginExample(index, obstacle);
     const ExampleDescription *shown = &description();
     // The energy follows it: the picture is what the window shows first. The job waits for the rows
     // it hands to the background pool, so it runs on another pool: waiting on tasks of its own
@@ -292,10 +297,11 @@ void DiagramsWindow::setCurrentFrame(int frame)
 {
     m_currentFrame = frame;
     const int period = description().periodFrames;
-    const int row = ((frame % period) + period) % period;
-    m_spaceTimeView->setCurrentRow(row);
+    m_periodFrame = ((frame % period) + period) % period;
+    if (const SpaceTimePicture *shown = m_spaceTimeView->picture())
+        m_spaceTimeView->setCurrentRow(shown->data.rowOfFrame(m_periodFrame));
     if (m_panes->currentWidget()->isAncestorOf(m_probeView))
-        m_probeChart->setCurrentFrame(row);
+        m_probeChart->setCurrentFrame(m_periodFrame);
 }
 
 void DiagramsWindow::setProbe(double X0)
@@ -316,7 +322,7 @@ void DiagramsWindow::updateChartInView()
         if (m_probeChartBehind)
             m_probeChart->show(description(), m_probe);
         m_probeChartBehind = false;
-        m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow()); // the marker waits too
+        m_probeChart->setCurrentFrame(m_periodFrame); // the marker waits too
     }
     if (m_energyChartBehind && m_panes->currentWidget()->isAncestorOf(m_energyView)) {
         m_energyChartBehind = false;
@@ -363,13 +369,12 @@ QString DiagramsWindow::describe(const QWidget *widget) const
 {
     if (m_example < 0)
         return {};
-    const int row = m_spaceTimeView->currentRow();
     if (widget == m_spaceTimeView)
         return m_spaceTimeView->describeRow();
     if (widget == m_probeView)
-        return m_probeChart->describe(row);
+        return m_probeChart->describe(m_periodFrame);
     if (widget == m_energyView)
-        return m_energyPending ? tr("The energy is being computed.") : m_energyChart->describe(m_energy, row);
+        return m_energyPending ? tr("The energy is being computed.") : m_energyChart->describe(m_energy, m_periodFrame);
     return {};
 }
 
