@@ -291,6 +291,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/main.js
   web/page/menu.js
   web/page/moment.js
+  web/page/obstacle.js
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css

@@ -10,6 +10,8 @@
 
 #include "example_table.h"
 
+#include <vector>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #define EXPORTED EMSCRIPTEN_KEEPALIVE
@@ -23,6 +25,7 @@ namespace {
 PageCore core;
 ShapeY probe{}; // frames asked for by number, apart from the picture's
 int changedBox[4]{};
+std::vector<double> positions; // the obstacle control's stops, asked for by example
 
 const ExampleDescription &at(int index)
 {
@@ -83,5 +86,25 @@ EXPORTED const int *quivrel_changed()
     changedBox[3] = box.bottom;
     return changedBox;
 }
+
+// The obstacle: the example's own value, the values its law holds for (and the control's stops),
+// the return time at a value (-1 where it does not return within the longest time told), and the
+// value in force on the picture, set as the window's obstacle panel sets it.
+EXPORTED double quivrel_own_obstacle(int index) { return at(index).parameter; }
+EXPORTED int quivrel_obstacle_holds(int index, double value) { return at(index).parameterRange.holds(value); }
+EXPORTED int quivrel_obstacle_positions(int index)
+{
+    positions = obstaclePositions(index);
+    return int(positions.size());
+}
+EXPORTED const double *quivrel_obstacle_position_values() { return positions.data(); }
+EXPORTED double quivrel_stepped_obstacle(int index, double value, int steps) { return steppedObstacle(index, value, steps); }
+EXPORTED int quivrel_return_frames(int index, double value)
+{
+    return returnFrames(exampleWithObstacle(index, value)).value_or(-1);
+}
+EXPORTED int quivrel_time_divisor(int index) { return at(index).timeDivisor; }
+EXPORTED void quivrel_set_obstacle(double value) { core.scene().setParameter(value); }
+EXPORTED double quivrel_obstacle() { return core.scene().parameter(); }
 
 } // extern "C"

@@ -14,6 +14,7 @@ import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
+import { ObstaclePanel } from './obstacle.js';
 import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
@@ -224,6 +225,7 @@ async function start() {
     showTime(core._quivrel_frame());
     tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    obstaclePanel.follow(index);
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
       panel.decline();
@@ -235,10 +237,15 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed }) {
+  function showMoment({ index, frame, speed, obstacle }) {
     const setUp = texts.main.setUps[index];
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
+    if (obstacle !== null) {
+      core._quivrel_set_obstacle(obstacle);
+      picture.show();
+    }
+    obstaclePanel.follow(index);
     exampleShown = index;
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
     setSpeed(speed);
@@ -264,6 +271,18 @@ async function start() {
     speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
   };
+  // The obstacle's value in force, as the window's panel and keys set it: the set-up drawn again
+  // at the moment shown, stopped or running.
+  const obstacleChangeable = () => shown() && !panel.settingUp && core._quivrel_obstacle_positions(exampleShown) > 0;
+  const setObstacle = (value) => {
+    if (!obstacleChangeable() || !core._quivrel_obstacle_holds(exampleShown, value) || value === core._quivrel_obstacle()) return;
+    core._quivrel_set_obstacle(value);
+    picture.show();
+    obstaclePanel.follow(exampleShown);
+  };
+  const stepObstacle = (steps) => setObstacle(core._quivrel_stepped_obstacle(exampleShown, core._quivrel_obstacle(), steps));
+  const obstaclePanel = new ObstaclePanel(document.querySelector('[data-role="obstacle"]'), texts.main.obstacle, core, setObstacle, fitDialog);
+  obstaclePanel.onClose = () => lastFocus.focus();
   const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
   const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
   const commands = {
@@ -275,6 +294,9 @@ async function start() {
     2: { run: () => setSpeed(10), enabled: () => true },
     4: { run: () => setSpeed(5), enabled: () => true },
     0: { run: () => setSpeed(2), enabled: () => true },
+    O: { run: () => obstaclePanel.open(), enabled: obstacleChangeable },
+    '[': { run: () => stepObstacle(-1), enabled: obstacleChangeable },
+    ']': { run: () => stepObstacle(1), enabled: obstacleChangeable },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -295,8 +317,9 @@ async function start() {
       enabled: () => shown() && typeof ClipboardItem === 'function',
     },
   };
+  const obstacleInForce = () => (core._quivrel_obstacle() === core._quivrel_own_obstacle(exampleShown) ? null : core._quivrel_obstacle());
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce())).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
@@ -332,7 +355,7 @@ async function start() {
       return;
     }
     if (event.altKey || event.metaKey || event.shiftKey) return;
-    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const command = commands[name];
     // Ctrl+C copies the text selected, if any, as a browser does.
     if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;
@@ -412,7 +435,8 @@ async function start() {
 
   windows.main.hidden = false;
   // A link to a moment shows it at once, without the title screen.
-  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)));
+  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)),
+    (index, value) => core._quivrel_obstacle_holds(index, value) === 1);
   if (moment) {
     showMoment(moment);
     return;

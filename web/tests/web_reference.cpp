@@ -4,8 +4,10 @@
 
 // What the desktop program computes and shows, for the browser page's tests to compare with:
 //   web_reference frames            the native core's frames of every example, as JSON
-//   web_reference picture E [F]     the main window's drawing surface after example E's set-up
-//                                   answered No, or after Yes and frame F, as a binary PPM
+//   web_reference picture E [F] [--obstacle V]
+//                                   the main window's drawing surface after example E's set-up
+//                                   answered No, or after Yes and frame F, its obstacle then set
+//                                   to V as the window's panel sets it, as a binary PPM
 //   web_reference surface E F       what a screen reader is told of the surface while example E
 //                                   runs, and once stopped at frame F, as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
@@ -36,6 +38,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <optional>
 
 using namespace quivrel;
 
@@ -85,7 +88,7 @@ int frames()
     return 0;
 }
 
-int picture(int index, bool stepped, int frame)
+int picture(int index, bool stepped, int frame, std::optional<double> obstacle)
 {
     KeptBoxes boxes(stepped);
     MainWindow window(boxes);
@@ -95,6 +98,8 @@ int picture(int index, bool stepped, int frame)
         window.setFrameCounter(std::int16_t(frame - 1));
         window.stepMotion(index);
     }
+    if (obstacle)
+        window.setObstacle(*obstacle);
     const QImage &image = window.surface().image();
     std::printf("P6\n%d %d\n255\n", image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -203,10 +208,18 @@ int main(int argc, char *argv[])
         return frames();
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
-    if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
-        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+    if (command == QLatin1String("picture") && arguments.size() >= 3 && arguments.size() <= 6) {
+        QStringList rest = arguments.mid(3);
+        std::optional<double> obstacle;
+        if (const qsizetype given = rest.indexOf(QStringLiteral("--obstacle")); given >= 0 && given + 1 < rest.size()) {
+            obstacle = rest[given + 1].toDouble();
+            rest.remove(given, 2);
+        }
+        if (rest.size() <= 1)
+            return picture(arguments[2].toInt() - 1, rest.size() == 1, rest.value(0).toInt(), obstacle);
+    }
     if (command == QLatin1String("surface") && arguments.size() == 4)
         return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME\n", stderr);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] | surface EXAMPLE FRAME\n", stderr);
     return 2;
 }

@@ -15,6 +15,7 @@
 #include "languages/languages.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
+#include "windows/obstacle_panel.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
 #include "windows/surface_menu.h"
@@ -176,6 +177,38 @@ QJsonObject windowOf(const QWidget &window, const Role (&roles)[count])
     return facts;
 }
 
+// The window's obstacle panel: its title, its controls' captions and names, and what it says of
+// the return time, with "{t}" and "{frames}" for the numbers; the decimal separator it shows.
+QJsonObject obstaclePanelTexts(MainWindow &window)
+{
+    window.setUpExample(1);
+    ObstaclePanel panel(window);
+    QJsonObject controls;
+    for (const char *name : {"obstacleSlider", "obstacleNumber", "obstacleBack"})
+        controls[QLatin1String(name)] = controlOf(*panel.findChild<QWidget *>(QLatin1String(name)));
+    QJsonObject labels;
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        if (label->buddy())
+            labels[label->buddy()->objectName()] = label->text();
+    }
+    // Example 2 at H = 0.3 returns after t = 26, 2600 frames: the numbers are found in that text.
+    QString returns = ObstaclePanel::returnText(1, 0.3);
+    const QString frames = QString::number(2600);
+    const QString time = numberLocale().toString(26.0);
+    const qsizetype framesAt = returns.lastIndexOf(frames);
+    const qsizetype timeAt = returns.indexOf(time);
+    if (framesAt < 0 || timeAt < 0 || timeAt + time.size() > framesAt)
+        qFatal("quivrel_page_texts: the return time reads %s", qPrintable(returns));
+    returns.replace(framesAt, frames.size(), QStringLiteral("{frames}")).replace(timeAt, time.size(), QStringLiteral("{t}"));
+    return QJsonObject{{"title", panel.windowTitle()},
+                       {"name", panel.accessibleName()},
+                       {"controls", controls},
+                       {"labels", labels},
+                       {"returns", returns},
+                       {"unreturning", ObstaclePanel::returnText(1, 0.73)},
+                       {"decimalPoint", QString(numberLocale().decimalPoint())}};
+}
+
 // The texts of the language this run is in.
 QJsonObject texts()
 {
@@ -250,6 +283,7 @@ QJsonObject texts()
     boxes.yes = false;
     main["surfaceRunning"] = running;
     main["surfaceStopped"] = stopped;
+    main["obstacle"] = obstaclePanelTexts(window);
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
