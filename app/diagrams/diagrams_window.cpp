@@ -128,7 +128,9 @@ DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
 
 DiagramsWindow::~DiagramsWindow()
 {
-    dropPicture();
+    m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
+    if (m_pictureJob.isValid())
+        waitForPicture();
     stopEnergy();
 }
 
@@ -209,7 +211,7 @@ QWidget *DiagramsWindow::buildEnergyPane()
 
 const ExampleDescription &DiagramsWindow::description() const
 {
-    return m_obstacle ? m_atObstacle : exampleTable()[std::size_t(std::max(0, m_example))];
+    return m_obstacle ? *m_atObstacle : exampleTable()[std::size_t(std::max(0, m_example))];
 }
 
 int DiagramsWindow::currentRow() const
@@ -225,7 +227,7 @@ void DiagramsWindow::beginExample(int index, std::optional<double> obstacle)
     m_spaceTimeView->setPicture(nullptr);
     m_example = std::clamp(index, 0, exampleCount - 1);
     m_obstacle = obstacle;
-    m_atObstacle = exampleWithObstacle(m_example, obstacle);
+    m_atObstacle = obstacle ? std::make_shared<const ExampleDescription>(exampleWithObstacle(m_example, obstacle)) : nullptr;
     const ExampleDescription &shown = description();
     setProbe(m_probeX0);
 
@@ -252,6 +254,7 @@ void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 {
     beginExample(index, obstacle);
     m_picture = makeSpaceTimePicture(computeSpaceTime(description()));
+    m_pictureExample = m_atObstacle;
     m_spaceTimeView->setPicture(&m_picture);
     setCurrentFrame(m_currentFrame);
     startEnergyJob();
@@ -261,12 +264,13 @@ void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 void DiagramsWindow::setExampleInBackground(int index, std::optional<double> obstacle)
 {
     beginExample(index, obstacle);
-    const ExampleDescription *shown = &description();
     // The energy follows it: the picture is what the window shows first. The job waits for the rows
     // it hands to the background pool, so it runs on another pool: waiting on tasks of its own
-    // pool, it would never end where that pool has a single thread (a machine of two cores).
-    m_pictureJob = QtConcurrent::run(QThreadPool::globalInstance(), [shown] {
-        return makeSpaceTimePicture(computeSpaceTime(*shown, diagramColumns, backgroundPool()));
+    // pool, it would never end where that pool has a single thread (a machine of two cores). It
+    // holds the description it reads: the table's, or its own share of one at another value.
+    m_pictureJob = QtConcurrent::run(QThreadPool::globalInstance(), [index = m_example, kept = m_atObstacle] {
+        const ExampleDescription &shown = kept ? *kept : exampleTable()[std::size_t(index)];
+        return makeSpaceTimePicture(computeSpaceTime(shown, diagramColumns, backgroundPool()));
     });
     m_pictureWatcher.setFuture(m_pictureJob);
 }
@@ -277,6 +281,7 @@ void DiagramsWindow::showPicture()
     if (!m_pictureJob.isValid() || !m_pictureJob.isFinished())
         return;
     m_picture = m_pictureJob.takeResult();
+    m_pictureExample = m_atObstacle;
     m_pictureJob = QFuture<SpaceTimePicture>();
     m_spaceTimeView->setPicture(&m_picture);
     setCurrentFrame(m_currentFrame);
@@ -284,11 +289,19 @@ void DiagramsWindow::showPicture()
     emit spaceTimeShown();
 }
 
+// A picture still being made is let go of, not waited for (it holds what it reads): a few new
+// obstacle values in a row would otherwise hold the window up for the long ones' contact ends.
+// Only the window's end waits.
 void DiagramsWindow::dropPicture()
 {
     if (!m_pictureJob.isValid())
         return;
     m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
+    m_pictureJob = QFuture<SpaceTimePicture>();
+}
+
+void DiagramsWindow::waitForPicture()
+{
     m_pictureJob.waitForFinished();
     m_pictureJob = QFuture<SpaceTimePicture>();
 }

@@ -116,6 +116,7 @@ private:
     void startEnergyJob();
     void showPicture();
     void dropPicture();
+    void waitForPicture();
     void showEnergy();
     void stopEnergy();
     // The chart of the pane in view brought up to date; the charts of the others (their series and
@@ -127,9 +128,11 @@ private:
 
     int m_example = -1; // none yet
     std::optional<double> m_obstacle;
-    // The example at another obstacle value than its own: what every pane and job reads then,
-    // replaced only once they have let go of it.
-    ExampleDescription m_atObstacle = exampleWithObstacle(0, std::nullopt);
+    // The example at another obstacle value than its own: what every pane and job reads then. A
+    // picture being made keeps the one it was asked for, so that a new value need not wait for it;
+    // so does the picture shown.
+    std::shared_ptr<const ExampleDescription> m_atObstacle;
+    std::shared_ptr<const ExampleDescription> m_pictureExample;
     int m_periodFrame = 0; // the frame shown, within the period
     double m_probeX0 = 0.0;
     int m_currentFrame = 0;
