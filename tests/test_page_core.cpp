@@ -73,6 +73,14 @@ void TestPageCore::framesAreTheSurfacesBytes()
              for (int k = 0; k < 3; ++k)
                  window.stepMotion(index);
          }},
+        // The rest at the next value up, as ] sets it (example 4 has none: nothing changes).
+        {"the obstacle a step up",
+         [index] {
+             const double value = quivrel_stepped_obstacle(index, quivrel_obstacle(), 1);
+             if (quivrel_obstacle_holds(index, value))
+                 quivrel_set_obstacle(value);
+         },
+         [index](MainWindow &window) { window.setObstacle(steppedObstacle(index, window.obstacle(), 1)); }},
         {"a quarter frame a tick", [] { quivrel_set_speed(5); quivrel_tick(1); quivrel_tick(1); },
          [index](MainWindow &window) {
              window.setSpeed(MainWindow::Speed::Quarter);
@@ -98,8 +106,10 @@ void TestPageCore::framesAreTheSurfacesBytes()
                             std::size_t(canvas.width()) * 4) != 0)
                 QFAIL(qPrintable(QStringLiteral("%1: line %2 differs").arg(QLatin1String(move.what)).arg(y)));
         }
-        if (main->currentExample() >= 0)
+        if (main->currentExample() >= 0) {
             QCOMPARE(quivrel_subframe(), main->subframeShown());
+            QCOMPARE(quivrel_obstacle(), main->obstacle());
+        }
     }
 }
 
