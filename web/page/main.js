@@ -14,7 +14,7 @@ import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
-import { ObstaclePanel } from './obstacle.js';
+import { ObstaclePanel, textAtObstacle } from './obstacle.js';
 import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
@@ -172,10 +172,14 @@ async function start() {
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
   let exampleShown = -1;
+  // At another obstacle value than the example's own, the window's texts that state it.
+  const atObstacle = (template) => textAtObstacle(template, core._quivrel_obstacle(), texts.main.atObstacle[exampleShown].signed, texts.main.obstacle.decimalPoint);
+  const obstacleMoved = () => exampleShown >= 0 && core._quivrel_obstacle() !== core._quivrel_own_obstacle(exampleShown);
   const tellSurface = () => {
+    const at = obstacleMoved() ? texts.main.atObstacle[exampleShown] : null;
     const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
-      : running ? texts.main.surfaceRunning[exampleShown]
-        : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+      : running ? (at ? atObstacle(at.running) : texts.main.surfaceRunning[exampleShown])
+        : (at ? atObstacle(at.stopped) : texts.main.surfaceStopped[exampleShown]).replace('{frame}', String(core._quivrel_frame()));
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
@@ -241,12 +245,13 @@ async function start() {
     const setUp = texts.main.setUps[index];
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
+    exampleShown = index;
     if (obstacle !== null) {
       core._quivrel_set_obstacle(obstacle);
       picture.show();
+      captions[1].textContent = atObstacle(texts.main.atObstacle[index].caption);
     }
     obstaclePanel.follow(index);
-    exampleShown = index;
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
     setSpeed(speed);
     core._quivrel_show_frame(frame);
@@ -278,6 +283,8 @@ async function start() {
     if (!obstacleChangeable() || !core._quivrel_obstacle_holds(exampleShown, value) || value === core._quivrel_obstacle()) return;
     core._quivrel_set_obstacle(value);
     picture.show();
+    captions[1].textContent = obstacleMoved() ? atObstacle(texts.main.atObstacle[exampleShown].caption) : texts.main.setUps[exampleShown].captions[1];
+    tellSurface();
     obstaclePanel.follow(exampleShown);
   };
   const stepObstacle = (steps) => setObstacle(core._quivrel_stepped_obstacle(exampleShown, core._quivrel_obstacle(), steps));
@@ -317,7 +324,7 @@ async function start() {
       enabled: () => shown() && typeof ClipboardItem === 'function',
     },
   };
-  const obstacleInForce = () => (core._quivrel_obstacle() === core._quivrel_own_obstacle(exampleShown) ? null : core._quivrel_obstacle());
+  const obstacleInForce = () => (obstacleMoved() ? core._quivrel_obstacle() : null);
   const copyLink = {
     run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce())).catch(() => {}),
     enabled: shown,

@@ -20,6 +20,13 @@ export function parseObstacle(text, decimalPoint) {
   return /^[+-]?(?:\d+\.?\d*|\.\d+)$/.test(plain) ? Number(plain) : NaN;
 }
 
+// A text of the window at another obstacle value (`template`, "{value}" where the value stands),
+// with `value` as the window writes it: with its sign where the text is `signed`, a minus sign
+// rather than a hyphen.
+export function textAtObstacle(template, value, signed, decimalPoint) {
+  return template.replace('{value}', formatObstacle(signed ? value : Math.abs(value), decimalPoint).replace('-', '\u2212'));
+}
+
 export class ObstaclePanel {
   // `texts`: the window's panel texts; `setObstacle(value)` puts a value in force (it refuses one
   // the law does not hold for); `fit(dialog)` keeps the panel inside the viewport.

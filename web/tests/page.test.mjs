@@ -389,10 +389,11 @@ async function expectLink(linked, hash, number, frame, obstacle) {
   const example = desktop.examples[number - 1];
   const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
   assert.equal(await frameShown(linked), expected);
+  const told = JSON.parse(run(['surface', String(number), String(expected), ...(obstacle === undefined ? [] : ['--obstacle', String(obstacle)])]));
   assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
-    [example.legende, example.legende2]);
+    [example.legende, obstacle === undefined ? example.legende2 : told.caption]);
   await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked, obstacle });
-  assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
+  assert.equal((await linked.accessible('canvas')).description, told.stopped);
 }
 
 for (const [hash, number, frame] of [
@@ -440,6 +441,8 @@ test('[ and ] step the obstacle, O opens its panel, whose number box takes a poi
   await setUp(page, 2, false);
   await page.press(']');
   await expectDesktopPicture(2, undefined, 'H = 0.41 by ]', { obstacle: 0.41 });
+  assert.equal((await page.accessible('canvas')).description,
+    JSON.parse(run(['surface', '2', String(await frameShown()), '--obstacle', '0.41'])).stopped, 'the description states H = 0.41');
   await page.press('O');
   assert.deepEqual(await obstaclePanel(page),
     { open: true, value: '0.41', returns: 'returns to its start after t = 282 (28200 frames)', focus: 'obstacleSlider' });

@@ -8,8 +8,10 @@
 //                                   the main window's drawing surface after example E's set-up
 //                                   answered No, or after Yes and frame F, its obstacle then set
 //                                   to V as the window's panel sets it, as a binary PPM
-//   web_reference surface E F       what a screen reader is told of the surface while example E
-//                                   runs, and once stopped at frame F, as JSON
+//   web_reference surface E F [--obstacle V]
+//                                   what a screen reader is told of the surface while example E
+//                                   runs, and once stopped at frame F, and the caption beside the
+//                                   first, with its obstacle at V, as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -112,16 +114,20 @@ int picture(int index, bool stepped, int frame, std::optional<double> obstacle)
     return 0;
 }
 
-int surfaceTold(int index, int frame)
+int surfaceTold(int index, int frame, std::optional<double> obstacle)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
     window.setUpExample(index);
+    if (obstacle)
+        window.setObstacle(*obstacle);
     const QString running = window.surface().accessibleDescription();
     window.setFrameCounter(std::int16_t(frame - 1));
     window.stepMotion(index);
     window.findChild<QPushButton *>(QLatin1String(names::stopButton))->click();
-    write({{"running", running}, {"stopped", window.surface().accessibleDescription()}});
+    write({{"running", running},
+           {"stopped", window.surface().accessibleDescription()},
+           {"caption", window.findChild<QLabel *>(QLatin1String(names::captionRight))->text()}});
     return 0;
 }
 
@@ -202,24 +208,22 @@ int main(int argc, char *argv[])
     loadTranslations();
     QApplication application(argc, argv);
     installTranslations();
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
     const QString command = arguments.value(1);
+    // --obstacle V, after the other arguments of picture and surface.
+    std::optional<double> obstacle;
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle")); given >= 2 && given + 1 < arguments.size()) {
+        obstacle = arguments[given + 1].toDouble();
+        arguments.remove(given, 2);
+    }
     if (command == QLatin1String("frames") && arguments.size() == 2)
         return frames();
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
-    if (command == QLatin1String("picture") && arguments.size() >= 3 && arguments.size() <= 6) {
-        QStringList rest = arguments.mid(3);
-        std::optional<double> obstacle;
-        if (const qsizetype given = rest.indexOf(QStringLiteral("--obstacle")); given >= 0 && given + 1 < rest.size()) {
-            obstacle = rest[given + 1].toDouble();
-            rest.remove(given, 2);
-        }
-        if (rest.size() <= 1)
-            return picture(arguments[2].toInt() - 1, rest.size() == 1, rest.value(0).toInt(), obstacle);
-    }
+    if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle);
     if (command == QLatin1String("surface") && arguments.size() == 4)
-        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] | surface EXAMPLE FRAME\n", stderr);
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] | surface EXAMPLE FRAME [--obstacle VALUE]\n", stderr);
     return 2;
 }

@@ -18,6 +18,7 @@
 #include "windows/obstacle_panel.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "example_table.h"
 #include "windows/surface_menu.h"
 
 #include <QAbstractButton>
@@ -209,6 +210,47 @@ QJsonObject obstaclePanelTexts(MainWindow &window)
                        {"decimalPoint", QString(numberLocale().decimalPoint())}};
 }
 
+// What the window says of the obstacle at a value other than the example's own: its caption and
+// its drawing's description running and stopped, with "{value}" for the value as the window writes
+// it (and "{frame}" for the frame), read from the window at a value no text holds otherwise;
+// null for an example whose obstacle is fixed. `signed`: the value is written with its sign.
+QJsonArray atObstacleTexts(MainWindow &window, KeptBoxes &boxes)
+{
+    constexpr double sentinel = 0.0512345;
+    const QString shown = numberLocale().toString(sentinel, 'g', 6);
+    const QWidget *surface = window.findChild<QWidget *>(QLatin1String(names::surface));
+    auto *stop = window.findChild<QPushButton *>(QLatin1String(names::stopButton));
+    const auto *caption = window.findChild<QLabel *>(QLatin1String(names::captionRight));
+    QJsonArray texts;
+    boxes.yes = true;
+    for (int index = 0; index < exampleCount; ++index) {
+        const ExampleDescription &own = exampleTable()[std::size_t(index)];
+        if (!own.parameterRange.holds(sentinel)) {
+            texts.append(QJsonValue());
+            continue;
+        }
+        window.setUpExample(index);
+        window.setObstacle(sentinel);
+        // A text that does not state the value (example 2's caption) stays as it is.
+        auto valueOf = [&](QString text) { return text.replace(shown, QStringLiteral("{value}")); };
+        const QString running = valueOf(surface->accessibleDescription());
+        const QString captionText = valueOf(caption->text());
+        stop->click();
+        QString stopped = valueOf(surface->accessibleDescription());
+        const QString frame = QString::number(window.frameCounter());
+        const qsizetype at = stopped.lastIndexOf(frame);
+        if (at < 0)
+            qFatal("quivrel_page_texts: the stopped surface is told %s", qPrintable(stopped));
+        stopped.replace(at, frame.size(), QStringLiteral("{frame}"));
+        texts.append(QJsonObject{{"caption", captionText},
+                                 {"running", running},
+                                 {"stopped", stopped},
+                                 {"signed", own.parameter < 0.0}});
+    }
+    boxes.yes = false;
+    return texts;
+}
+
 // The texts of the language this run is in.
 QJsonObject texts()
 {
@@ -284,6 +326,7 @@ QJsonObject texts()
     main["surfaceRunning"] = running;
     main["surfaceStopped"] = stopped;
     main["obstacle"] = obstaclePanelTexts(window);
+    main["atObstacle"] = atObstacleTexts(window, boxes);
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
