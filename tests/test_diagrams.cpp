@@ -778,6 +778,13 @@ void TestDiagrams::windowAtAnotherObstacle()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY2(text.contains(spaceTimeTitle), qPrintable(spaceTimeTitle));
+    // The table's rows name their frames.
+    const QString csv = dir.filePath(QStringLiteral("spacetime.csv"));
+    QCOMPARE(window.saveSpaceTime(csv, false, &error), WriteResult::Written);
+    const QList<QList<QByteArray>> table = readCsv(csv);
+    QCOMPARE(table.size(), rows + 1);
+    QCOMPARE(table[2][0], QByteArray::number(step));
+    QCOMPARE(table.last()[0], QByteArray::number(frames - step));
     window.panes()->setCurrentIndex(1);
     const QString described = window.describe(window.findChild<QChartView *>(QLatin1String(diagramsNames::probeChart)));
     QVERIFY2(described.startsWith(chartTitle + QLatin1Char('.')), qPrintable(described));
