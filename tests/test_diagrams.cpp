@@ -147,6 +147,7 @@ private slots:
 
     void backgroundExamplesShowTheLast();
     void backgroundWorkEndsOnOneThread();
+    void backgroundValuesShowTheLast();
     void openedFromTheMenuFollowsARunningMotion();
     void openingEndsWhenTheMotionStops();
     void survivesSetUpsStopContinueAndQuit();
@@ -962,6 +963,22 @@ void TestDiagrams::backgroundWorkEndsOnOneThread()
     QVERIFY(!energies.isEmpty() || energies.wait(30000));
     QCOMPARE(window.exampleIndex(), 2);
     QCOMPARE(window.spaceTime().data.rows, 40);
+}
+
+// Obstacle values in a row, as a key held down gives them, the long ones' pictures still being
+// made: the window shows the last value's, once.
+void TestDiagrams::backgroundValuesShowTheLast()
+{
+    DiagramsWindow window(std::nullopt);
+    window.show();
+    QSignalSpy pictures(&window, &DiagramsWindow::spaceTimeShown);
+    for (double H : {0.37, 0.41, 0.49, 0.3})
+        window.setExampleInBackground(1, H);
+    QVERIFY(pictures.wait(30000));
+    QVERIFY(window.spaceTimeReady());
+    QCOMPARE(window.spaceTime().data.example->parameter, 0.3);
+    QCOMPARE(window.spaceTime().data.rows, 2600);
+    QCOMPARE(pictures.size(), 1);
 }
 
 void TestDiagrams::openedFromTheMenuFollowsARunningMotion()

@@ -221,7 +221,6 @@ int DiagramsWindow::currentRow() const
 
 void DiagramsWindow::beginExample(int index, std::optional<double> obstacle)
 {
-    dropPicture();
     stopEnergy();
     // The view keeps a pointer to the picture: let go of it while the picture is replaced.
     m_spaceTimeView->setPicture(nullptr);
@@ -252,6 +251,7 @@ void DiagramsWindow::startEnergyJob()
 
 void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 {
+    dropPicture();
     beginExample(index, obstacle);
     m_picture = makeSpaceTimePicture(computeSpaceTime(description()));
     m_pictureExample = m_atObstacle;
@@ -264,6 +264,19 @@ void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 void DiagramsWindow::setExampleInBackground(int index, std::optional<double> obstacle)
 {
     beginExample(index, obstacle);
+    // A picture still being made is not waited for, nor is another started beside it: once it is
+    // done, the one of the example and value in force then is made. Many values in a row (a key
+    // held down) so make two pictures, not one each.
+    if (m_pictureJob.isValid() && !m_pictureJob.isFinished()) {
+        m_pictureStale = true;
+        return;
+    }
+    startPictureJob();
+}
+
+void DiagramsWindow::startPictureJob()
+{
+    m_pictureStale = false;
     // The energy follows it: the picture is what the window shows first. The job waits for the rows
     // it hands to the background pool, so it runs on another pool: waiting on tasks of its own
     // pool, it would never end where that pool has a single thread (a machine of two cores). It
@@ -280,6 +293,10 @@ void DiagramsWindow::showPicture()
     // A picture dropped for another example may still report its end.
     if (!m_pictureJob.isValid() || !m_pictureJob.isFinished())
         return;
+    if (m_pictureStale) {
+        startPictureJob();
+        return;
+    }
     m_picture = m_pictureJob.takeResult();
     m_pictureExample = m_atObstacle;
     m_pictureJob = QFuture<SpaceTimePicture>();
@@ -289,11 +306,11 @@ void DiagramsWindow::showPicture()
     emit spaceTimeShown();
 }
 
-// A picture still being made is let go of, not waited for (it holds what it reads): a few new
-// obstacle values in a row would otherwise hold the window up for the long ones' contact ends.
-// Only the window's end waits.
+// A picture still being made for what was shown before is let go of, not waited for: it holds
+// what it reads. Only the window's end waits.
 void DiagramsWindow::dropPicture()
 {
+    m_pictureStale = false;
     if (!m_pictureJob.isValid())
         return;
     m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
@@ -402,7 +419,7 @@ const EnergySeries &DiagramsWindow::energy()
 
 WriteResult DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
-    if (m_pictureJob.isValid()) {
+    while (m_pictureJob.isValid()) { // a stale picture is followed by the one in force
         m_pictureJob.waitForFinished();
         showPicture();
     }

@@ -115,6 +115,7 @@ private:
     void beginExample(int index, std::optional<double> obstacle);
     void startEnergyJob();
     void showPicture();
+    void startPictureJob();
     void dropPicture();
     void waitForPicture();
     void showEnergy();
@@ -138,6 +139,7 @@ private:
     int m_currentFrame = 0;
     SpaceTimePicture m_picture;
     QFuture<SpaceTimePicture> m_pictureJob; // valid while the picture is made in the background
+    bool m_pictureStale = false;            // it is for what was shown before: another follows it
     QFutureWatcher<SpaceTimePicture> m_pictureWatcher;
     ProbeSeries m_probe;
     EnergySeries m_energy;
