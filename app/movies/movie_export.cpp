@@ -117,7 +117,7 @@ public:
     GifColours()
     {
         for (QRgb pen : {DrawingSurface::backColour, DrawingSurface::motionColour, DrawingSurface::obstacleColour,
-                         DrawingSurface::initialColour}) {
+                         DrawingSurface::initialColour, DrawingSurface::freeColour}) {
             for (QRgb colour : {pen & 0xffffff, ~pen & 0xffffff}) {
                 if (std::find(m_kept.begin(), m_kept.end(), colour) == m_kept.end())
                     m_kept.push_back(colour);
@@ -415,7 +415,8 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle,
+                                                 frames.freeString);
     m_encoder = makeMovieEncoder(format);
     m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
     m_clock.start();
