@@ -243,6 +243,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_free_string.cpp
   tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp
