@@ -244,6 +244,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
   tests/test_free_string.cpp
+  tests/test_free_string_window.cpp
   tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp

@@ -622,6 +622,10 @@ Le mouvement est périodique.
         <source>--obstacle takes the value H from 0.05 to 0.95</source>
         <translation>--obstacle prend la valeur H de 0.05 à 0.95</translation>
     </message>
+    <message>
+        <source>Draw the free string under the string: the same initial position moving without any obstacle.</source>
+        <translation>Tracer la corde libre sous la corde : la même position initiale, en mouvement sans aucun obstacle.</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::FramePicture</name>
@@ -797,6 +801,10 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×%1</source>
         <translation>Vitesse ×%1</translation>
+    </message>
+    <message>
+        <source>; the free string drawn under it</source>
+        <translation> ; la corde libre tracée dessous</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1406,10 @@ Le mouvement est périodique.
     <message>
         <source>&amp;Obstacle…</source>
         <translation>O&amp;bstacle…</translation>
+    </message>
+    <message>
+        <source>F&amp;ree string</source>
+        <translation>C&amp;orde libre</translation>
     </message>
 </context>
 <context>
