@@ -172,9 +172,10 @@ async function start() {
   // (which does not change with the frames).
   let exampleShown = -1;
   const tellSurface = () => {
-    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+    let description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
       : running ? texts.main.surfaceRunning[exampleShown]
         : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+    if (exampleShown >= 0 && core._quivrel_free_string()) description += texts.main.freeStringTold;
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
@@ -235,8 +236,9 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed }) {
+  function showMoment({ index, frame, speed, free }) {
     const setUp = texts.main.setUps[index];
+    core._quivrel_set_free_string(free ? 1 : 0);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
     exampleShown = index;
@@ -275,6 +277,16 @@ async function start() {
     2: { run: () => setSpeed(10), enabled: () => true },
     4: { run: () => setSpeed(5), enabled: () => true },
     0: { run: () => setSpeed(2), enabled: () => true },
+    // The free string under the string, or not: the frame shown drawn again at once.
+    G: {
+      run: () => {
+        core._quivrel_set_free_string(core._quivrel_free_string() ? 0 : 1);
+        picture.show();
+        tellSurface();
+      },
+      enabled: () => true,
+      checked: () => Boolean(core._quivrel_free_string()),
+    },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -296,7 +308,7 @@ async function start() {
     },
   };
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), Boolean(core._quivrel_free_string()))).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
@@ -332,7 +344,7 @@ async function start() {
       return;
     }
     if (event.altKey || event.metaKey || event.shiftKey) return;
-    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const command = commands[name];
     // Ctrl+C copies the text selected, if any, as a browser does.
     if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;

@@ -7,9 +7,10 @@ const speeds = { '1': 20, '1/2': 10, '1/4': 5, '1/10': 2 };
 export const speedKeys = { 1: speeds['1'], 2: speeds['1/2'], 4: speeds['1/4'], 0: speeds['1/10'] };
 const lastFrame = 32767;
 
-// A moment that the page's address names, "#example=3&frame=70&speed=1/4": the example's index,
-// its frame (the sample frame when not named) and the speed; null when there is none or any of
-// its values is not one the page knows.
+// A moment that the page's address names, "#example=3&frame=70&speed=1/4&free=1": the example's
+// index, its frame (the sample frame when not named), the speed and whether the free string is
+// shown (1) or not (0, or not named); null when there is none or any of its values is not one the
+// page knows.
 export function momentOf(hash, sampleFrames) {
   const values = new URLSearchParams(hash.replace(/^#/, ''));
   const example = values.get('example');
@@ -19,12 +20,14 @@ export function momentOf(hash, sampleFrames) {
   if (frame !== null && (!/^\d{1,5}$/.test(frame) || Number(frame) > lastFrame)) return null;
   const speed = values.get('speed') ?? '1';
   if (!Object.hasOwn(speeds, speed)) return null;
-  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed] };
+  const free = values.get('free') ?? '0';
+  if (free !== '0' && free !== '1') return null;
+  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed], free: free === '1' };
 }
 
-
-// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick.
-export function linkOf(index, frame, speed) {
+// The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick;
+// `free`, the free string shown (named only then).
+export function linkOf(index, frame, speed, free = false) {
   const name = Object.keys(speeds).find((key) => speeds[key] === speed) ?? '1';
-  return `#example=${index + 1}&frame=${frame}&speed=${name}`;
+  return `#example=${index + 1}&frame=${frame}&speed=${name}${free ? '&free=1' : ''}`;
 }

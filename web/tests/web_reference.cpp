@@ -8,6 +8,7 @@
 //                                   answered No, or after Yes and frame F, as a binary PPM
 //   web_reference surface E F       what a screen reader is told of the surface while example E
 //                                   runs, and once stopped at frame F, as JSON
+// A last word "free" has picture and surface switch the free string on (G) before the set-up.
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -85,10 +86,11 @@ int frames()
     return 0;
 }
 
-int picture(int index, bool stepped, int frame)
+int picture(int index, bool stepped, int frame, bool free)
 {
     KeptBoxes boxes(stepped);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     if (stepped) {
         window.motion().stop();
@@ -107,10 +109,11 @@ int picture(int index, bool stepped, int frame)
     return 0;
 }
 
-int surfaceTold(int index, int frame)
+int surfaceTold(int index, int frame, bool free)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     const QString running = window.surface().accessibleDescription();
     window.setFrameCounter(std::int16_t(frame - 1));
@@ -197,16 +200,20 @@ int main(int argc, char *argv[])
     loadTranslations();
     QApplication application(argc, argv);
     installTranslations();
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool free = arguments.size() > 3 && arguments.last() == QLatin1String("free");
+    if (free)
+        arguments.removeLast();
     const QString command = arguments.value(1);
     if (command == QLatin1String("frames") && arguments.size() == 2)
         return frames();
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
-        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), free);
     if (command == QLatin1String("surface") && arguments.size() == 4)
-        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME\n", stderr);
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), free);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [free] | surface EXAMPLE FRAME [free]\n",
+               stderr);
     return 2;
 }

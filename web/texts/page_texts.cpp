@@ -250,6 +250,14 @@ QJsonObject texts()
     boxes.yes = false;
     main["surfaceRunning"] = running;
     main["surfaceStopped"] = stopped;
+    // What the stopped surface's description adds while the free string is drawn.
+    const QString without = surface->accessibleDescription();
+    window.setFreeString(true);
+    const QString with = surface->accessibleDescription();
+    window.setFreeString(false);
+    if (!with.startsWith(without) || with == without)
+        qFatal("quivrel_page_texts: the free string is told %s", qPrintable(with));
+    main["freeStringTold"] = with.mid(without.size());
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
