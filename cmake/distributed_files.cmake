@@ -134,6 +134,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
+  docs/quivrel-example2-free-string.gif
+  docs/quivrel-example2-free-string.gif.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
   docs/quivrel-page-phone.png
