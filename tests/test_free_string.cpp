@@ -11,10 +11,33 @@
 #include <QStringList>
 #include <QTest>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 using namespace quivrel;
+
+// Every allocation of the test program, counted: a tick must make none.
+namespace {
+std::atomic<long> allocations{0};
+}
+void *operator new(std::size_t size)
+{
+    ++allocations;
+    if (void *memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void *memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void *memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 // A picture of its own, in a buffer whose lines are longer than the picture is wide.
@@ -79,6 +102,8 @@ private slots:
     void drawnWhereDAlembertPutsIt();
     void eachFrameMadeAnew_data();
     void eachFrameMadeAnew();
+    void nothingAllocatedPerTick_data();
+    void nothingAllocatedPerTick();
 };
 
 void TestFreeString::drawnWhereDAlembertPutsIt_data()
@@ -217,6 +242,34 @@ void TestFreeString::eachFrameMadeAnew()
     fresh.scene.showSubframe(picture.scene.subframe());
     QVERIFY(picture.shown() == fresh.shown());
     QVERIFY(picture.shown() != never.shown());
+}
+
+void TestFreeString::nothingAllocatedPerTick_data()
+{
+    QTest::addColumn<int>("example");
+    for (int example = 0; example < exampleCount; ++example)
+        QTest::addRow("example %d", example + 1) << example;
+}
+
+// With the free string on, a tick, a step and a hidden window's catch-up allocate nothing; the
+// set-up's image is made once, at the set-up.
+void TestFreeString::nothingAllocatedPerTick()
+{
+    QFETCH(int, example);
+    Picture picture(603, 305, 1);
+    Scene &scene = picture.scene;
+    scene.setFreeString(true);
+    scene.setUp(example, exampleTable()[std::size_t(example)].parameter);
+    scene.start();
+    scene.tick();
+    const long before = allocations;
+    for (int k = 0; k < 200; ++k)
+        scene.tick();
+    scene.stepFrames(-3);
+    scene.advance(17);
+    scene.catchUp();
+    const long made = allocations - before;
+    QCOMPARE(made, 0L);
 }
 
 QTEST_APPLESS_MAIN(TestFreeString)
