@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace quivrel;
 
@@ -36,6 +37,8 @@ private slots:
     void keyG();
     void keptThroughSetUps();
     void picturesAndMoviesTakeIt();
+    void svgDrawsItUnderTheString_data();
+    void svgDrawsItUnderTheString();
     void told();
 
 private:
@@ -155,6 +158,56 @@ void TestFreeStringWindow::picturesAndMoviesTakeIt()
     QTest::keyClick(main, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(boxes->movieProposals.size(), 1);
     QVERIFY(boxes->movieProposals.last().freeString);
+}
+
+void TestFreeStringWindow::svgDrawsItUnderTheString_data()
+{
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("value"); // NaN: the example's own
+    QTest::addColumn<int>("frame");
+    QTest::addRow("example 2 at H = 0.3, frame 450") << 1 << 0.3 << 450;
+    QTest::addRow("example 1 at frame 77") << 0 << qQNaN() << 77;
+    QTest::addRow("example 4 at frame 250") << 3 << qQNaN() << 250;
+}
+
+// In an SVG the free string is a teal polyline through d'Alembert's heights, before the string's
+// black one, which is drawn over it; without it there is no teal polyline.
+void TestFreeStringWindow::svgDrawsItUnderTheString()
+{
+    QFETCH(int, example);
+    QFETCH(double, value);
+    QFETCH(int, frame);
+    const std::optional<double> obstacle = std::isnan(value) ? std::nullopt : std::optional(value);
+    const ExampleDescription shown = exampleWithObstacle(example, obstacle);
+    const auto polylines = [&](bool free) {
+        QXmlStreamReader svg(pictureSvg({example, frame * subframesPerFrame, 1.0, false, obstacle, free}));
+        QList<std::pair<QString, QStringList>> found; // stroke, points
+        while (svg.readNextStartElement() || !svg.atEnd()) {
+            if (svg.isStartElement() && svg.name() == QLatin1String("polyline"))
+                found.append({svg.attributes().value("stroke").toString(),
+                              svg.attributes().value("points").toString().split(QLatin1Char(' '))});
+            else if (svg.isStartElement() && svg.name() != QLatin1String("svg"))
+                svg.skipCurrentElement();
+        }
+        return found;
+    };
+    const auto strokes = [](const QList<std::pair<QString, QStringList>> &found) {
+        QStringList out;
+        for (const auto &polyline : found)
+            out << polyline.first;
+        return out;
+    };
+    QCOMPARE(strokes(polylines(false)), (QStringList{"#ff0000", "#000080", "#000000"}));
+    const QList<std::pair<QString, QStringList>> with = polylines(true);
+    QCOMPARE(strokes(with), (QStringList{"#ff0000", "#000080", "#00a0a0", "#000000"}));
+    const QStringList points = with[2].second;
+    QCOMPARE(points.size(), pointCount + 1);
+    const double T = frameTime(shown, frame);
+    for (int i : {5, 30, 50, 72, 96}) {
+        const double y = points[i + 1].section(QLatin1Char(','), 1).toDouble();
+        QVERIFY2(std::fabs(y - screenY(shown.baseline, freeString(shown, pointAbscissa(i), T))) < 1e-9,
+                 qPrintable(QStringLiteral("point %1").arg(i)));
+    }
 }
 
 // Stopped, the drawing's description tells it at once; running, with the frame told once a second.
