@@ -119,6 +119,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
+  bench/cadence_screen.json
+  bench/cadence_screen.json.license
   bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake

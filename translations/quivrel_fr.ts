@@ -624,7 +624,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>Draw the free string under the string: the same initial position moving without any obstacle.</source>
-        <translation>Tracer la corde libre sous la corde : la même position initiale, en mouvement sans aucun obstacle.</translation>
+        <translation>Tracer la corde libre sous la corde&#xa0;: la même position initiale, en mouvement sans aucun obstacle.</translation>
     </message>
 </context>
 <context>
@@ -804,7 +804,7 @@ Le mouvement est périodique.
     </message>
     <message>
         <source>; the free string drawn under it</source>
-        <translation> ; la corde libre tracée dessous</translation>
+        <translation>&#xa0;; la corde libre tracée dessous</translation>
     </message>
 </context>
 <context>

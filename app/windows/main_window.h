@@ -135,6 +135,8 @@ private:
     void describeForAssistiveTechnology();
     QString describeSurface() const;
     void describeSurfaceIfChanged();
+    // The plain caption, and what a screen reader reads of it.
+    void showExplanation(const QString &caption2);
     void tellState();
     void tellFrame();
     void frameDrawn();
