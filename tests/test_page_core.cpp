@@ -89,10 +89,23 @@ void TestPageCore::framesAreTheSurfacesBytes()
          }},
         {"a frame back from between two", [] { quivrel_step_frames(-1); }, [](MainWindow &window) { window.stepFrames(-1); }},
         {"ten frames on", [] { quivrel_step_frames(10); }, [](MainWindow &window) { window.stepFrames(10); }},
+        {"the free string on", [] { quivrel_set_free_string(1); }, [](MainWindow &window) { window.setFreeString(true); }},
+        {"two ticks and a step back with it", [] { quivrel_tick(1); quivrel_tick(1); quivrel_step_frames(-1); },
+         [index](MainWindow &window) {
+             window.stepMotion(index);
+             window.stepMotion(index);
+             window.stepFrames(-1);
+         }},
         {"the last frame and a tick past it", [] { quivrel_set_speed(20); quivrel_show_frame(32767); quivrel_tick(1); },
          [index](MainWindow &window) {
              window.setSpeed(MainWindow::Speed::Full);
              window.showFrame(32767);
+             window.stepMotion(index);
+         }},
+        // Off again for the next row, which starts from a window that never had it.
+        {"the free string off and a tick", [] { quivrel_set_free_string(0); quivrel_tick(1); },
+         [index](MainWindow &window) {
+             window.setFreeString(false);
              window.stepMotion(index);
          }},
     };

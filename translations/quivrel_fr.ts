@@ -630,6 +630,10 @@ Le mouvement est périodique.
         <source>--obstacle takes the value H from 0.05 to 0.95</source>
         <translation>--obstacle prend la valeur H de 0.05 à 0.95</translation>
     </message>
+    <message>
+        <source>Draw the free string under the string: the same initial position moving without any obstacle.</source>
+        <translation>Tracer la corde libre sous la corde&#xa0;: la même position initiale, en mouvement sans aucun obstacle.</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::FramePicture</name>
@@ -805,6 +809,10 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×%1</source>
         <translation>Vitesse ×%1</translation>
+    </message>
+    <message>
+        <source>; the free string drawn under it</source>
+        <translation>&#xa0;; la corde libre tracée dessous</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1426,10 @@ Le mouvement est périodique.
     <message>
         <source>&amp;Obstacle…</source>
         <translation>O&amp;bstacle…</translation>
+    </message>
+    <message>
+        <source>F&amp;ree string</source>
+        <translation>C&amp;orde libre</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,8 @@ EXPORTED int quivrel_step_frames(int frames) { return core.scene().stepFrames(fr
 EXPORTED void quivrel_show_frame(int frame) { core.scene().showFrame(frame); }
 EXPORTED void quivrel_show_subframe(int subframe) { core.scene().showSubframe(subframe); }
 EXPORTED void quivrel_set_speed(int step) { core.scene().setSpeed(step); }
+EXPORTED void quivrel_set_free_string(int on) { core.scene().setFreeString(on != 0); }
+EXPORTED int quivrel_free_string() { return core.scene().freeString(); }
 EXPORTED int quivrel_speed() { return core.scene().speed(); }
 EXPORTED int quivrel_subframe() { return core.scene().subframe(); }
 EXPORTED int quivrel_frame() { return core.scene().frame(); }

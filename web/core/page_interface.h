@@ -25,6 +25,8 @@ int quivrel_step_frames(int frames);
 void quivrel_show_frame(int frame);
 void quivrel_show_subframe(int subframe);
 void quivrel_set_speed(int step);
+void quivrel_set_free_string(int on);
+int quivrel_free_string();
 int quivrel_speed();
 int quivrel_subframe();
 int quivrel_frame();

@@ -177,9 +177,10 @@ async function start() {
   const obstacleMoved = () => exampleShown >= 0 && core._quivrel_obstacle() !== core._quivrel_own_obstacle(exampleShown);
   const tellSurface = () => {
     const at = obstacleMoved() ? texts.main.atObstacle[exampleShown] : null;
-    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+    let description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
       : running ? (at ? atObstacle(at.running) : texts.main.surfaceRunning[exampleShown])
         : (at ? atObstacle(at.stopped) : texts.main.surfaceStopped[exampleShown]).replace('{frame}', String(core._quivrel_frame()));
+    if (exampleShown >= 0 && core._quivrel_free_string()) description += texts.main.freeStringTold;
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
@@ -241,8 +242,9 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed, obstacle }) {
+  function showMoment({ index, frame, speed, obstacle, free }) {
     const setUp = texts.main.setUps[index];
+    core._quivrel_set_free_string(free ? 1 : 0);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
     exampleShown = index;
@@ -304,6 +306,16 @@ async function start() {
     O: { run: () => obstaclePanel.open(), enabled: obstacleChangeable },
     '[': { run: () => stepObstacle(-1), enabled: obstacleChangeable },
     ']': { run: () => stepObstacle(1), enabled: obstacleChangeable },
+    // The free string under the string, or not: the frame shown drawn again at once.
+    G: {
+      run: () => {
+        core._quivrel_set_free_string(core._quivrel_free_string() ? 0 : 1);
+        picture.show();
+        tellSurface();
+      },
+      enabled: () => true,
+      checked: () => Boolean(core._quivrel_free_string()),
+    },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -326,7 +338,7 @@ async function start() {
   };
   const obstacleInForce = () => (obstacleMoved() ? core._quivrel_obstacle() : null);
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce())).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce(), Boolean(core._quivrel_free_string()))).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));

@@ -12,6 +12,7 @@
 //                                   what a screen reader is told of the surface while example E
 //                                   runs, and once stopped at frame F, and the caption beside the
 //                                   first, with its obstacle at V, as JSON
+// A last word "free" has picture and surface switch the free string on (G) before the set-up.
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -90,10 +91,11 @@ int frames()
     return 0;
 }
 
-int picture(int index, bool stepped, int frame, std::optional<double> obstacle)
+int picture(int index, bool stepped, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(stepped);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     if (stepped) {
         window.motion().stop();
@@ -114,10 +116,11 @@ int picture(int index, bool stepped, int frame, std::optional<double> obstacle)
     return 0;
 }
 
-int surfaceTold(int index, int frame, std::optional<double> obstacle)
+int surfaceTold(int index, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     if (obstacle)
         window.setObstacle(*obstacle);
@@ -209,6 +212,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     installTranslations();
     QStringList arguments = application.arguments();
+    const bool free = arguments.size() > 3 && arguments.last() == QLatin1String("free");
+    if (free)
+        arguments.removeLast();
     const QString command = arguments.value(1);
     // --obstacle V, after the other arguments of picture and surface.
     std::optional<double> obstacle;
@@ -221,9 +227,10 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
-        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle);
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle, free);
     if (command == QLatin1String("surface") && arguments.size() == 4)
-        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle);
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] | surface EXAMPLE FRAME [--obstacle VALUE]\n", stderr);
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle, free);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free]\n",
+               stderr);
     return 2;
 }

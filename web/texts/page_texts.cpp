@@ -327,6 +327,14 @@ QJsonObject texts()
     main["surfaceStopped"] = stopped;
     main["obstacle"] = obstaclePanelTexts(window);
     main["atObstacle"] = atObstacleTexts(window, boxes);
+    // What the stopped surface's description adds while the free string is drawn.
+    const QString without = surface->accessibleDescription();
+    window.setFreeString(true);
+    const QString with = surface->accessibleDescription();
+    window.setFreeString(false);
+    if (!with.startsWith(without) || with == without)
+        qFatal("quivrel_page_texts: the free string is told %s", qPrintable(with));
+    main["freeStringTold"] = with.mid(without.size());
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
