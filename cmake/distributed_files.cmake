@@ -137,6 +137,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
+  docs/quivrel-example2-free-string.gif
+  docs/quivrel-example2-free-string.gif.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
   docs/quivrel-page-phone.png
@@ -248,6 +250,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_free_string.cpp
+  tests/test_free_string_window.cpp
   tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp
@@ -301,6 +305,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/main.js
   web/page/menu.js
   web/page/moment.js
+  web/page/obstacle.js
   web/page/panel.js
   web/page/picture.js
   web/page/picture_dialog.js

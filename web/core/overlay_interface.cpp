@@ -31,9 +31,15 @@ int layerWidth = 0;
 int layerHeight = 0;
 ScaleLayer lines(Scene::PixelOrder::Rgba);
 
-const ExampleDescription *described(int index)
+// Example `index` with its obstacle at `obstacle`, its period the one in force there; null for
+// none.
+const ExampleDescription *described(int index, double obstacle)
 {
-    return index >= 0 && index < exampleCount ? &exampleTable()[std::size_t(index)] : nullptr;
+    static ExampleDescription example{};
+    if (index < 0 || index >= exampleCount)
+        return nullptr;
+    example = exampleWithObstacle(index, obstacle);
+    return &example;
 }
 } // namespace
 
@@ -48,19 +54,20 @@ EXPORTED std::uint32_t *quivrel_overlay_prepare(int width, int height)
     return layer.data();
 }
 
-// The lines of example `index` (none for -1) at `zoom`, the surface's pixels per natural pixel.
-EXPORTED void quivrel_overlay_draw(int index, double zoom)
+// The lines of example `index` (none for -1), its obstacle at `obstacle`, at `zoom`, the surface's
+// pixels per natural pixel.
+EXPORTED void quivrel_overlay_draw(int index, double obstacle, double zoom)
 {
     lines.draw(layer.data(), layerWidth, layerHeight, layerWidth,
-               scaleTicks(described(index), layerWidth, layerHeight, zoom));
+               scaleTicks(described(index, obstacle), layerWidth, layerHeight, zoom));
 }
 
 EXPORTED double *quivrel_overlay_input() { return input; }
 
-EXPORTED const double *quivrel_overlay_place(int index, double zoom, int noteCount)
+EXPORTED const double *quivrel_overlay_place(int index, double obstacle, double zoom, int noteCount)
 {
     placed[4] = 0;
-    const ExampleDescription *example = described(index);
+    const ExampleDescription *example = described(index, obstacle);
     if (!example)
         return placed;
     ScaleLabelWidths widths;
@@ -98,17 +105,23 @@ EXPORTED const double *quivrel_overlay_place(int index, double zoom, int noteCou
     return placed;
 }
 
-// How many periods the loop of example `index` holds.
-EXPORTED int quivrel_overlay_loop_periods(int index)
+// How many periods the loop of example `index` holds, and its frames, with its obstacle at
+// `obstacle`.
+EXPORTED int quivrel_overlay_loop_periods(int index, double obstacle)
 {
-    const ExampleDescription *example = described(index);
+    const ExampleDescription *example = described(index, obstacle);
     return example ? example->loopPeriods : 1;
+}
+EXPORTED int quivrel_overlay_period(int index, double obstacle)
+{
+    const ExampleDescription *example = described(index, obstacle);
+    return example ? example->periodFrames : 1;
 }
 
 // The physical time of example `index` at `subframe`, as the readout gives it.
-EXPORTED double quivrel_overlay_time(int index, int subframe)
+EXPORTED double quivrel_overlay_time(int index, double obstacle, int subframe)
 {
-    const ExampleDescription *example = described(index);
+    const ExampleDescription *example = described(index, obstacle);
     return example ? double(frameTime(*example, framesAt(Subframe(subframe)))) : 0.0;
 }
 

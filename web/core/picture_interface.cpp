@@ -7,7 +7,6 @@
 #include "picture_interface.h"
 #include "exported.h"
 
-#include "example_table.h"
 #include "page_core.h"
 
 #include <memory>
@@ -21,13 +20,15 @@ std::unique_ptr<PageCore> picture;
 
 extern "C" {
 
-// Example `index` at `subframe`, RGBA bytes of width x height with a pen of `penWidth`.
-EXPORTED std::uint32_t *quivrel_picture_render(int index, int subframe, int width, int height, int penWidth)
+// Example `index` with its obstacle at `obstacle` and the free string or not (`free`), at
+// `subframe`, RGBA bytes of width x height with a pen of `penWidth`.
+EXPORTED std::uint32_t *quivrel_picture_render(int index, double obstacle, int free, int subframe, int width, int height,
+                                               int penWidth)
 {
     picture = std::make_unique<PageCore>();
     std::uint32_t *pixels = picture->prepare(width, height, penWidth);
-    const ExampleDescription &example = exampleTable()[std::size_t(index)];
-    picture->scene().setUp(index, example.parameter);
+    picture->scene().setFreeString(free != 0);
+    picture->scene().setUp(index, obstacle);
     picture->scene().showSubframe(subframe);
     return pixels;
 }

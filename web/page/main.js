@@ -16,6 +16,7 @@ import { PictureDialog } from './picture_dialog.js';
 import { ScaleOverlay } from './scale_overlay.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
+import { ObstaclePanel, textAtObstacle } from './obstacle.js';
 import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
@@ -178,10 +179,15 @@ async function start() {
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
   let exampleShown = -1;
+  // At another obstacle value than the example's own, the window's texts that state it.
+  const atObstacle = (template) => textAtObstacle(template, core._quivrel_obstacle(), texts.main.atObstacle[exampleShown].signed, texts.main.obstacle.decimalPoint);
+  const obstacleMoved = () => exampleShown >= 0 && core._quivrel_obstacle() !== core._quivrel_own_obstacle(exampleShown);
   const tellSurface = () => {
-    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
-      : running ? texts.main.surfaceRunning[exampleShown]
-        : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+    const at = obstacleMoved() ? texts.main.atObstacle[exampleShown] : null;
+    let description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+      : running ? (at ? atObstacle(at.running) : texts.main.surfaceRunning[exampleShown])
+        : (at ? atObstacle(at.stopped) : texts.main.surfaceStopped[exampleShown]).replace('{frame}', String(core._quivrel_frame()));
+    if (exampleShown >= 0 && core._quivrel_free_string()) description += texts.main.freeStringTold;
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
@@ -232,7 +238,8 @@ async function start() {
     showTime(core._quivrel_frame());
     tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
-    overlay.setExample(index);
+    obstaclePanel.follow(index);
+    overlay.setExample(index, core._quivrel_obstacle());
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
       panel.decline();
@@ -244,14 +251,21 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed, scale }) {
+  function showMoment({ index, frame, speed, obstacle, free, scale }) {
     savedScale = scale;
     const setUp = texts.main.setUps[index];
+    core._quivrel_set_free_string(free ? 1 : 0);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
     exampleShown = index;
+    if (obstacle !== null) {
+      core._quivrel_set_obstacle(obstacle);
+      picture.show();
+      captions[1].textContent = atObstacle(texts.main.atObstacle[index].caption);
+    }
+    obstaclePanel.follow(index);
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
-    overlay.setExample(index);
+    overlay.setExample(index, core._quivrel_obstacle());
     setSpeed(speed);
     core._quivrel_show_frame(frame);
     picture.show();
@@ -275,6 +289,21 @@ async function start() {
     speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
   };
+  // The obstacle's value in force, as the window's panel and keys set it: the set-up drawn again
+  // at the moment shown, stopped or running.
+  const obstacleChangeable = () => shown() && !panel.settingUp && core._quivrel_obstacle_positions(exampleShown) > 0;
+  const setObstacle = (value) => {
+    if (!obstacleChangeable() || !core._quivrel_obstacle_holds(exampleShown, value) || value === core._quivrel_obstacle()) return;
+    core._quivrel_set_obstacle(value);
+    picture.show();
+    overlay.setExample(exampleShown, value);
+    captions[1].textContent = obstacleMoved() ? atObstacle(texts.main.atObstacle[exampleShown].caption) : texts.main.setUps[exampleShown].captions[1];
+    tellSurface();
+    obstaclePanel.follow(exampleShown);
+  };
+  const stepObstacle = (steps) => setObstacle(core._quivrel_stepped_obstacle(exampleShown, core._quivrel_obstacle(), steps));
+  const obstaclePanel = new ObstaclePanel(document.querySelector('[data-role="obstacle"]'), texts.main.obstacle, core, setObstacle, fitDialog);
+  obstaclePanel.onClose = () => lastFocus.focus();
   // The frame shown at `scale` times the drawing's natural size (0: its own pixels), with the
   // scale and time or not, as the window's Save picture writes it.
   const pictureDialog = new PictureDialog(texts.pictureDialog, texts.main.overlay.decimalPoint, fitDialog);
@@ -303,6 +332,19 @@ async function start() {
     4: { run: () => setSpeed(5), enabled: () => true },
     0: { run: () => setSpeed(2), enabled: () => true },
     T: { run: () => overlay.toggle(), enabled: () => true },
+    O: { run: () => obstaclePanel.open(), enabled: obstacleChangeable },
+    '[': { run: () => stepObstacle(-1), enabled: obstacleChangeable },
+    ']': { run: () => stepObstacle(1), enabled: obstacleChangeable },
+    // The free string under the string, or not: the frame shown drawn again at once.
+    G: {
+      run: () => {
+        core._quivrel_set_free_string(core._quivrel_free_string() ? 0 : 1);
+        picture.show();
+        tellSurface();
+      },
+      enabled: () => true,
+      checked: () => Boolean(core._quivrel_free_string()),
+    },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -331,8 +373,9 @@ async function start() {
       enabled: () => shown() && typeof ClipboardItem === 'function',
     },
   };
+  const obstacleInForce = () => (obstacleMoved() ? core._quivrel_obstacle() : null);
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), savedScale)).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce(), Boolean(core._quivrel_free_string()), savedScale)).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
@@ -368,7 +411,7 @@ async function start() {
       return;
     }
     if (event.altKey || event.metaKey || event.shiftKey) return;
-    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const command = commands[name];
     // Ctrl+C copies the text selected, if any, as a browser does.
     if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;
@@ -448,7 +491,8 @@ async function start() {
 
   windows.main.hidden = false;
   // A link to a moment shows it at once, without the title screen.
-  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)));
+  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)),
+    (index, value) => core._quivrel_obstacle_holds(index, value) === 1);
   if (moment) {
     showMoment(moment);
     return;

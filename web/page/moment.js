@@ -10,11 +10,13 @@ const lastFrame = 32767;
 // The scales a picture of the frame is saved at, as a link names them.
 const scales = ['1', '2', '3', '4'];
 
-// A moment that the page's address names, "#example=3&frame=70&speed=1/4&scale=2": the example's
-// index, its frame (the sample frame when not named), the speed and the scale that Save picture
-// proposes (0, the drawing's own pixels, when not named); null when there is none or any of its
-// values is not one the page knows.
-export function momentOf(hash, sampleFrames) {
+// A moment that the page's address names, "#example=3&frame=70&speed=1/4&obstacle=-0.1&free=1&scale=2":
+// the example's index, its frame (the sample frame when not named), the speed, the obstacle's
+// value (null for the example's own), whether the free string is shown (1) or not (0, or not
+// named) and the scale that Save picture proposes (0, the drawing's own pixels, when not named);
+// null when there is none or any of its values is not one the page knows, an obstacle among them
+// that `holds(index, value)` refuses.
+export function momentOf(hash, sampleFrames, holds) {
   const values = new URLSearchParams(hash.replace(/^#/, ''));
   const example = values.get('example');
   if (example === null || !/^[1-9]$/.test(example) || Number(example) > sampleFrames.length) return null;
@@ -23,15 +25,20 @@ export function momentOf(hash, sampleFrames) {
   if (frame !== null && (!/^\d{1,5}$/.test(frame) || Number(frame) > lastFrame)) return null;
   const speed = values.get('speed') ?? '1';
   if (!Object.hasOwn(speeds, speed)) return null;
+  const obstacle = values.get('obstacle');
+  if (obstacle !== null && (!/^-?(?:\d+\.?\d*|\.\d+)$/.test(obstacle) || !holds(index, Number(obstacle)))) return null;
+  const free = values.get('free') ?? '0';
+  if (free !== '0' && free !== '1') return null;
   const scale = values.get('scale');
   if (scale !== null && !scales.includes(scale)) return null;
-  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed], scale: Number(scale ?? 0) };
+  return { index, frame: frame === null ? sampleFrames[index] : Number(frame), speed: speeds[speed],
+    obstacle: obstacle === null ? null : Number(obstacle), free: free === '1', scale: Number(scale ?? 0) };
 }
 
-
 // The link of a moment: `index`, the example's; `frame`; `speed`, twentieths of a frame a tick;
-// `scale`, that of a saved picture (0: the drawing's own pixels, left out).
-export function linkOf(index, frame, speed, scale = 0) {
+// `obstacle`, the value in force, or null for the example's own; `free`, the free string shown
+// (named only then); `scale`, that of a saved picture (0: the drawing's own pixels, left out).
+export function linkOf(index, frame, speed, obstacle = null, free = false, scale = 0) {
   const name = Object.keys(speeds).find((key) => speeds[key] === speed) ?? '1';
-  return `#example=${index + 1}&frame=${frame}&speed=${name}${scale ? `&scale=${scale}` : ''}`;
+  return `#example=${index + 1}&frame=${frame}&speed=${name}${obstacle === null ? '' : `&obstacle=${obstacle}`}${free ? '&free=1' : ''}${scale ? `&scale=${scale}` : ''}`;
 }

@@ -74,15 +74,17 @@ export class Picture {
     this.show();
   }
 
-  // Example `index` at `subframe` as the drawing shows it, at `width` x `height` pixels with a pen
-  // of `penWidth`, drawn by a scene of its own into a new canvas.
+  // Example `index` at `subframe` as the drawing shows it (its obstacle in force, the free string
+  // or not), at `width` x `height` pixels with a pen of `penWidth`, drawn by a scene of its own
+  // into a new canvas.
   rendered(index, subframe, width, height, penWidth) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    const pixels = this.core._quivrel_picture_render(index, subframe, width, height, penWidth);
-    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(this.core.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
-    this.core._quivrel_picture_release();
+    const core = this.core;
+    const pixels = core._quivrel_picture_render(index, core._quivrel_obstacle(), core._quivrel_free_string(), subframe, width, height, penWidth);
+    canvas.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
+    core._quivrel_picture_release();
     return canvas;
   }
 

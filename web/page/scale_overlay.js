@@ -29,6 +29,7 @@ export class ScaleOverlay {
     this.surface = surface;
     this.shown = false;
     this.index = -1;
+    this.obstacle = 0;
     this.readout = '';
     this.painted = null; // the lines and labels on the canvas, and where the readout goes
     this.moment = null; // the subframe, the frame, and whether the motion runs
@@ -44,10 +45,11 @@ export class ScaleOverlay {
     this.lay();
   }
 
-  // The example on the drawing (-1 for none).
-  setExample(index) {
-    if (index === this.index) return;
+  // The example on the drawing (-1 for none) with its obstacle at `obstacle`.
+  setExample(index, obstacle = 0) {
+    if (index === this.index && obstacle === this.obstacle) return;
     this.index = index;
+    this.obstacle = obstacle;
     this.lay();
   }
 
@@ -92,7 +94,7 @@ export class ScaleOverlay {
     const core = this.core;
     const context = canvas.getContext('2d');
     const pixels = core._quivrel_overlay_prepare(width, height);
-    core._quivrel_overlay_draw(this.index, zoom);
+    core._quivrel_overlay_draw(this.index, this.obstacle, zoom);
     context.putImageData(new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
 
     const frame = this.under.getBoundingClientRect();
@@ -103,7 +105,7 @@ export class ScaleOverlay {
     const ascent = metrics.fontBoundingBoxAscent;
     const textHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
     const widest = this.format()
-      .replace('%1', `888${this.texts.decimalPoint}88`).replace('%2', '88888').replace('%3', String(core._quivrel_period_frames(this.index)));
+      .replace('%1', `888${this.texts.decimalPoint}88`).replace('%2', '88888').replace('%3', String(core._quivrel_overlay_period(this.index, this.obstacle)));
     const input = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_input(), 10 + 4 * 32);
     [...this.texts.u, ...this.texts.x].forEach((text, k) => { input[k] = context.measureText(text).width; });
     input[8] = textHeight;
@@ -115,7 +117,7 @@ export class ScaleOverlay {
       if (!box.width || notes === 32) continue;
       input.set([(box.left - frame.left) * ratio, (box.top - frame.top) * ratio, box.width * ratio, box.height * ratio], 10 + 4 * notes++);
     }
-    const placed = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_place(this.index, zoom, notes), 5 + 6 * 8);
+    const placed = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_place(this.index, this.obstacle, zoom, notes), 5 + 6 * 8);
     const readoutBox = [...placed.subarray(0, 4)];
     const labels = [];
     for (let n = 0; n < placed[4]; ++n) {
@@ -135,12 +137,12 @@ export class ScaleOverlay {
 
   // The readout's text, with %1 for the time, %2 the frame in the period and %3 the period.
   format() {
-    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index) === 3 ? this.texts.readoutThree : this.texts.readout;
+    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index, this.obstacle) === 3 ? this.texts.readoutThree : this.texts.readout;
   }
 
   readoutOf(subframe, frame) {
-    const period = this.core._quivrel_period_frames(this.index);
-    const time = this.core._quivrel_overlay_time(this.index, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
+    const period = this.core._quivrel_overlay_period(this.index, this.obstacle);
+    const time = this.core._quivrel_overlay_time(this.index, this.obstacle, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
     return this.format().replace('%1', time).replace('%2', String(((frame % period) + period) % period)).replace('%3', String(period));
   }
 

@@ -4,10 +4,15 @@
 
 // What the desktop program computes and shows, for the browser page's tests to compare with:
 //   web_reference frames            the native core's frames of every example, as JSON
-//   web_reference picture E [F]     the main window's drawing surface after example E's set-up
-//                                   answered No, or after Yes and frame F, as a binary PPM
-//   web_reference surface E F       what a screen reader is told of the surface while example E
-//                                   runs, and once stopped at frame F, as JSON
+//   web_reference picture E [F] [--obstacle V]
+//                                   the main window's drawing surface after example E's set-up
+//                                   answered No, or after Yes and frame F, its obstacle then set
+//                                   to V as the window's panel sets it, as a binary PPM
+//   web_reference surface E F [--obstacle V]
+//                                   what a screen reader is told of the surface while example E
+//                                   runs, and once stopped at frame F, and the caption beside the
+//                                   first, with its obstacle at V, as JSON
+// A last word "free" has picture and surface switch the free string on (G) before the set-up.
 //   web_reference overlay E F       the boxes of the texts on the surface with the scale shown at
 //                                   example E's frame F (its labels, its readout, the surface's
 //                                   own labels, not the legend's strokes), as JSON
@@ -41,6 +46,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <optional>
 
 using namespace quivrel;
 
@@ -90,16 +96,19 @@ int frames()
     return 0;
 }
 
-int picture(int index, bool stepped, int frame)
+int picture(int index, bool stepped, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(stepped);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     if (stepped) {
         window.motion().stop();
         window.setFrameCounter(std::int16_t(frame - 1));
         window.stepMotion(index);
     }
+    if (obstacle)
+        window.setObstacle(*obstacle);
     const QImage &image = window.surface().image();
     std::printf("P6\n%d %d\n255\n", image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -112,16 +121,21 @@ int picture(int index, bool stepped, int frame)
     return 0;
 }
 
-int surfaceTold(int index, int frame)
+int surfaceTold(int index, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
+    if (obstacle)
+        window.setObstacle(*obstacle);
     const QString running = window.surface().accessibleDescription();
     window.setFrameCounter(std::int16_t(frame - 1));
     window.stepMotion(index);
     window.findChild<QPushButton *>(QLatin1String(names::stopButton))->click();
-    write({{"running", running}, {"stopped", window.surface().accessibleDescription()}});
+    write({{"running", running},
+           {"stopped", window.surface().accessibleDescription()},
+           {"caption", window.findChild<QLabel *>(QLatin1String(names::captionRight))->text()}});
     return 0;
 }
 
@@ -227,18 +241,28 @@ int main(int argc, char *argv[])
     loadTranslations();
     QApplication application(argc, argv);
     installTranslations();
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool free = arguments.size() > 3 && arguments.last() == QLatin1String("free");
+    if (free)
+        arguments.removeLast();
     const QString command = arguments.value(1);
+    // --obstacle V, after the other arguments of picture and surface.
+    std::optional<double> obstacle;
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle")); given >= 2 && given + 1 < arguments.size()) {
+        obstacle = arguments[given + 1].toDouble();
+        arguments.remove(given, 2);
+    }
     if (command == QLatin1String("frames") && arguments.size() == 2)
         return frames();
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
-        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle, free);
     if (command == QLatin1String("overlay") && arguments.size() == 4)
         return overlayBoxes(arguments[2].toInt() - 1, arguments[3].toInt());
     if (command == QLatin1String("surface") && arguments.size() == 4)
-        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME | overlay EXAMPLE FRAME\n", stderr);
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle, free);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free] | overlay EXAMPLE FRAME\n",
+               stderr);
     return 2;
 }

@@ -16,9 +16,11 @@
 #include "languages/languages.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
+#include "windows/obstacle_panel.h"
 #include "windows/qt_user_dialogs.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "example_table.h"
 #include "windows/surface_menu.h"
 
 #include <QAbstractButton>
@@ -179,6 +181,79 @@ QJsonObject windowOf(const QWidget &window, const Role (&roles)[count])
     return facts;
 }
 
+// The window's obstacle panel: its title, its controls' captions and names, and what it says of
+// the return time, with "{t}" and "{frames}" for the numbers; the decimal separator it shows.
+QJsonObject obstaclePanelTexts(MainWindow &window)
+{
+    window.setUpExample(1);
+    ObstaclePanel panel(window);
+    QJsonObject controls;
+    for (const char *name : {"obstacleSlider", "obstacleNumber", "obstacleBack"})
+        controls[QLatin1String(name)] = controlOf(*panel.findChild<QWidget *>(QLatin1String(name)));
+    QJsonObject labels;
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        if (label->buddy())
+            labels[label->buddy()->objectName()] = label->text();
+    }
+    // Example 2 at H = 0.3 returns after t = 26, 2600 frames: the numbers are found in that text.
+    QString returns = ObstaclePanel::returnText(1, 0.3);
+    const QString frames = QString::number(2600);
+    const QString time = numberLocale().toString(26.0);
+    const qsizetype framesAt = returns.lastIndexOf(frames);
+    const qsizetype timeAt = returns.indexOf(time);
+    if (framesAt < 0 || timeAt < 0 || timeAt + time.size() > framesAt)
+        qFatal("quivrel_page_texts: the return time reads %s", qPrintable(returns));
+    returns.replace(framesAt, frames.size(), QStringLiteral("{frames}")).replace(timeAt, time.size(), QStringLiteral("{t}"));
+    return QJsonObject{{"title", panel.windowTitle()},
+                       {"name", panel.accessibleName()},
+                       {"controls", controls},
+                       {"labels", labels},
+                       {"returns", returns},
+                       {"unreturning", ObstaclePanel::returnText(1, 0.73)},
+                       {"decimalPoint", QString(numberLocale().decimalPoint())}};
+}
+
+// What the window says of the obstacle at a value other than the example's own: its caption and
+// its drawing's description running and stopped, with "{value}" for the value as the window writes
+// it (and "{frame}" for the frame), read from the window at a value no text holds otherwise;
+// null for an example whose obstacle is fixed. `signed`: the value is written with its sign.
+QJsonArray atObstacleTexts(MainWindow &window, KeptBoxes &boxes)
+{
+    constexpr double sentinel = 0.0512345;
+    const QString shown = numberLocale().toString(sentinel, 'g', 6);
+    const QWidget *surface = window.findChild<QWidget *>(QLatin1String(names::surface));
+    auto *stop = window.findChild<QPushButton *>(QLatin1String(names::stopButton));
+    const auto *caption = window.findChild<QLabel *>(QLatin1String(names::captionRight));
+    QJsonArray texts;
+    boxes.yes = true;
+    for (int index = 0; index < exampleCount; ++index) {
+        const ExampleDescription &own = exampleTable()[std::size_t(index)];
+        if (!own.parameterRange.holds(sentinel)) {
+            texts.append(QJsonValue());
+            continue;
+        }
+        window.setUpExample(index);
+        window.setObstacle(sentinel);
+        // A text that does not state the value (example 2's caption) stays as it is.
+        auto valueOf = [&](QString text) { return text.replace(shown, QStringLiteral("{value}")); };
+        const QString running = valueOf(surface->accessibleDescription());
+        const QString captionText = valueOf(caption->text());
+        stop->click();
+        QString stopped = valueOf(surface->accessibleDescription());
+        const QString frame = QString::number(window.frameCounter());
+        const qsizetype at = stopped.lastIndexOf(frame);
+        if (at < 0)
+            qFatal("quivrel_page_texts: the stopped surface is told %s", qPrintable(stopped));
+        stopped.replace(at, frame.size(), QStringLiteral("{frame}"));
+        texts.append(QJsonObject{{"caption", captionText},
+                                 {"running", running},
+                                 {"stopped", stopped},
+                                 {"signed", own.parameter < 0.0}});
+    }
+    boxes.yes = false;
+    return texts;
+}
+
 // The texts of the language this run is in.
 QJsonObject texts()
 {
@@ -267,6 +342,16 @@ QJsonObject texts()
     boxes.yes = false;
     main["surfaceRunning"] = running;
     main["surfaceStopped"] = stopped;
+    main["obstacle"] = obstaclePanelTexts(window);
+    main["atObstacle"] = atObstacleTexts(window, boxes);
+    // What the stopped surface's description adds while the free string is drawn.
+    const QString without = surface->accessibleDescription();
+    window.setFreeString(true);
+    const QString with = surface->accessibleDescription();
+    window.setFreeString(false);
+    if (!with.startsWith(without) || with == without)
+        qFatal("quivrel_page_texts: the free string is told %s", qPrintable(with));
+    main["freeStringTold"] = with.mid(without.size());
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
