@@ -492,7 +492,7 @@ async function savePicture(target, name, { scaleSteps = 0, toggleOverlay = false
   if (toggleOverlay) await target.press('T', { alt: true });
   await target.press('Enter');
   let bytes = null;
-  for (let tries = 0; tries < 200 && !bytes; ++tries) {
+  for (let tries = 0; tries < 800 && !bytes; ++tries) {
     await new Promise((resolve) => setTimeout(resolve, 25));
     try { bytes = readFileSync(join(folder, name)); } catch { /* not yet */ }
   }
@@ -596,15 +596,18 @@ async function expectLink(linked, hash, number, frame, obstacle, free = false) {
   assert.equal((await linked.accessible('canvas')).description, told.stopped);
 }
 
-test('a link names the free string only where it is shown, and reads back the moment it names', () => {
+test('a link names the free string and the scale only where they are asked for, and reads back the moment it names', () => {
   assert.equal(linkOf(1, 700, 5, null, true), '#example=2&frame=700&speed=1/4&free=1');
   assert.equal(linkOf(1, 700, 5, null, false), '#example=2&frame=700&speed=1/4');
   assert.equal(linkOf(1, 700, 5, 0.3, true), '#example=2&frame=700&speed=1/4&obstacle=0.3&free=1');
   const samples = [0, 700, 0, 0];
   const holds = (index, value) => index === 1 && value > 0.05 && value < 0.95;
-  assert.deepEqual(momentOf(linkOf(1, 700, 5, null, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: null, free: true });
-  assert.deepEqual(momentOf(linkOf(3, 12, 20, null, false), samples, holds), { index: 3, frame: 12, speed: 20, obstacle: null, free: false });
-  assert.deepEqual(momentOf(linkOf(1, 700, 5, 0.3, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: 0.3, free: true });
+  assert.deepEqual(momentOf(linkOf(1, 700, 5, null, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: null, free: true, scale: 0 });
+  assert.deepEqual(momentOf(linkOf(3, 12, 20, null, false), samples, holds), { index: 3, frame: 12, speed: 20, obstacle: null, free: false, scale: 0 });
+  assert.deepEqual(momentOf(linkOf(1, 700, 5, 0.3, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: 0.3, free: true, scale: 0 });
+  // Save picture's scale, named only when one was chosen.
+  assert.equal(linkOf(1, 700, 5, null, false, 2), '#example=2&frame=700&speed=1/4&scale=2');
+  assert.deepEqual(momentOf(linkOf(1, 700, 5, 0.3, true, 3), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: 0.3, free: true, scale: 3 });
 });
 
 for (const [hash, number, frame, free] of [
