@@ -373,8 +373,9 @@ function expectSamePixels(actual, expected, boxes, where, margin = 0) {
 
 // The boxes of the window's texts on the surface with the scale shown at example `number`'s frame
 // `frame`, at `scale`.
-const desktopTextBoxes = (number, frame, scale = 1) =>
-  JSON.parse(run(['overlay', String(number), String(frame)])).boxes.map((box) => box.map((value) => value * scale));
+const desktopTextBoxes = (number, frame, scale = 1, obstacle = undefined) =>
+  JSON.parse(run(['overlay', String(number), String(frame), ...(obstacle === undefined ? [] : ['--obstacle', String(obstacle)])]))
+    .boxes.map((box) => box.map((value) => value * scale));
 
 // The drawing as the page shows it (its canvas, the scale's over it) and the boxes of the texts
 // that the browser draws on it (its labels and strokes, the scale's labels and readout), in
@@ -407,31 +408,35 @@ async function drawingShown(target) {
 // boxes of texts, the page's and the window's (each draws its texts in its own face).
 // At `scale` device pixels to the pixel, against `--scale` of that (the window's boxes scaled and
 // grown as for a saved picture).
-async function expectExportedOverlay(target, number, frame, where, scale = 1) {
+// With `obstacle`, at that value.
+async function expectExportedOverlay(target, number, frame, where, scale = 1, obstacle = undefined) {
   const shown = await drawingShown(target);
   assert.ok(shown.overlay, `${where}: the scale is shown`);
-  const expected = await exported(target, number, frame, [...(scale === 1 ? [] : ['--scale', String(scale)]), '--overlay']);
-  const green = expectSamePixels(shown, expected, [...shown.boxes, ...desktopTextBoxes(number, frame, scale)], where,
+  const expected = await exported(target, number, frame, [...(scale === 1 ? [] : ['--scale', String(scale)]),
+    ...(obstacle === undefined ? [] : ['--obstacle', String(obstacle)]), '--overlay']);
+  const green = expectSamePixels(shown, expected, [...shown.boxes, ...desktopTextBoxes(number, frame, scale, obstacle)], where,
     scale > 1 ? scale + 1 : 0);
   assert.ok(green > 300 * scale, `${where}: the scale's lines are drawn (${green} pixels)`);
 }
 
-// T shows the scale over a still motion as `quivrel export --overlay` draws it, through steps and
-// speeds; T again takes it away.
-for (const [number, keys] of [[2, ['t', 'ArrowRight', 'PageDown']], [3, ['t', '4', 'ArrowRight', 'ArrowLeft']],
-  [4, ['t', 'PageUp', '0', 'ArrowRight']], [1, ['t', 'PageDown', '1', 'ArrowLeft']]]) {
+// T shows the scale over a still motion as `quivrel export --overlay` draws it, through steps,
+// speeds and a new obstacle value (], then at `obstacle`); T again takes it away.
+for (const [number, keys, obstacle] of [[2, ['t', 'ArrowRight', 'PageDown']], [3, ['t', '4', 'ArrowRight', 'ArrowLeft']],
+  [4, ['t', 'PageUp', '0', 'ArrowRight']], [1, ['t', 'PageDown', '1', 'ArrowLeft']], [2, [']', 't', 'ArrowRight'], 0.41]]) {
   test(`example ${number}: ${keys.join(', ')} show the scale and time as quivrel export --overlay draws them`, async () => {
     await setUp(page, number, false);
     for (const key of keys) {
       await page.press(key);
+      if (key === ']') continue;
       const frame = await frameShown();
-      await expectExportedOverlay(page, number, frame, `example ${number}, ${key} to frame ${frame}`);
+      await expectExportedOverlay(page, number, frame, `example ${number}, ${key} to frame ${frame}`, 1, obstacle);
     }
     await screenshot(`example${number}-scale`);
     const readout = (await page.accessible('canvas.scale-overlay')).description;
-    assert.match(readout, new RegExp(`^t = \\d+\\.\\d\\d · \\D+ ${(await frameShown()) % periods[number - 1]}\\b`), 'the readout told');
+    if (obstacle === undefined)
+      assert.match(readout, new RegExp(`^t = \\d+\\.\\d\\d · \\D+ ${(await frameShown()) % periods[number - 1]}\\b`), 'the readout told');
     await page.press('t');
-    await expectDesktopPicture(number, await frameShown(), 'the scale taken away');
+    await expectDesktopPicture(number, await frameShown(), 'the scale taken away', { obstacle });
     await page.press('1');
   });
 }

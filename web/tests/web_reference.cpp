@@ -13,9 +13,11 @@
 //                                   runs, and once stopped at frame F, and the caption beside the
 //                                   first, with its obstacle at V, as JSON
 // A last word "free" has picture and surface switch the free string on (G) before the set-up.
-//   web_reference overlay E F       the boxes of the texts on the surface with the scale shown at
-//                                   example E's frame F (its labels, its readout, the surface's
-//                                   own labels, not the legend's strokes), as JSON
+//   web_reference overlay E F [--obstacle V]
+//                                   the boxes of the texts on the surface with the scale shown at
+//                                   example E's frame F, its obstacle at V (its labels, its
+//                                   readout, the surface's own labels, not the legend's strokes),
+//                                   as JSON
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -139,7 +141,7 @@ int surfaceTold(int index, int frame, std::optional<double> obstacle, bool free)
     return 0;
 }
 
-int overlayBoxes(int index, int frame)
+int overlayBoxes(int index, int frame, std::optional<double> obstacle)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
@@ -147,6 +149,8 @@ int overlayBoxes(int index, int frame)
     window.motion().stop();
     window.setFrameCounter(std::int16_t(frame - 1));
     window.stepMotion(index);
+    if (obstacle)
+        window.setObstacle(*obstacle);
     for (QAction *action : window.contextMenu().menu()->actions()) {
         if (action->shortcut() == QKeySequence(Qt::Key_T))
             action->trigger();
@@ -259,10 +263,10 @@ int main(int argc, char *argv[])
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
         return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle, free);
     if (command == QLatin1String("overlay") && arguments.size() == 4)
-        return overlayBoxes(arguments[2].toInt() - 1, arguments[3].toInt());
+        return overlayBoxes(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle);
     if (command == QLatin1String("surface") && arguments.size() == 4)
         return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle, free);
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free] | overlay EXAMPLE FRAME\n",
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free] | overlay EXAMPLE FRAME [--obstacle VALUE]\n",
                stderr);
     return 2;
 }
