@@ -103,6 +103,9 @@ void TestFreeStringWindow::keyG()
             on = !on;
             QCOMPARE(main->freeString(), on);
             QCOMPARE(freeAction()->isChecked(), on);
+            // The legend names the teal curve while it is drawn.
+            for (const char *legend : {names::freeStroke, names::freeLegend})
+                QCOMPARE(main->surface().findChild<QWidget *>(QLatin1String(legend))->isVisible(), on);
         }
         for (MainWindow *window : {main, &never}) {
             if (name == QLatin1String("tick") || name == QLatin1String("hidden")) {

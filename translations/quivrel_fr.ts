@@ -814,6 +814,10 @@ Le mouvement est périodique.
         <source>; the free string drawn under it</source>
         <translation>&#xa0;; la corde libre tracée dessous</translation>
     </message>
+    <message>
+        <source>Free string</source>
+        <translation>Corde libre</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::MovieDialog</name>

@@ -42,6 +42,7 @@ public:
         m_surface.resize(surfaceInWindow.size());
         const std::array<QLabel *, 3> obstacleLabels = addSurfaceLabels(&m_surface);
         showObstacleLabel(obstacleLabels, m_example);
+        showFreeStringLegend(&m_surface, request.freeString);
         if (request.scale != 1.0) {
             ZoomLayout layout(m_surface);
             layout.apply(request.scale, QPoint());

@@ -540,6 +540,7 @@ void MainWindow::setFreeString(bool on)
     if (on == freeString())
         return;
     m_surface->setFreeString(on);
+    showFreeStringLegend(m_surface, on);
     // Stopped, the drawing tells it at once; running, with the next frame told.
     if (!m_motion->isAnimating())
         describeSurfaceIfChanged();

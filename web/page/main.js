@@ -251,10 +251,17 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
+  // The free string drawn or not, with its entry of the legend.
+  const freeLegend = ['freeStroke', 'freeLegend'].map(inMain);
+  function showFreeString(on) {
+    core._quivrel_set_free_string(on ? 1 : 0);
+    freeLegend.forEach((element) => { element.hidden = !on; });
+  }
+
   function showMoment({ index, frame, speed, obstacle, free, scale }) {
     savedScale = scale;
     const setUp = texts.main.setUps[index];
-    core._quivrel_set_free_string(free ? 1 : 0);
+    showFreeString(free);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
     exampleShown = index;
@@ -338,7 +345,7 @@ async function start() {
     // The free string under the string, or not: the frame shown drawn again at once.
     G: {
       run: () => {
-        core._quivrel_set_free_string(core._quivrel_free_string() ? 0 : 1);
+        showFreeString(!core._quivrel_free_string());
         picture.show();
         tellSurface();
       },

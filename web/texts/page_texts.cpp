@@ -86,6 +86,8 @@ const Role mainRoles[] = {
     {"motionLegend", names::motionLegend},
     {"obstacleStroke", names::obstacleStroke},
     {"obstacleLegend", names::obstacleLegend},
+    {"freeStroke", names::freeStroke},
+    {"freeLegend", names::freeLegend},
     {"obstacleLabel1", names::obstacleLabels[0]},
     {"obstacleLabel2", names::obstacleLabels[1]},
     {"obstacleLabel3", names::obstacleLabels[2]},
