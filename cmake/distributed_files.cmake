@@ -215,6 +215,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/sampling/sampling.h
   surface/scene/scene.cpp
   surface/scene/scene.h
+  surface/spacetime/spacetime_raster.cpp
+  surface/spacetime/spacetime_raster.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/check_french_typography.py
