@@ -284,9 +284,16 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/core/CMakeLists.txt
   web/core/page_core.cpp
   web/core/page_core.h
+  web/core/page_diagrams.cpp
+  web/core/page_diagrams.h
   web/core/page_interface.cpp
   web/core/page_interface.h
   web/page/clock.js
+  web/page/diagrams.css
+  web/page/diagrams.js
+  web/page/diagrams_csv.js
+  web/page/diagrams_drawing.js
+  web/page/diagrams_worker.js
   web/page/dialogs.js
   web/page/index.html
   web/page/keys.js

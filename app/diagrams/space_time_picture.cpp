@@ -123,7 +123,7 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(int(frame)));
     }
     painter.drawText(QRectF(tickRight + tickLength + labelGap, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     Texts::tr("frame"));
+                     spaceTimeText(SpaceTimeText::Frame));
 }
 
 void paintColourBar(QPainter &painter, const QRectF &plot, double left, double scale, const QFontMetricsF &metrics)
@@ -230,11 +230,28 @@ void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &m
         painter.drawText(QRectF(x, y, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += metrics.horizontalAdvance(text) + 2 * padding;
     };
-    entry(contactColour, true, Texts::tr("contact set"));
+    entry(contactColour, true, spaceTimeText(SpaceTimeText::Contact));
     if (characteristics)
-        entry(characteristicColour, false, Texts::tr("characteristics X \u00b1 t = const"));
+        entry(characteristicColour, false, spaceTimeText(SpaceTimeText::Characteristics));
 }
 } // namespace
+
+QString spaceTimeText(SpaceTimeText which)
+{
+    switch (which) {
+    case SpaceTimeText::OnePeriod:
+        return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2");
+    case SpaceTimeText::ThreePeriods:
+        return Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2");
+    case SpaceTimeText::Frame:
+        return Texts::tr("frame");
+    case SpaceTimeText::Contact:
+        return Texts::tr("contact set");
+    case SpaceTimeText::Characteristics:
+        break;
+    }
+    return Texts::tr("characteristics X \u00b1 t = const");
+}
 
 QColor divergingColour(double value)
 {
@@ -285,9 +302,7 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     (data.example->loopPeriods == 3
-                          ? Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2")
-                          : Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2"))
+                     spaceTimeText(data.example->loopPeriods == 3 ? SpaceTimeText::ThreePeriods : SpaceTimeText::OnePeriod)
                          .arg(data.example->number)
                          .arg(data.rows - 1));
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {

@@ -36,6 +36,10 @@ struct SpaceTimePicture {
 };
 SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data);
 
+// The picture's texts: its titles (with %1 the example's number, %2 its last frame) and labels.
+enum class SpaceTimeText { OnePeriod, ThreePeriods, Frame, Contact, Characteristics };
+QString spaceTimeText(SpaceTimeText which);
+
 // Where the plot itself lies within bounds.
 QRectF spaceTimePlot(const QRectF &bounds, const QFontMetricsF &metrics);
 // The row drawn at height y of the plot, or -1 outside it.

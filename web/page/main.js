@@ -9,6 +9,7 @@
 import { catalogues, roles } from './texts.js';
 import { MotionClock } from './clock.js';
 import { MessageBoxes } from './dialogs.js';
+import { DiagramsWindow } from './diagrams.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
@@ -166,7 +167,15 @@ async function start() {
 
   const timeLabel = new TimeLabel(inMain('timeLabel'), texts.main.timePrefix);
   let running = false;
-  const showTime = (frame) => timeLabel.show(frame, running);
+  const diagrams = new DiagramsWindow(texts.diagrams, {
+    number: (index) => core._quivrel_example_number(index),
+    periodFrames: (index) => core._quivrel_period_frames(index),
+    loopPeriods: (index) => core._quivrel_loop_periods(index),
+  }, fitDialog, globalThis.createQuivrelCore);
+  const showTime = (frame) => {
+    timeLabel.show(frame, running);
+    diagrams.follow(frame);
+  };
 
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
@@ -290,6 +299,7 @@ async function start() {
       },
       enabled: shown,
     },
+    'Ctrl+D': { run: () => diagrams.open(exampleShown, core._quivrel_frame()), enabled: shown },
     'Ctrl+C': {
       run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown() })]).catch(() => {}),
       enabled: () => shown() && typeof ClipboardItem === 'function',

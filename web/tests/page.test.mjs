@@ -318,7 +318,7 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
 });
 
 // The keys of the window's menu that the page has; Copy link is the page's own.
-const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C'];
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C', 'Ctrl+D'];
 const menuItems = (target = page) => target.evaluate(`(() => {
   const menu = document.querySelector('[role="menu"]');
   return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"]')].map((item) => item.firstChild.textContent);
@@ -604,6 +604,106 @@ for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]])
     await page.press('N', { alt: true });
     await page.until(`!document.querySelector('dialog.message').open`);
     writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.resize(602, 433);
+  });
+}
+
+// The Diagrams window: computed in a worker made from a Blob, which works from file://, as here.
+const diagramsWindow = '[data-window="diagrams"]';
+const diagramsReady = (target = page) => target.until(`(() => { const diagrams = document.querySelector('${diagramsWindow}');
+  return diagrams?.open && diagrams.querySelector('progress').hidden; })()`, 'the diagrams are computed');
+
+// A table of the command line, `quivrel export --example NUMBER WHAT -o FILE.csv`.
+function commandLineTable(number, what) {
+  const folder = join(shots, 'command-line');
+  mkdirSync(folder, { recursive: true });
+  const file = join(folder, `example${number}-${what[0].slice(2)}.csv`);
+  rmSync(file, { force: true });
+  execFileSync(process.env.QUIVREL_PROGRAM, ['export', '--example', String(number), ...what, '-o', file], { stdio: 'ignore' });
+  return readFileSync(file, 'latin1');
+}
+
+// The same table, number for number: the page writes the shortest text of each number, as the
+// command line does, but the two builds' mathematical functions may differ in the last digits.
+function expectSameTable(actual, expected, where) {
+  const rows = actual.trimEnd().split('\n');
+  const wanted = expected.trimEnd().split('\n');
+  assert.equal(rows.length, wanted.length, `${where}: rows`);
+  const isNumber = (text) => text !== '' && !Number.isNaN(Number(text));
+  rows.forEach((row, r) => {
+    const fields = row.split(',');
+    const expectedFields = wanted[r].split(',');
+    assert.equal(fields.length, expectedFields.length, `${where}: columns of row ${r}`);
+    fields.forEach((field, c) => {
+      const other = expectedFields[c];
+      if (isNumber(field) && isNumber(other)) {
+        const [a, b] = [Number(field), Number(other)];
+        assert.ok(Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(b)), `${where}: row ${r}, column ${c}: ${field} for ${other}`);
+      } else {
+        assert.equal(field, other, `${where}: row ${r}, column ${c}`);
+      }
+    });
+  });
+}
+
+// Clicks the button of the pane shown that saves as `format` (png, csv) and reads the file.
+async function savedFromDiagrams(folder, name, format) {
+  rmSync(join(folder, name), { force: true });
+  await page.evaluate(`document.querySelector('${diagramsWindow} .diagram-controls:not([hidden]) [data-format="${format}"]').click()`);
+  for (let tries = 0; tries < 400; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    try { return readFileSync(join(folder, name)); } catch { /* not yet */ }
+  }
+  assert.fail(`${name} is saved`);
+}
+
+for (const number of [1, 3]) {
+  test(`the Diagrams of example ${number} open by Ctrl+D, computed in a worker with its progress shown; their tables are the command line's; Escape closes them`, async () => {
+    const folder = join(shots, 'diagrams');
+    mkdirSync(folder, { recursive: true });
+    await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    await setUp(page, number, false);
+    await page.press('D', { ctrl: true });
+    assert.equal(await page.evaluate(`!document.querySelector('${diagramsWindow} progress').hidden`), true, 'the progress is shown');
+    await diagramsReady();
+    const title = (await page.accessible(diagramsWindow)).name;
+    assert.equal(title, desktop.diagramsTitles[number - 1], 'its title is told');
+    await page.press('S', { alt: true }); // the space-time diagram's pane, whichever was shown last
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-spacetime.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--spacetime']), 'space-time');
+    const png = await savedFromDiagrams(folder, `example${number}-spacetime.png`, 'png');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [900, 700]);
+    // The chart recorder at X0 typed with a decimal comma, then a text it refuses.
+    await page.press('C', { alt: true });
+    await page.press('X', { alt: true });
+    await page.send('Input.insertText', { text: '-0,25' });
+    await page.press('Enter');
+    await page.until(`document.querySelector('${diagramsWindow} canvas').getAttribute('aria-description').includes('X0 = -0.25')`, 'the chart recorder at -0.25');
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-probe.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--probe', '-0.25']), 'chart recorder');
+    await page.evaluate(`document.querySelector('${diagramsWindow} input').select()`);
+    await page.send('Input.insertText', { text: '0.2x' });
+    await page.press('Enter');
+    assert.equal(await page.evaluate(`document.querySelector('${diagramsWindow} .refused').hidden`), false, 'other text is refused visibly');
+    await page.press('E', { alt: true });
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-energy.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--energy']), 'energy');
+    assert.match((await page.accessible(`${diagramsWindow} [data-object="energyInitial"]`)).name, /\d\.\d{5}$/, 'the energy\'s value is told');
+    await page.press('Escape');
+    assert.equal(await page.evaluate(`document.querySelector('${diagramsWindow}').open`), false, 'Escape closes it');
+    await page.until(`document.activeElement.closest('[data-role="main"]') !== null`, 'the focus back in the main window');
+  });
+}
+
+for (const [width, height] of [[602, 433], [390, 844]]) {
+  test(`at a viewport of ${width} x ${height} the Diagrams window lies inside it`, async () => {
+    await page.resize(width, height);
+    await page.press('D', { ctrl: true });
+    await diagramsReady();
+    await expectWindowsInside(width, height, 'the Diagrams');
+    assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');
+    writeFileSync(join(shots, `diagrams-${width}x${height}.png`), await page.screenshot());
+    await page.press('Escape');
     await page.resize(602, 433);
   });
 }

@@ -13,6 +13,7 @@
 //                                   JSON, in the language of the locale it runs in
 // It runs the real windows on the offscreen platform.
 #include "windows/about_window.h"
+#include "diagrams/diagrams_window.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "languages/languages.h"
@@ -185,8 +186,13 @@ int texts()
     const QJsonObject buttons{{"ok", box.button(QMessageBox::Ok)->text()},
                               {"yes", box.button(QMessageBox::Yes)->text()},
                               {"no", box.button(QMessageBox::No)->text()}};
+    // What a screen reader is told of the Diagrams window of each example.
+    QJsonArray diagramsTitles;
+    for (int index = 0; index < exampleCount; ++index)
+        diagramsTitles.append(DiagramsWindow(index).accessibleName());
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
-           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons}});
+           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons},
+           {"diagramsTitles", diagramsTitles}});
     return 0;
 }
 } // namespace
