@@ -143,6 +143,7 @@ const ExampleDescription example1 = {
     .baseline = 170.0,
     .parameter = 1.0 / 3.0,
     .parameterRange = {0.05, 0.95, false},
+    .parameterText = "1/3",
     .obstacle = postObstacle,
     .obstacleHeight = pointHeight,
     .initialPosition = atRest,

@@ -159,6 +159,7 @@ const ExampleDescription example2 = {
     .baseline = 170.0,
     .parameter = 0.4,
     .parameterRange = {0.05, 0.95, false},
+    .parameterText = "0.4",
     .obstacle = lineObstacle,
     .obstacleHeight = lineHeight,
     .initialPosition = example2InitialPosition,

@@ -130,6 +130,7 @@ const ExampleDescription example3 = {
     .baseline = 220.0,
     .parameter = -0.165,
     .parameterRange = {0.01, 0.166, true}, // L = 0 would divide by 2 L
+    .parameterText = "−0.165",
     .obstacle = sineObstacle,
     .obstacleHeight = example3Obstacle,
     .initialPosition = cosineInitialPosition,

@@ -172,6 +172,7 @@ const ExampleDescription example4 = {
     .baseline = 220.0,
     .parameter = 0.0,
     .parameterRange = {0.0, -1.0, false}, // the curve is fixed
+    .parameterText = "",
     .obstacle = wrappingObstacle,
     .obstacleHeight = wrappingHeight,
     .initialPosition = cosineInitialPosition,

@@ -48,6 +48,9 @@ struct ExampleDescription {
     double baseline;            // screen y of U = 0
     double parameter;           // H of the obstacle (1/3, 0.4), L of the sine curve, unused in 4
     ObstacleRange parameterRange; // where the law holds for another parameter
+    // The parameter as the texts above write it ("1/3", "0.4", "−0.165"), so that a text can show
+    // another value in its place; empty where no text states it.
+    const char *parameterText;
 
     // Vertices of the red obstacle, in user units, drawn as one polyline with the copy pen.
     std::vector<UserPoint> (*obstacle)(double parameter);

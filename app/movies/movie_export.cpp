@@ -258,7 +258,9 @@ public:
         return m_changed.wait_until(lock, deadline, [this] { return m_failed || !m_free.empty(); }) && !m_failed;
     }
 
-    // The frame copied into a free buffer (waitForRoom() found one) and handed on.
+    // What changed in the frame since the last one copied into a free buffer (waitForRoom() found
+    // one) and handed on: the thread keeps the whole frame and lays each change over it, so that the
+    // drawing's thread copies a few rows of a large movie's frame, not all of it.
     void hand(const QImage &frame, QRect changed)
     {
         std::size_t index = 0;
@@ -270,7 +272,8 @@ public:
         QImage &buffer = m_buffers[index];
         if (buffer.size() != frame.size() || buffer.format() != frame.format())
             buffer = QImage(frame.size(), frame.format());
-        std::memcpy(buffer.bits(), frame.constBits(), std::size_t(frame.sizeInBytes()));
+        changed = changed.intersected(frame.rect());
+        copyArea(frame, buffer, changed);
         {
             const std::lock_guard lock(m_mutex);
             m_queue.emplace_back(index, changed);
@@ -371,11 +374,18 @@ private:
             const auto [index, changed] = m_queue.front();
             m_queue.pop_front();
             lock.unlock();
-            QString error;
-            const QImage &drawn = m_buffers[index];
-            const bool encoded = m_encoder.addFrame(m_colours ? m_colours->limit(drawn, changed) : drawn, changed, &error);
+            if (m_frame.size() != m_buffers[index].size() || m_frame.format() != m_buffers[index].format()) {
+                m_frame = QImage(m_buffers[index].size(), m_buffers[index].format());
+                m_frame.fill(0);
+            }
+            copyArea(m_buffers[index], m_frame, changed);
             lock.lock();
             m_free.push_back(index);
+            m_changed.notify_all();
+            lock.unlock();
+            QString error;
+            const bool encoded = m_encoder.addFrame(m_colours ? m_colours->limit(m_frame, changed) : m_frame, changed, &error);
+            lock.lock();
             if (encoded) {
                 ++m_encoded;
             } else {
@@ -388,8 +398,19 @@ private:
         }
     }
 
+    // The rows of `area` from one frame to another of the same size and format.
+    static void copyArea(const QImage &from, QImage &to, QRect area)
+    {
+        if (area.isEmpty())
+            return;
+        const std::size_t bytes = std::size_t(area.width()) * 4;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(to.scanLine(y) + std::ptrdiff_t(area.left()) * 4, from.constScanLine(y) + std::ptrdiff_t(area.left()) * 4, bytes);
+    }
+
     MovieEncoder &m_encoder;
     GifColours *m_colours;
+    QImage m_frame; // the frame as the encoder sees it, every change laid over the last
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<QImage> m_buffers;
@@ -432,7 +453,9 @@ bool MovieExport::addFrames(std::chrono::milliseconds budget, QString *error)
     if (!m_encoding)
         return false;
     const Encoding::Clock::time_point deadline = Encoding::Clock::now() + budget;
-    while (m_drawn < m_frames.count && m_encoding->waitForRoom(deadline)) {
+    // A large first frame is composed over several slices.
+    const bool firstComposed = m_drawn > 0 || m_sequence->composeFirst(m_frames.subframeAt(0), deadline);
+    while (firstComposed && m_drawn < m_frames.count && m_encoding->waitForRoom(deadline)) {
         const Encoding::Clock::time_point frameStart = Encoding::Clock::now();
         QRect changed;
         const QImage &drawn = m_sequence->frameAt(m_frames.subframeAt(m_drawn), &changed);

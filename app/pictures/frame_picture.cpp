@@ -244,12 +244,13 @@ QSize FrameSequence::size() const
 const QImage &FrameSequence::frameAt(Subframe time, QRect *changed)
 {
     DrawingSurface &surface = m_picture->surface();
-    const DeviceRect drawn = m_picture->drawTime(time);
-    if (m_frame.isNull()) {
-        m_frame = grabbed(surface);
+    if (!m_firstGiven) {
+        composeFirst(time, std::chrono::steady_clock::time_point::max());
+        m_firstGiven = true;
         *changed = m_frame.rect();
         return m_frame;
     }
+    const DeviceRect drawn = m_picture->drawTime(time);
     // Only the rectangle the string touched is composed again with the labels over it, in logical
     // pixels rounded outwards as the window repaints it.
     const qreal ratio = m_frame.devicePixelRatio();
@@ -269,6 +270,26 @@ const QImage &FrameSequence::frameAt(Subframe time, QRect *changed)
                      QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))))
                    .intersected(m_frame.rect());
     return m_frame;
+}
+
+bool FrameSequence::composeFirst(Subframe time, std::chrono::steady_clock::time_point deadline)
+{
+    DrawingSurface &surface = m_picture->surface();
+    if (m_frame.isNull()) {
+        m_picture->drawTime(time);
+        m_frame = QImage(grabbedSize(surface), QImage::Format_RGB32);
+        m_frame.setDevicePixelRatio(surface.devicePixelRatioF());
+    }
+    // Bands of about half a megabyte at x4.
+    constexpr int bandRows = 16;
+    while (m_composedRows < surface.height()) {
+        const QRect band(0, m_composedRows, surface.width(), std::min(bandRows, surface.height() - m_composedRows));
+        surface.render(&m_frame, band.topLeft(), QRegion(band), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        m_composedRows += band.height();
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+    }
+    return m_composedRows >= surface.height();
 }
 
 QByteArray pictureSvg(const PictureRequest &request)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -59,10 +60,16 @@ public:
     // that differs from the frame before; the first frame is changed whole. The image stays valid
     // until the next call.
     const QImage &frameAt(Subframe time, QRect *changed);
+    // The first frame, at `time`, composed a band of rows at a time until `deadline`: true once it
+    // is whole, and frameAt() of the same time then gives it. A large picture's first frame takes
+    // longer than the time between two ticks; frameAt() composes whatever remains of it at once.
+    bool composeFirst(Subframe time, std::chrono::steady_clock::time_point deadline);
 
 private:
     std::unique_ptr<OffscreenSurface> m_picture;
     QImage m_frame;
+    int m_composedRows = 0; // of the first frame, in logical pixels
+    bool m_firstGiven = false;
 };
 
 // The curves as polylines in user units (0..600 across, 0..300 down), the labels as text.

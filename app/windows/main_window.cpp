@@ -23,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -51,6 +52,27 @@ QTimer *makeTimer(QObject *parent, const char *name, int interval)
     timer->setInterval(interval);
     timer->setTimerType(Qt::PreciseTimer);
     return timer;
+}
+
+// `text`, a text of `example` in the language used, stating the obstacle's parameter at `value`:
+// where it writes the example's own value, the value in force in the language's notation (a
+// minus sign, not a hyphen). At the example's own value, the text itself.
+QString atObstacle(const QString &text, const ExampleDescription &example, double value)
+{
+    const QString own = QString::fromUtf8(example.parameterText);
+    if (value == example.parameter || own.isEmpty())
+        return text;
+    const QLocale locale = numberLocale();
+    QString ownShown = own;
+    ownShown.replace(u'.', locale.decimalPoint());
+    const qsizetype at = text.indexOf(ownShown);
+    if (at < 0)
+        return text;
+    // A text that writes the value with its sign (example 3's L) takes the sign of the new one.
+    const bool withSign = own.startsWith(QChar(0x2212));
+    QString shown = locale.toString(withSign ? value : std::abs(value), 'g', 6);
+    shown.replace(u'-', QChar(0x2212));
+    return QString(text).replace(at, ownShown.size(), shown);
 }
 
 } // namespace
@@ -216,7 +238,7 @@ QString MainWindow::describeSurface() const
     if (currentExample < 0)
         return tr("Empty until an example is set up");
     const ExampleDescription &example = exampleTable()[currentExample];
-    return tr("Example %1: %2; ").arg(example.number).arg(exampleText(example.onSurface))
+    return tr("Example %1: %2; ").arg(example.number).arg(atObstacle(exampleText(example.onSurface), example, obstacle()))
         + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()));
 }
 
@@ -245,10 +267,9 @@ void MainWindow::setUpExample(int index)
 
     const QString caption2 = exampleText(example.caption2);
     m_captionLeft->setText(exampleText(example.caption1));
-    m_captionRight->setText(caption2);
     // Labels have no Text interface in Qt 6.4: a screen reader reads their text as their name.
     m_captionLeft->setAccessibleName(m_captionLeft->text());
-    m_captionRight->setAccessibleName(caption2);
+    showExplanation(caption2);
     m_dialogs.inform(this, tr("Obstacle %1").arg(example.number),
                    exampleText(example.messageIntro, example.number) + QStringLiteral("\n\n") + caption2);
 
@@ -502,7 +523,15 @@ void MainWindow::setObstacle(double value)
         return;
     m_surface->setParameter(value);
     frameDrawn();
+    showExplanation(atObstacle(exampleText(exampleTable()[std::size_t(example)].caption2), exampleTable()[std::size_t(example)], value));
+    tellState();
     emit obstacleChanged();
+}
+
+void MainWindow::showExplanation(const QString &caption2)
+{
+    m_captionRight->setText(caption2);
+    m_captionRight->setAccessibleName(caption2);
 }
 
 int MainWindow::currentExample() const

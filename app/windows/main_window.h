@@ -129,6 +129,8 @@ private:
     void buildTimers();
     void describeForAssistiveTechnology();
     QString describeSurface() const;
+    // The plain caption, and what a screen reader reads of it.
+    void showExplanation(const QString &caption2);
     void tellState();
     void tellFrame();
     void frameDrawn();

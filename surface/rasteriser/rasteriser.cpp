@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 namespace quivrel {
 
@@ -43,8 +44,9 @@ void Rasteriser::setTarget(std::uint32_t *targetPixels, int targetWidth, int tar
     m_bufferHeight = targetHeight;
     m_stride = targetStride;
     // The same picture again (its pixels moved, say): the marks of earlier polylines still serve.
-    if (m_stamps.size() != std::size_t(targetWidth) * std::size_t(targetHeight)) {
-        m_stamps.clear();
+    if (m_stampCount != std::size_t(targetWidth) * std::size_t(targetHeight)) {
+        m_stamps.reset();
+        m_stampCount = std::size_t(targetWidth) * std::size_t(targetHeight);
         m_stroke = 0;
     }
 }
@@ -77,10 +79,13 @@ DeviceRect Rasteriser::drawPolyline(const DevicePoint *points, int count, std::u
     m_dotPhase = 0;
     m_stamping = m_mode == Mode::Invert && m_penWidth > 1;
     if (m_stamping) {
-        if (m_stamps.empty())
-            m_stamps.assign(std::size_t(m_bufferWidth) * std::size_t(m_bufferHeight), 0);
+        if (!m_stamps) {
+            m_stamps.reset(static_cast<std::uint32_t *>(std::calloc(std::max<std::size_t>(m_stampCount, 1), sizeof(std::uint32_t))));
+            if (!m_stamps)
+                throw std::bad_alloc();
+        }
         if (++m_stroke == 0) { // after 2^32 polylines, start the marks afresh
-            std::fill(m_stamps.begin(), m_stamps.end(), 0);
+            std::fill_n(m_stamps.get(), m_stampCount, 0);
             m_stroke = 1;
         }
     }

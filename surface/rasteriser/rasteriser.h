@@ -6,7 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace quivrel {
 
@@ -85,8 +86,14 @@ private:
     int m_dotPhase = 0;
     bool m_clipped = false;
     // For a wide invert pen: the polyline that last reached each pixel, so that none is inverted
-    // twice by one polyline. Sized once per target.
-    std::vector<std::uint32_t> m_stamps;
+    // twice by one polyline. Sized once per target, by calloc: a large picture's marks come zeroed
+    // from the system, their pages touched only where the string passes, so that setting up a
+    // large picture does not clear as many bytes again as it has.
+    struct FreeStamps {
+        void operator()(std::uint32_t *stamps) const { std::free(stamps); }
+    };
+    std::unique_ptr<std::uint32_t[], FreeStamps> m_stamps;
+    std::size_t m_stampCount = 0; // the pixels of the target the marks are for
     std::uint32_t m_stroke = 0;
     bool m_stamping = false;
 };
