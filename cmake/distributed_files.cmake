@@ -286,6 +286,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/core/page_core.h
   web/core/page_diagrams.cpp
   web/core/page_diagrams.h
+  web/core/page_exports.h
   web/core/page_interface.cpp
   web/core/page_interface.h
   web/page/clock.js

@@ -9,14 +9,8 @@
 
 #include "diagram_data.h"
 #include "example_table.h"
+#include "page_exports.h"
 #include "spacetime_raster.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define EXPORTED EMSCRIPTEN_KEEPALIVE
-#else
-#define EXPORTED
-#endif
 
 using namespace quivrel;
 

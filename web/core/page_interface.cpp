@@ -9,13 +9,7 @@
 #include "page_interface.h"
 
 #include "example_table.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define EXPORTED EMSCRIPTEN_KEEPALIVE
-#else
-#define EXPORTED
-#endif
+#include "page_exports.h"
 
 using namespace quivrel;
 

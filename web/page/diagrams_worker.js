@@ -53,13 +53,19 @@ function diagramsWorker() {
     const frames = core._quivrel_energy_begin(index);
     let done = 0;
     const total = rows + frames;
-    for (let first = 0; first < rows; first += blockRows) {
-      core._quivrel_spacetime_rows(first, Math.min(rows, first + blockRows));
-      done += Math.min(rows, first + blockRows) - first;
-      postMessage({ id, progress: done / total });
-      await yieldTurn();
-      if (latest !== id) return;
-    }
+    // Fills `count` rows a block at a time, telling the progress; false when a newer request came.
+    const inBlocks = async (count, fill) => {
+      for (let first = 0; first < count; first += blockRows) {
+        const end = Math.min(count, first + blockRows);
+        fill(first, end);
+        done += end - first;
+        postMessage({ id, progress: done / total });
+        await yieldTurn();
+        if (latest !== id) return false;
+      }
+      return true;
+    };
+    if (!await inBlocks(rows, core._quivrel_spacetime_rows)) return;
     core._quivrel_spacetime_finish();
     const columns = 601;
     const X = copy(Float32Array, core, core._quivrel_spacetime_x(), columns);
@@ -69,13 +75,7 @@ function diagramsWorker() {
     postMessage({ id, spaceTime: { rows, columns, X, T, U, runs, scale: core._quivrel_spacetime_scale() } }, [X.buffer, T.buffer, U.buffer, runs.buffer]);
     probe(core, id, index, data.X0);
     core._quivrel_energy_begin(index);
-    for (let first = 0; first < frames; first += blockRows) {
-      core._quivrel_energy_rows(first, Math.min(frames, first + blockRows));
-      done += Math.min(frames, first + blockRows) - first;
-      postMessage({ id, progress: done / total });
-      await yieldTurn();
-      if (latest !== id) return;
-    }
+    if (!await inBlocks(frames, core._quivrel_energy_rows)) return;
     const figures = copy(Float64Array, core, core._quivrel_energy_finish(), 4);
     const energy = {
       T: copy(Float64Array, core, core._quivrel_energy_t(), frames),
