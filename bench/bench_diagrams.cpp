@@ -4,9 +4,11 @@
 
 // What the diagrams cost: one period's space-time data at the window's resolution (601 points a
 // frame) on every core and on one, the chart recorder's series, and the energy on every core but one.
-// Wall-clock times: the work runs on several threads.
+// Wall-clock times: the work runs on several threads. Also the space-time plot's pixels at the
+// window's size, as the window, its PNG and the page draw them.
 #include "diagrams/diagram_compute.h"
 #include "example_table.h"
+#include "spacetime_raster.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,8 +74,26 @@ void BM_ContactEnds(benchmark::State &state)
     }
     label(state, "narrowed down on the exact law");
 }
+
+void BM_RenderSpaceTime(benchmark::State &state)
+{
+    const SpaceTimeData data = computeSpaceTime(example(state));
+    const SpaceTimeMarks marks = makeSpaceTimeMarks(data);
+    const bool characteristics = state.range(1) != 0;
+    std::vector<std::uint32_t> pixels;
+    // The plot of the 900 x 700 picture.
+    constexpr int width = 740;
+    constexpr int height = 580;
+    for (auto _ : state) {
+        renderSpaceTime(data, marks, characteristics, width, height, false, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    label(state, std::to_string(width) + " x " + std::to_string(height) + " pixels"
+                     + (characteristics ? ", characteristics" : ""));
+}
 } // namespace
 
+BENCHMARK(BM_RenderSpaceTime)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpaceTime)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SpaceTimeOneThread)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Probe)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -257,8 +257,14 @@ export class DiagramsWindow {
     this.draw();
   }
 
-  // The frame the main window shows: the line of the space-time diagram and the charts' marker.
-  follow(frame) {
+  // The example and the frame the main window shows: an open window follows the example set up
+  // last, and marks the frame in the space-time diagram and the charts.
+  follow(index, frame) {
+    if (this.dialog.open && index >= 0 && index !== this.example) {
+      this.frame = frame;
+      this.compute(index);
+      return;
+    }
     if (frame === this.frame) return;
     this.frame = frame;
     if (this.dialog.open) this.drawFrame();

@@ -174,7 +174,7 @@ async function start() {
   }, fitDialog, globalThis.createQuivrelCore);
   const showTime = (frame) => {
     timeLabel.show(frame, running);
-    diagrams.follow(frame);
+    diagrams.follow(exampleShown, frame);
   };
 
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
