@@ -341,7 +341,9 @@ export class DiagramsWindow {
       }
       this.plot = this.drawSpaceTimeOn(context, box.width, box.height, ratio, this.plotPixels, this.fontSize());
       this.still = context.getImageData(0, 0, width, height);
-      drawCurrentFrame(context, this.plot, this.spaceTime.rows, this.row());
+      // Where the renderer's pixels lie in the canvas's, for the tests to compare with the desktop's.
+      this.canvas.dataset.plot = [Math.round(this.plot.left * ratio), Math.round(this.plot.top * ratio), size[0], size[1], this.characteristics ? 1 : 0].join(' ');
+      this.drawFrameLine(context);
     } else {
       this.drawChartOn(context, box.width, box.height, ratio, this.fontSize(), true);
     }
@@ -353,11 +355,16 @@ export class DiagramsWindow {
       const context = this.canvas.getContext('2d');
       context.putImageData(this.still, 0, 0);
       context.setTransform(window.devicePixelRatio || 1, 0, 0, window.devicePixelRatio || 1, 0, 0);
-      drawCurrentFrame(context, this.plot, this.spaceTime.rows, this.row());
+      this.drawFrameLine(context);
       this.describe(false);
     } else if (this.pane !== 0) {
       this.draw();
     }
+  }
+
+  drawFrameLine(context) {
+    drawCurrentFrame(context, this.plot, this.spaceTime.rows, this.row());
+    this.canvas.dataset.frameRow = `${this.row()} ${this.spaceTime.rows}`;
   }
 
   plotSize(context, width, height, ratio) {

@@ -66,9 +66,9 @@ async function expectPanel(expected, where) {
 }
 
 // The canvas's pixels, RGBA.
-async function canvas(target) {
+async function canvas(target, selector = 'canvas') {
   const picture = await target.evaluate(`(() => {
-    const canvas = document.querySelector('canvas');
+    const canvas = document.querySelector('${selector}');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let bytes = '';
     for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
@@ -663,12 +663,33 @@ for (const number of [1, 3]) {
     mkdirSync(folder, { recursive: true });
     await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
     await setUp(page, number, false);
+    assert.equal(await page.evaluate('location.protocol'), 'file:', 'the page is opened from a file');
     await page.press('D', { ctrl: true });
     assert.equal(await page.evaluate(`!document.querySelector('${diagramsWindow} progress').hidden`), true, 'the progress is shown');
     await diagramsReady();
     const title = (await page.accessible(diagramsWindow)).name;
     assert.equal(title, desktop.diagramsTitles[number - 1], 'its title is told');
     await page.press('S', { alt: true }); // the space-time diagram's pane, whichever was shown last
+    // The plot is the desktop renderer's, pixel for pixel, but for the line of the frame shown;
+    // example 3's with the characteristics.
+    if (number === 3) await page.press('H', { alt: true });
+    await page.until(`document.querySelector('${diagramsWindow} canvas').dataset.plot?.endsWith(' ${number === 3 ? 1 : 0}')`, 'the plot drawn');
+    const shown = await canvas(page, `${diagramsWindow} canvas`);
+    const [left, top, width, height, characteristics] = (await page.evaluate(`document.querySelector('${diagramsWindow} canvas').dataset.plot`)).split(' ').map(Number);
+    const [frameRow, rows] = (await page.evaluate(`document.querySelector('${diagramsWindow} canvas').dataset.frameRow`)).split(' ').map(Number);
+    const ppm = run(['spacetime', String(number), String(width), String(height), String(characteristics)]);
+    const header = /^P6\s+\d+\s+\d+\s+255\s/.exec(ppm.toString('latin1', 0, 32))[0];
+    const lineY = Math.floor((frameRow + 0.5) * height / rows);
+    let differing = 0;
+    for (let y = 0; y < height; ++y) {
+      if (Math.abs(y - lineY) <= 2) continue;
+      for (let x = 0; x < width; ++x) {
+        const p = 4 * ((top + y) * shown.width + left + x);
+        const q = header.length + 3 * (y * width + x);
+        if (shown.data[p] !== ppm[q] || shown.data[p + 1] !== ppm[q + 1] || shown.data[p + 2] !== ppm[q + 2]) ++differing;
+      }
+    }
+    assert.equal(differing, 0, `the plot of ${width} x ${height} pixels is the desktop's`);
     expectSameTable((await savedFromDiagrams(folder, `example${number}-spacetime.csv`, 'csv')).toString('latin1'),
       commandLineTable(number, ['--spacetime']), 'space-time');
     const png = await savedFromDiagrams(folder, `example${number}-spacetime.png`, 'png');
@@ -695,10 +716,15 @@ for (const number of [1, 3]) {
   });
 }
 
-for (const [width, height] of [[602, 433], [390, 844]]) {
-  test(`at a viewport of ${width} x ${height} the Diagrams window lies inside it`, async () => {
+for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
+  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it`, async () => {
     await page.resize(width, height);
-    await page.press('D', { ctrl: true });
+    if (how === 'Ctrl+D') {
+      await page.press('D', { ctrl: true });
+    } else {
+      await page.evaluate(`document.querySelector('.menu-button').click()`);
+      await page.press(parseCaption(desktop.menu['Ctrl+D']).key);
+    }
     await diagramsReady();
     await expectWindowsInside(width, height, 'the Diagrams');
     assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');

@@ -8,6 +8,8 @@
 //                                   answered No, or after Yes and frame F, as a binary PPM
 //   web_reference surface E F       what a screen reader is told of the surface while example E
 //                                   runs, and once stopped at frame F, as JSON
+//   web_reference spacetime E W H C the plot of example E's space-time diagram at W x H pixels,
+//                                   with the characteristics when C is 1, as a binary PPM
 //   web_reference texts             the texts, names and places of the windows' controls, what
 //                                   the message boxes say and Qt's captions of their buttons, as
 //                                   JSON, in the language of the locale it runs in
@@ -86,6 +88,19 @@ int frames()
     return 0;
 }
 
+// An image as a binary PPM on the standard output.
+void writePpm(const QImage &image)
+{
+    std::printf("P6\n%d %d\n255\n", image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned char rgb[3] = {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))};
+            std::fwrite(rgb, 1, 3, stdout);
+        }
+    }
+}
+
 int picture(int index, bool stepped, int frame)
 {
     KeptBoxes boxes(stepped);
@@ -96,15 +111,18 @@ int picture(int index, bool stepped, int frame)
         window.setFrameCounter(std::int16_t(frame - 1));
         window.stepMotion(index);
     }
-    const QImage &image = window.surface().image();
-    std::printf("P6\n%d %d\n255\n", image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const unsigned char rgb[3] = {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))};
-            std::fwrite(rgb, 1, 3, stdout);
-        }
-    }
+    writePpm(window.surface().image());
+    return 0;
+}
+
+// The plot of the Diagrams window's space-time diagram of example `index` at width x height
+// pixels, with or without the characteristics, as its renderer draws it.
+int spaceTime(int index, int width, int height, bool characteristics)
+{
+    const DiagramsWindow window(index);
+    std::vector<std::uint32_t> pixels;
+    renderSpaceTime(window.spaceTime().data, window.spaceTime().marks, characteristics, width, height, false, pixels);
+    writePpm(QImage(reinterpret_cast<const uchar *>(pixels.data()), width, height, QImage::Format_RGB32));
     return 0;
 }
 
@@ -213,6 +231,9 @@ int main(int argc, char *argv[])
         return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
     if (command == QLatin1String("surface") && arguments.size() == 4)
         return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME\n", stderr);
+    if (command == QLatin1String("spacetime") && arguments.size() == 6)
+        return spaceTime(arguments[2].toInt() - 1, arguments[3].toInt(), arguments[4].toInt(), arguments[5].toInt() != 0);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME"
+               " | spacetime EXAMPLE WIDTH HEIGHT CHARACTERISTICS\n", stderr);
     return 2;
 }
