@@ -200,7 +200,7 @@ export class DiagramsWindow {
 
   compute(index) {
     this.example = index;
-    this.spaceTime = this.probe = this.energy = this.plotPixels = null;
+    this.spaceTime = this.probe = this.energy = this.plotPixels = this.rendering = null;
     this.computation = this.request({ compute: index, X0: this.X0 });
     const number = this.examples.number(index);
     this.title.textContent = fill(this.texts.patterns.title, number);
@@ -333,7 +333,14 @@ export class DiagramsWindow {
       const size = this.plotSize(context, box.width, box.height, ratio);
       if (!this.plotPixels || this.plotPixels.width !== size[0] || this.plotPixels.height !== size[1]) {
         this.plotPixels = null;
+        // One request for each size and example; an answer that comes after the example or the
+        // size changed is dropped.
+        const wanted = `${size} ${this.characteristics}`;
+        if (this.rendering?.wanted === wanted && this.rendering.spaceTime === this.spaceTime) return;
+        const rendering = this.rendering = { wanted, spaceTime: this.spaceTime };
         this.renderPlot(size).then((pixels) => {
+          if (this.rendering !== rendering) return;
+          this.rendering = null;
           this.plotPixels = pixels;
           this.draw();
         });
