@@ -33,9 +33,11 @@ function download(name, blob) {
 }
 
 export class DiagramsWindow {
-  // `texts`: the page texts' diagrams; `examples`: { count, number(i), periodFrames(i),
-  // loopPeriods(i) }; `fit(dialog)` keeps it inside the viewport.
-  constructor(texts, examples, fit, createCore) {
+  // `texts`: the page texts' diagrams; `examples`: { number(i), periodFrames(i), loopPeriods(i) };
+  // `fit(dialog)` keeps it inside the viewport; `chooseRow(row)` shows that frame of the period in
+  // the main window, where a still motion allows it.
+  constructor(texts, examples, fit, createCore, chooseRow) {
+    this.chooseRow = chooseRow;
     this.texts = texts;
     this.examples = examples;
     this.fit = fit;
@@ -94,6 +96,27 @@ export class DiagramsWindow {
     });
     this.canvas = element('canvas');
     this.canvas.setAttribute('role', 'img');
+    // As in the window: Up, Down, Page Up, Page Down, Home and End, or a click on a row of the
+    // space-time diagram, choose the frame to show.
+    this.canvas.addEventListener('keydown', (event) => {
+      if (this.pane !== 0 || !this.spaceTime || event.altKey || event.ctrlKey || event.metaKey) return;
+      const rows = this.spaceTime.rows;
+      const page = Math.max(1, Math.floor(rows / 20));
+      const row = this.row();
+      const chosen = { ArrowUp: row - 1, ArrowDown: row + 1, PageUp: row - page, PageDown: row + page, Home: 0, End: rows - 1 }[event.key];
+      if (chosen === undefined) return;
+      event.preventDefault();
+      this.chooseFrameRow(Math.max(0, Math.min(rows - 1, chosen)));
+    });
+    this.canvas.addEventListener('pointerdown', (event) => {
+      if (this.pane !== 0 || !this.spaceTime || !this.plot || event.button !== 0) return;
+      const box = this.canvas.getBoundingClientRect();
+      const x = event.clientX - box.left;
+      const y = event.clientY - box.top;
+      const { left, right, top, bottom } = this.plot;
+      if (x < left || x >= right || y < top || y >= bottom) return;
+      this.chooseFrameRow(Math.min(this.spaceTime.rows - 1, Math.floor((y - top) / (bottom - top) * this.spaceTime.rows)));
+    });
     this.progress = element('progress', { max: 1, value: 0 });
     this.progress.setAttribute('aria-label', texts.patterns.computing);
     this.panel = element('div', { className: 'diagram-pane', id: 'diagram-pane' }, [this.canvas, this.progress]);
@@ -252,6 +275,7 @@ export class DiagramsWindow {
     this.paneControls.forEach((controls, k) => { controls.hidden = k !== pane; });
     const name = ['spaceTime', 'probeChart', 'energyChart'][pane];
     this.canvas.dataset.object = name;
+    this.canvas.tabIndex = pane === 0 ? 0 : -1;
     this.canvas.setAttribute('aria-label', this.control(name).name);
     this.panel.setAttribute('aria-label', withoutFilter(this.texts.panes[pane].replace('&', '')));
     this.draw();
@@ -268,6 +292,11 @@ export class DiagramsWindow {
     if (frame === this.frame) return;
     this.frame = frame;
     if (this.dialog.open) this.drawFrame();
+  }
+
+  chooseFrameRow(row) {
+    this.chooseRow(row);
+    this.describe(true);
   }
 
   takeAbscissa() {
@@ -324,6 +353,7 @@ export class DiagramsWindow {
       this.plotPixels = null;
     }
     this.still = null;
+    delete this.canvas.dataset.plot;
     const context = this.canvas.getContext('2d');
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.fillStyle = '#fff';

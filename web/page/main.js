@@ -171,7 +171,15 @@ async function start() {
     number: (index) => core._quivrel_example_number(index),
     periodFrames: (index) => core._quivrel_period_frames(index),
     loopPeriods: (index) => core._quivrel_loop_periods(index),
-  }, fitDialog, globalThis.createQuivrelCore);
+  }, fitDialog, globalThis.createQuivrelCore, (row) => {
+    // The frame of that row in the period shown, as the window's Diagrams link does.
+    if (!canStep()) return;
+    const shownFrame = Math.max(0, core._quivrel_frame());
+    core._quivrel_show_frame(shownFrame - shownFrame % core._quivrel_period_frames(exampleShown) + row);
+    picture.show();
+    showTime(core._quivrel_frame());
+    tellSurface();
+  });
   const showTime = (frame) => {
     timeLabel.show(frame, running);
     diagrams.follow(exampleShown, frame);

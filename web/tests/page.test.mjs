@@ -650,9 +650,14 @@ function expectSameTable(actual, expected, where) {
 async function savedFromDiagrams(folder, name, format) {
   rmSync(join(folder, name), { force: true });
   await page.evaluate(`document.querySelector('${diagramsWindow} .diagram-controls:not([hidden]) [data-format="${format}"]').click()`);
+  // Whole once its size holds still: the browser may write it in several steps.
+  let last = null;
   for (let tries = 0; tries < 400; ++tries) {
     await new Promise((resolve) => setTimeout(resolve, 25));
-    try { return readFileSync(join(folder, name)); } catch { /* not yet */ }
+    let bytes = null;
+    try { bytes = readFileSync(join(folder, name)); } catch { /* not yet */ }
+    if (bytes?.length > 0 && last?.length === bytes.length) return bytes;
+    last = bytes;
   }
   assert.fail(`${name} is saved`);
 }
@@ -664,9 +669,15 @@ for (const number of [1, 3]) {
     await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
     await setUp(page, number, false);
     assert.equal(await page.evaluate('location.protocol'), 'file:', 'the page is opened from a file');
+    // The progress, watched from before the window opens: a short period is computed at once.
+    await page.evaluate(`(() => {
+      const progress = document.querySelector('${diagramsWindow} progress');
+      window.progressShown = false;
+      new MutationObserver(() => { window.progressShown ||= !progress.hidden && progress.value > 0; }).observe(progress, { attributes: true });
+    })()`);
     await page.press('D', { ctrl: true });
-    assert.equal(await page.evaluate(`!document.querySelector('${diagramsWindow} progress').hidden`), true, 'the progress is shown');
     await diagramsReady();
+    assert.equal(await page.evaluate('window.progressShown'), true, 'the progress is shown');
     const title = (await page.accessible(diagramsWindow)).name;
     assert.equal(title, desktop.diagramsTitles[number - 1], 'its title is told');
     await page.press('S', { alt: true }); // the space-time diagram's pane, whichever was shown last
@@ -690,6 +701,12 @@ for (const number of [1, 3]) {
       }
     }
     assert.equal(differing, 0, `the plot of ${width} x ${height} pixels is the desktop's`);
+    // Down on the diagram shows the next frame in the main window, and the diagram tells it.
+    const before = await frameShown();
+    await page.evaluate(`document.querySelector('${diagramsWindow} canvas').focus()`);
+    await page.press('ArrowDown');
+    assert.equal(await frameShown(), before + 1, 'Down shows the next frame');
+    assert.match((await page.accessible(`${diagramsWindow} canvas`)).description, new RegExp(`Frame ${(before + 1) % rows} of ${rows}, t = `));
     expectSameTable((await savedFromDiagrams(folder, `example${number}-spacetime.csv`, 'csv')).toString('latin1'),
       commandLineTable(number, ['--spacetime']), 'space-time');
     const png = await savedFromDiagrams(folder, `example${number}-spacetime.png`, 'png');
