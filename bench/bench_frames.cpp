@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 using namespace quivrel;
 
@@ -76,6 +77,27 @@ void BM_SurfaceTick(benchmark::State &state)
         surface.eraseFrame(shapeY, example.baseline);
         computeFrame(example, example.parameter, frameTime(example, frame), shapeY);
         surface.plotFrame(shapeY, example.baseline, DrawingSurface::motionColour);
+    }
+}
+
+// The scene's tick at the window's size times `scale` (a pen as wide), without and with the free
+// string: with it, each tick copies the set-up back where the last frame lay and draws both curves.
+void BM_SceneTick(benchmark::State &state)
+{
+    const int index = int(state.range(0));
+    const int scale = int(state.range(1));
+    const int width = 603 * scale;
+    const int height = 305 * scale;
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    Scene scene;
+    scene.prepare(pixels.data(), width, height, width, scale);
+    scene.setFreeString(state.range(2) != 0);
+    scene.setUp(index, exampleTable()[std::size_t(index)].parameter);
+    scene.start();
+    const BudgetShare share(state);
+    for (auto _ : state) {
+        scene.tick();
+        benchmark::DoNotOptimize(pixels.data());
     }
 }
 
@@ -140,6 +162,7 @@ void BM_MainWindowTickAndPaint(benchmark::State &state)
 
 BENCHMARK(BM_Law)->DenseRange(0, 3)->ArgName("example");
 BENCHMARK(BM_SurfaceTick)->DenseRange(0, 3)->ArgName("example");
+BENCHMARK(BM_SceneTick)->ArgsProduct({{0, 1, 2, 3}, {1, 3}, {0, 1}})->ArgNames({"example", "scale", "free"});
 BENCHMARK(BM_PainterInvertTick)->Arg(0)->ArgName("example");
 BENCHMARK(BM_MainWindowTick)->DenseRange(0, 3)->ArgName("example");
 BENCHMARK(BM_MainWindowTickAndPaint)->DenseRange(0, 3)->ArgName("example");

@@ -13,7 +13,7 @@
 #   run_cadence.sh [seconds] [slowdowns, e.g. "1 2 4 10"] [zooms, e.g. "1 2 3"] [diagrams]
 # Environment: ROUNDS (7), EXAMPLES ("1 2 3 4"), PLATFORMS ("offscreen xvfb weston").
 # With "diagrams" the Diagrams window opens a second into each run and follows the animation.
-# Every platform gets a screen of 1920 x 1200, on which every zoom up to 2.5 fits. On Wayland the
+# Every platform gets a screen of 2560 x 1600, on which every zoom up to 3 fits. On Wayland the
 # program's own choice applies (no EGL client buffers); QT_WAYLAND_CLIENT_BUFFER_INTEGRATION in
 # the environment is passed on.
 set -euo pipefail
@@ -27,9 +27,9 @@ diagrams=${4:-}
 rounds=${ROUNDS:-7}
 examples=${EXAMPLES:-1 2 3 4}
 platforms=${PLATFORMS:-offscreen xvfb weston}
-offscreen="offscreen:configfile=$PWD/tests/projector_screen.json"
+offscreen="offscreen:configfile=$PWD/bench/cadence_screen.json"
 runtime=$(mktemp -d) # the compositor's runtime folder, mode 0700
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=quivrel-cadence --width=1920 --height=1200 \
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=quivrel-cadence --width=2560 --height=1600 \
   --use-pixman --idle-time=0 --log="$runtime/weston.log" &
 weston=$!
 trap 'kill $weston; rm -rf "$runtime"' EXIT
@@ -41,7 +41,7 @@ run() {
   shift
   case $platform in
   offscreen) QT_QPA_PLATFORM=$offscreen "$@" ;;
-  xvfb) QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24 -nolisten tcp" "$@" ;;
+  xvfb) QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$@" ;;
   weston) env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=quivrel-cadence "$@" ;;
   esac
 }

@@ -119,6 +119,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/bench_floor.cpp
   bench/bench_frames.cpp
   bench/bench_movie.cpp
+  bench/cadence_screen.json
+  bench/cadence_screen.json.license
   bench/page_share.mjs
   bench/run_cadence.sh
   cmake/debian_build_flags.cmake
@@ -134,6 +136,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   docs/quivrel-diagrams-example4.png.license
   docs/quivrel-example2-frame700.png
   docs/quivrel-example2-frame700.png.license
+  docs/quivrel-example2-free-string.gif
+  docs/quivrel-example2-free-string.gif.license
   docs/quivrel-example3-period.gif
   docs/quivrel-example3-period.gif.license
   docs/quivrel-page-phone.png
@@ -245,6 +249,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   tests/test_diagram_data.cpp
   tests/test_diagrams.cpp
   tests/test_export_command.cpp
+  tests/test_free_string.cpp
+  tests/test_free_string_window.cpp
   tests/test_hidden_window.cpp
   tests/test_languages.cpp
   tests/test_launch.cpp
@@ -301,6 +307,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/main.js
   web/page/menu.js
   web/page/moment.js
+  web/page/obstacle.js
   web/page/panel.js
   web/page/picture.js
   web/page/quivrel.css

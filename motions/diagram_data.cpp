@@ -167,18 +167,27 @@ float gridAbscissa(int column, int columns)
     return float(double(2 * column - (columns - 1)) / (2.0 * (columns - 1)));
 }
 
+int spaceTimeFrameStep(int periodFrames)
+{
+    int step = (periodFrames + spaceTimeRowCap - 1) / spaceTimeRowCap;
+    while (periodFrames % step != 0)
+        ++step;
+    return step;
+}
+
 SpaceTimeData makeSpaceTimeGrid(const ExampleDescription &example, int columns)
 {
     SpaceTimeData data;
     data.example = &example;
     data.columns = columns;
-    data.rows = example.periodFrames;
+    data.frameStep = spaceTimeFrameStep(example.periodFrames);
+    data.rows = example.periodFrames / data.frameStep;
     data.X.resize(columns);
     for (int j = 0; j < columns; ++j)
         data.X[j] = gridAbscissa(j, columns);
     data.T.resize(data.rows);
     for (int n = 0; n < data.rows; ++n)
-        data.T[n] = frameTime(example, n);
+        data.T[n] = frameTime(example, data.frameOfRow(n));
     data.U.resize(std::size_t(data.rows) * columns);
     data.contact.resize(data.U.size());
     return data;
@@ -329,7 +338,7 @@ std::vector<SpaceTimePoint> contactEnds(const SpaceTimeData &data)
         return any;
     };
     auto touches = [&](int row) { return count[cyclic(row)] > 0 && !endOnly(row); };
-    auto time = [&](int row) { return exactTimeOfFrame(example, row); };
+    auto time = [&](int row) { return exactTimeOfFrame(example, data.frameOfRow(row)); };
 
     std::vector<SpaceTimePoint> ends;
     auto addEndsOfRow = [&](int row) {

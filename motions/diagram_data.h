@@ -17,11 +17,15 @@ namespace quivrel {
 
 inline constexpr int diagramColumns = 601;      // X = -0.5 .. 0.5 in steps of 1/600
 inline constexpr double contactTolerance = 1e-6; // the laws' own rounding of U
+// A period of thousands of frames (an obstacle that returns late) is drawn from at most this many
+// rows, sampled evenly: 601 columns of 4000 rows already hold more than a screen shows.
+inline constexpr int spaceTimeRowCap = 4000;
 
 // X of a column of a grid of `columns` points from -0.5 to 0.5, symmetric about X = 0.
 float gridAbscissa(int column, int columns);
 
-// U over one period: a row for each frame 0 .. periodFrames - 1, a column for each abscissa.
+// U over one period: a row for every frameStep-th frame of 0 .. periodFrames - 1 (every frame
+// unless the period has more than spaceTimeRowCap), a column for each abscissa.
 // contact marks where the string lies on the obstacle within contactTolerance: at a grid point
 // itself, or where the string touches at a single point between two grid points (a kink rolling
 // along the obstacle), found by narrowing down the smallest gap and marked in the nearest column.
@@ -30,6 +34,7 @@ struct SpaceTimeData {
     const ExampleDescription *example = nullptr;
     int columns = 0;
     int rows = 0;
+    int frameStep = 1;                  // frames from one row to the next; it divides periodFrames
     std::vector<float> X;               // columns
     std::vector<float> T;               // rows
     std::vector<double> U;              // rows x columns, row after row
@@ -37,9 +42,18 @@ struct SpaceTimeData {
 
     double at(int row, int column) const { return U[std::size_t(row) * columns + column]; }
     bool touches(int row, int column) const { return contact[std::size_t(row) * columns + column] != 0; }
+    int frameOfRow(int row) const { return row * frameStep; }
+    // The row at or before a frame of the period (0 .. periodFrames - 1).
+    int rowOfFrame(int frame) const { return frame / frameStep; }
 };
 
+// The frames from one row to the next for a period of `periodFrames`: the smallest divisor of the
+// period that leaves at most spaceTimeRowCap rows, so that the rows stay evenly spaced across the
+// period's end too.
+int spaceTimeFrameStep(int periodFrames);
+
 // The grid with X and T filled in and room for U and contact; fillSpaceTimeRows computes them.
+// The example's parameter and periodFrames are the ones in force (exampleWithObstacle).
 SpaceTimeData makeSpaceTimeGrid(const ExampleDescription &example, int columns = diagramColumns);
 // Rows first .. end - 1. Disjoint ranges may run on different threads at the same time.
 void fillSpaceTimeRows(SpaceTimeData &data, int first, int end);

@@ -9,6 +9,7 @@
 #include "example3.h"
 #include "example4.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -30,6 +31,37 @@ ExampleDescription exampleWithObstacle(int index, std::optional<double> paramete
     // What says "one period" takes the return time, or a span of its own where there is none.
     example.periodFrames = std::int16_t(returnFrames(example).value_or(unreturningSpan * example.timeDivisor));
     return example;
+}
+
+std::vector<double> obstaclePositions(int index)
+{
+    const ExampleDescription &own = exampleTable()[std::size_t(index)];
+    std::vector<double> values;
+    for (int hundredths = -100; hundredths <= 100; ++hundredths) {
+        const double value = hundredths / 100.0;
+        if (own.parameterRange.holds(value))
+            values.push_back(value);
+    }
+    if (own.parameterRange.holds(own.parameter) && std::find(values.begin(), values.end(), own.parameter) == values.end())
+        values.insert(std::upper_bound(values.begin(), values.end(), own.parameter), own.parameter);
+    return values;
+}
+
+double steppedObstacle(int index, double value, int steps)
+{
+    const std::vector<double> values = obstaclePositions(index);
+    if (values.empty())
+        return value;
+    auto position = std::lower_bound(values.begin(), values.end(), value);
+    std::ptrdiff_t at = position - values.begin();
+    if (steps < 0)
+        at += steps;
+    else if (position != values.end() && *position == value)
+        at += steps;
+    else
+        at += steps - 1;
+    at = std::clamp<std::ptrdiff_t>(at, 0, std::ptrdiff_t(values.size()) - 1);
+    return values[std::size_t(at)];
 }
 
 std::optional<int> returnFrames(const ExampleDescription &example)

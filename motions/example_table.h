@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quivrel {
 
@@ -23,6 +24,13 @@ inline constexpr int unreturningSpan = 4;
 // The example with its obstacle at `parameter`, a value its range holds, or at its own if none;
 // its periodFrames is then the return time's, or unreturningSpan's where there is none.
 ExampleDescription exampleWithObstacle(int index, std::optional<double> parameter);
+
+// The values an obstacle control stops at for example `index`: every hundredth its range holds,
+// and the example's own value among them, in increasing order.
+std::vector<double> obstaclePositions(int index);
+// The value `steps` positions above (> 0) or below (< 0) `value`, the last one at either end; a
+// value between two positions steps to the nearer one that way first.
+double steppedObstacle(int index, double value, int steps);
 
 // The longest return time told: frames are 16-bit, and 300 time units stay below 32768 frames.
 inline constexpr int longestReturnTime = 300;

@@ -339,7 +339,9 @@ motion is constant: 2.5, 3, pi^2/4 and pi^2/4 for examples 1 to 4, and this sum 
                R"(The space-time grid of one loop of frames: (X, t, U, contact).
 
 X: `columns` abscissas from -0.5 to 0.5; t: frame_time(example, frame, single=True) of every
-frame 0 .. return_frames - 1; U: u(example, X, t, single=True) with a row for each frame, as the
-space-time diagram and its file; contact: contact_set() of each row, booleans of the same shape.
+frame 0 .. return_frames - 1, or past 4000 frames of every k-th, k the smallest divisor of
+return_frames that leaves at most 4000; U: u(example, X, t, single=True) with a row for each of
+those frames, as the space-time diagram and its file; contact: contact_set() of each row, booleans
+of the same shape.
 columns from 3 to 10001, 601 as the diagrams and their CSV files.)");
 }

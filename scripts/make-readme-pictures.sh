@@ -13,6 +13,15 @@ quivrel=build/default/app/quivrel
 "$quivrel" export --example 2 --frame 700 -o docs/quivrel-example2-frame700.png --force
 # The movie at the top: one period of example 3, 40 frames.
 "$quivrel" export --example 3 --period -o docs/quivrel-example3-period.gif --force
+# Example 2 against its line at the depths H = 0.2 and then H = 0.3, with the free string, each from
+# t = 0 to 2 (the free string's own period) with the scale and time, joined one after the other
+# by gifsicle (each part keeps its own colours).
+parts=$(mktemp -d)
+trap 'rm -rf "$parts"' EXIT
+for depth in 0.2 0.3; do
+  "$quivrel" export --example 2 --frames 0:200 --obstacle $depth --free-string --overlay -o "$parts/h$depth.gif"
+done
+gifsicle -O3 "$parts/h0.2.gif" "$parts/h0.3.gif" -o docs/quivrel-example2-free-string.gif 2>/dev/null
 # The Diagrams window of examples 2 and 4 (their space-time diagram with the characteristics), on
 # Qt's offscreen platform.
 for example in 2 4; do

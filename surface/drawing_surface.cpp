@@ -59,6 +59,13 @@ void DrawingSurface::setParameter(double parameter)
     repaintChanged(m_scene.changed());
 }
 
+void DrawingSurface::setFreeString(bool on)
+{
+    setRasterTarget();
+    m_scene.setFreeString(on);
+    repaintChanged(m_scene.changed());
+}
+
 void DrawingSurface::showSubframe(Subframe subframe)
 {
     setRasterTarget();

@@ -29,6 +29,7 @@ public:
     static constexpr QRgb obstacleColour = Scene::obstacleColour;
     static constexpr QRgb motionColour = Scene::motionColour;
     static constexpr QRgb backColour = Scene::backColour;
+    static constexpr QRgb freeColour = Scene::freeColour;
 
     explicit DrawingSurface(QWidget *parent = nullptr);
 
@@ -45,6 +46,7 @@ public:
     void clear();
     void setUp(int example, double parameter);
     void setParameter(double parameter);
+    void setFreeString(bool on);
     void showSubframe(Subframe subframe);
     void tick();
     // The motion on by a tick without drawing, and the frame of the time reached drawn later (see

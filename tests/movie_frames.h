@@ -35,12 +35,13 @@ inline QList<QImage> movieFrames(const QString &path)
 }
 
 // Where the picture shows a colour the rasteriser draws (the pens, the back and the string
-// inverted over the obstacle or the initial position), the frame shows it too; elsewhere, in the
+// inverted over the obstacle, the initial position or the free string), the frame shows it too; elsewhere, in the
 // smoothed text, it differs by a few steps at most. Returns the largest difference, or -1 where a
 // drawn pixel differs.
 inline int textShadeDifference(const QImage &frame, const QImage &picture)
 {
-    static const QList<QRgb> drawn{0xffffff, 0x000000, 0xff0000, 0x000080, 0x00ffff, 0xffff7f};
+    static const QList<QRgb> drawn{0xffffff, 0x000000, 0xff0000, 0x000080, 0x00ffff, 0xffff7f,
+                                     0x00a0a0, 0xff5f5f};
     int largest = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -65,7 +66,8 @@ inline QString differenceFromPictures(const QList<QImage> &frames, const quivrel
         return QStringLiteral("%1 frames, not %2").arg(frames.size()).arg(movie.count);
     for (int k = 0; k < movie.count; ++k) {
         const QImage picture =
-            quivrel::renderPicture({movie.example, movie.subframeAt(k), movie.scale, movie.scaleOverlay, movie.obstacle});
+            quivrel::renderPicture({movie.example, movie.subframeAt(k), movie.scale, movie.scaleOverlay, movie.obstacle,
+                                     movie.freeString});
         if (frames[k].size() != picture.size())
             return QStringLiteral("frame %1 is not of the picture's size").arg(k);
         const int difference = gif ? textShadeDifference(frames[k], picture) : (frames[k] == picture ? 0 : -1);

@@ -157,7 +157,7 @@ void TestAccessibility::surfaceLabelsAreNamedApart()
         QVERIFY2(!seen.contains(name), qPrintable(name));
         seen << name;
     }
-    QCOMPARE(seen.size(), 7);
+    QCOMPARE(seen.size(), 8);
 }
 
 void TestAccessibility::readmeSaysWhatOkDoes_data()

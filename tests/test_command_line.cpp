@@ -51,6 +51,9 @@ void TestCommandLine::endsAtOnce_data()
         << QStringList() << 1 << "^$"
         << "quivrel: no display found: run it on a graphical desktop, or with QT_QPA_PLATFORM=offscreen to try it "
            "without one" << false;
+    QTest::addRow("export: the free string on a diagram, without a display")
+        << QStringList{"export", "--example", "4", "--probe", "0", "--free-string", "-o", "probe.csv"} << 2 << "^$"
+        << "quivrel export: --free-string is for pictures and movies, not for a diagram" << false;
     QTest::addRow("--help names what export makes")
         << QStringList{"--help"} << 0 << "quivrel export --help: pictures, movies and diagrams, made without a window"
         << QString() << true;

@@ -69,6 +69,10 @@ private slots:
     void example2ContactWhereTheLawTouches();
     void probeIsTheLaw_data();
     void probeIsTheLaw();
+    void rowsAtAnotherValue_data();
+    void rowsAtAnotherValue();
+    void energyAtAnotherValue_data();
+    void energyAtAnotherValue();
 };
 
 void TestDiagramData::example1ProbeOnThePost()
@@ -209,6 +213,74 @@ void TestDiagramData::probeIsTheLaw()
             QCOMPARE(probe.T[k], frameTime(e, std::int16_t(frame)));
         if (hasObstacle)
             QVERIFY(probe.U[k] >= probe.obstacle - contactTolerance);
+    }
+}
+
+// The space-time grid of the obstacle in force: a row a frame over its return time, or over the
+// span that stands for it, and past the cap a row every few frames, evenly across the period's end.
+void TestDiagramData::rowsAtAnotherValue_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("frameStep");
+    QTest::addRow("example 2, H = 0.3: t = 26") << 2 << 0.3 << 2600 << 1;
+    QTest::addRow("example 2, H = 0.73: the span t = 4") << 2 << 0.73 << 400 << 1;
+    QTest::addRow("example 1, H = 0.1: t = 29") << 1 << 0.1 << 2900 << 1;
+    QTest::addRow("example 2, H = 0.37: t = 274, capped, the step dividing it") << 2 << 0.37 << 3425 << 8;
+    QTest::addRow("example 2, H = 0.49: t = 298, capped") << 2 << 0.49 << 3725 << 8;
+    QTest::addRow("example 3, L = 0.1") << 3 << 0.1 << 40 << 1;
+}
+
+void TestDiagramData::rowsAtAnotherValue()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    QFETCH(int, rows);
+    QFETCH(int, frameStep);
+    const ExampleDescription e = exampleWithObstacle(number - 1, value);
+    const SpaceTimeData data = makeSpaceTimeGrid(e, 11);
+    QCOMPARE(data.rows, rows);
+    QCOMPARE(data.frameStep, frameStep);
+    QVERIFY(data.rows <= spaceTimeRowCap);
+    QCOMPARE(data.rows * data.frameStep, int(e.periodFrames));
+    SpaceTimeData filled = data;
+    for (int row : {0, 1, rows / 2, rows - 1}) {
+        QCOMPARE(data.T[std::size_t(row)], frameTime(e, data.frameOfRow(row)));
+        QCOMPARE(data.rowOfFrame(data.frameOfRow(row)), row);
+        fillSpaceTimeRows(filled, row, row + 1);
+        for (int j = 0; j < data.columns; ++j)
+            QCOMPARE(filled.at(row, j), e.law(data.X[std::size_t(j)], data.T[std::size_t(row)], value));
+    }
+}
+
+// The exact energy (2.5, 3 and pi^2/4 whatever the obstacle) within the error the diagrams state.
+void TestDiagramData::energyAtAnotherValue_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("exact");
+    for (double H : {0.05, 0.6, 0.95})
+        QTest::addRow("example 1, H = %g", H) << 1 << H << 2.5;
+    for (double H : {0.05, 0.3, 0.73})
+        QTest::addRow("example 2, H = %g", H) << 2 << H << 3.0;
+    for (double L : {0.01, 0.1, -0.166})
+        QTest::addRow("example 3, L = %g", L) << 3 << L << pi * pi / 4.0;
+}
+
+void TestDiagramData::energyAtAnotherValue()
+{
+    QFETCH(int, number);
+    QFETCH(double, value);
+    QFETCH(double, exact);
+    const ExampleDescription e = exampleWithObstacle(number - 1, value);
+    const int frames = e.periodFrames;
+    for (int k = 0; k < 60; ++k) {
+        const double T = exactTimeOfFrame(e, double(k) * frames / 60.0 + 0.37);
+        double error = 0.0;
+        const double E = energyAt(e, T, &error);
+        QVERIFY2(std::fabs(E - exact) <= error, qPrintable(QStringLiteral("t = %1: E = %2, error %3").arg(T).arg(E, 0, 'g', 17).arg(error)));
+        QVERIFY2(error < 1e-9, qPrintable(QString::number(error)));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "windows/surface_menu.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +40,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -139,12 +141,16 @@ private slots:
     void windowFollowsTheFrame_data();
     void windowFollowsTheFrame();
     void rowChoosesAFrame();
+    void windowAtAnotherObstacle_data();
+    void windowAtAnotherObstacle();
+    void followsTheObstacleInForce();
     void probeFollowsTheSpinBox();
     void chartsShowTheLatestWhenTheirPaneIsChosen();
     void windowSurvivesExampleChanges();
 
     void backgroundExamplesShowTheLast();
     void backgroundWorkEndsOnOneThread();
+    void backgroundValuesShowTheLast();
     void openedFromTheMenuFollowsARunningMotion();
     void openingEndsWhenTheMotionStops();
     void survivesSetUpsStopContinueAndQuit();
@@ -763,6 +769,110 @@ void TestDiagrams::windowFollowsTheFrame()
     QVERIFY(!showsLineAt(window, (row + rows / 2) % rows));
 }
 
+// The panes span the return time of the value in force, or the span that stands for it; past
+// the cap the space-time diagram has a row every few frames, and says so in its title.
+void TestDiagrams::windowAtAnotherObstacle_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("spaceTimeTitle");
+    QTest::addColumn<QString>("chartTitle");
+    QTest::addRow("example 2, H = 0.3") << 1 << 0.3 << 2600 << 2600
+                                        << QStringLiteral("Example 2: U(X, t) over one period, frames 0 \u2026 2599")
+                                        << QStringLiteral("Example 2: U at X0 = 0 over one period");
+    QTest::addRow("example 1, H = 0.1") << 0 << 0.1 << 2900 << 2900
+                                        << QStringLiteral("Example 1: U(X, t) over one period, frames 0 \u2026 2899")
+                                        << QStringLiteral("Example 1: U at X0 = 0 over one period");
+    QTest::addRow("example 2, H = 0.73, no return") << 1 << 0.73 << 400 << 400
+        << QStringLiteral("Example 2: U(X, t) over t = 0 \u2026 4 (it does not return within t = 300), frames 0 \u2026 399")
+        << QStringLiteral("Example 2: U at X0 = 0 over t = 0 \u2026 4 (it does not return within t = 300)");
+    QTest::addRow("example 2, H = 0.37, capped") << 1 << 0.37 << 27400 << 3425
+        << QStringLiteral("Example 2: U(X, t) over one period, frames 0 \u2026 27392, a row every 8 frames (at most 4000 rows)")
+        << QStringLiteral("Example 2: U at X0 = 0 over one period");
+}
+
+void TestDiagrams::windowAtAnotherObstacle()
+{
+    QFETCH(int, index);
+    QFETCH(double, value);
+    QFETCH(int, frames);
+    QFETCH(int, rows);
+    QFETCH(QString, spaceTimeTitle);
+    QFETCH(QString, chartTitle);
+    DiagramsWindow window(std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setExample(index, value);
+    QCOMPARE(window.obstacle(), std::optional(value));
+    QCOMPARE(window.description().parameter, value);
+    QCOMPARE(int(window.description().periodFrames), frames);
+    const SpaceTimeData &data = window.spaceTime().data;
+    QCOMPARE(data.rows, rows);
+    QCOMPARE(data.U[std::size_t(data.rows - 1) * data.columns + 150],
+             window.description().law(data.X[150], frameTime(window.description(), frames - frames / rows), value));
+    QCOMPARE(int(window.probe().T.size()), frames);
+
+    // The line at the frame's row, a period on; a row chosen gives its frame.
+    const int step = frames / rows;
+    window.setCurrentFrame(frames + 5 * step + step / 2);
+    QCOMPARE(window.currentRow(), 5);
+    QVERIFY(showsLineAt(window, 5));
+    QSignalSpy chosen(&window, &DiagramsWindow::frameChosen);
+    window.spaceTimeView()->setFocus();
+    QTest::keyClick(window.spaceTimeView(), Qt::Key_Down);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), 6 * step);
+
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("spacetime.svg"));
+    QString error;
+    QCOMPARE(window.saveSpaceTime(svg, false, &error), WriteResult::Written);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(spaceTimeTitle), qPrintable(spaceTimeTitle));
+    // The table's rows name their frames.
+    const QString csv = dir.filePath(QStringLiteral("spacetime.csv"));
+    QCOMPARE(window.saveSpaceTime(csv, false, &error), WriteResult::Written);
+    const QList<QList<QByteArray>> table = readCsv(csv);
+    QCOMPARE(table.size(), rows + 1);
+    QCOMPARE(table[2][0], QByteArray::number(step));
+    QCOMPARE(table.last()[0], QByteArray::number(frames - step));
+    window.panes()->setCurrentIndex(1);
+    const QString described = window.describe(window.findChild<QChartView *>(QLatin1String(diagramsNames::probeChart)));
+    QVERIFY2(described.startsWith(chartTitle + QLatin1Char('.')), qPrintable(described));
+}
+
+// The window's obstacle in force, changed by its key while the Diagrams window is open, is the
+// diagrams' too; a row chosen shows its frame of the new period.
+void TestDiagrams::followsTheObstacleInForce()
+{
+    Program program;
+    program.setUp(1, true);
+    program.press(names::stopButton);
+    DiagramsWindow *diagrams = program.openDiagrams();
+    QVERIFY(diagrams);
+    QCOMPARE(diagrams->obstacle(), std::nullopt);
+    // Back in the main window, as a click on it.
+    program.main.windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), &program.main);
+    QTest::keyClick(&program.main, Qt::Key_BracketRight); // H = 0.41: returns after t = 282
+    QCOMPARE(program.main.obstacleInForce(), std::optional(0.41));
+    QTRY_COMPARE(diagrams->obstacle(), std::optional(0.41));
+    QVERIFY(Program::ready(diagrams));
+    QCOMPARE(int(diagrams->description().periodFrames), 28200);
+    QCOMPARE(diagrams->spaceTime().data.frameStep, 8);
+    QCOMPARE(diagrams->spaceTime().data.T[3], frameTime(diagrams->description(), 24));
+    SpaceTimeView &view = *diagrams->spaceTimeView();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Home);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QCOMPARE(int(program.main.frameCounter()), 8);
+    QCOMPARE(diagrams->currentRow(), 1);
+}
+
 void TestDiagrams::rowChoosesAFrame()
 {
     DiagramsWindow window(0);
@@ -907,6 +1017,22 @@ void TestDiagrams::backgroundWorkEndsOnOneThread()
     QVERIFY(!energies.isEmpty() || energies.wait(30000));
     QCOMPARE(window.exampleIndex(), 2);
     QCOMPARE(window.spaceTime().data.rows, 40);
+}
+
+// Obstacle values in a row, as a key held down gives them, the long ones' pictures still being
+// made: the window shows the last value's, once.
+void TestDiagrams::backgroundValuesShowTheLast()
+{
+    DiagramsWindow window(std::nullopt);
+    window.show();
+    QSignalSpy pictures(&window, &DiagramsWindow::spaceTimeShown);
+    for (double H : {0.37, 0.41, 0.49, 0.3})
+        window.setExampleInBackground(1, H);
+    QVERIFY(pictures.wait(30000));
+    QVERIFY(window.spaceTimeReady());
+    QCOMPARE(window.spaceTime().data.example->parameter, 0.3);
+    QCOMPARE(window.spaceTime().data.rows, 2600);
+    QCOMPARE(pictures.size(), 1);
 }
 
 void TestDiagrams::openedFromTheMenuFollowsARunningMotion()

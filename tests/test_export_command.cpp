@@ -160,9 +160,14 @@ void TestExportCommand::commandLines_data()
     QTest::addRow("obstacle of example 4")
         << QStringList{"--example", "4", "--frame", "0", "--obstacle", "0.1", "-o", "OUT"} << "a.png" << 2
         << "quivrel export: --obstacle is not for example 4: its obstacle is fixed\n" << QSize();
-    QTest::addRow("obstacle of a diagram")
-        << QStringList{"--example", "2", "--energy", "--obstacle", "0.3", "-o", "OUT"} << "a.csv" << 2
-        << "quivrel export: --obstacle is for pictures and movies, not for a diagram\n" << QSize();
+    QTest::addRow("PNG with the free string")
+        << QStringList{"--example", "2", "--frame", "700", "--obstacle", "0.3", "--free-string", "-o", "OUT"} << "a.png"
+        << 0 << "" << QSize(603, 305);
+    QTest::addRow("SVG with the free string")
+        << QStringList{"--example", "3", "--frame", "12", "--free-string", "-o", "OUT"} << "a.svg" << 0 << "" << QSize();
+    QTest::addRow("free string of a diagram")
+        << QStringList{"--example", "2", "--spacetime", "--free-string", "-o", "OUT"} << "a.png" << 2
+        << "quivrel export: --free-string is for pictures and movies, not for a diagram\n" << QSize();
 }
 
 void TestExportCommand::commandLines()
@@ -187,6 +192,7 @@ void TestExportCommand::commandLines()
         return;
     }
     QCOMPARE(left, QStringList{output});
+    const bool freeString = arguments.contains(QStringLiteral("--free-string"));
     if (size.isValid()) {
         const QImage written(path);
         QCOMPARE(written.size(), size);
@@ -199,11 +205,13 @@ void TestExportCommand::commandLines()
         const std::optional<double> obstacle =
             given < 0 ? std::nullopt : std::optional<double>(arguments[given + 1].toDouble());
         QCOMPARE(written.convertToFormat(QImage::Format_RGB32),
-                 renderPicture({example, frame * subframesPerFrame, scale, overlay, obstacle}));
+                 renderPicture({example, frame * subframesPerFrame, scale, overlay, obstacle, freeString}));
     } else {
         QFile svg(path);
         QVERIFY(svg.open(QIODevice::ReadOnly));
-        QVERIFY(svg.readAll().contains("<polyline"));
+        const QByteArray contents = svg.readAll();
+        QVERIFY(contents.contains("<polyline"));
+        QCOMPARE(contents.contains("stroke=\"#00a0a0\""), freeString);
     }
 }
 
@@ -259,6 +267,12 @@ void TestExportCommand::movieCommandLines_data()
     QTest::addRow("one frame, slowed to 1/10") << QStringList{"--example", "1", "--frames", "7:7", "--speed", "1/10",
                                                               "-o", "OUT"}
                                                << "a.gif" << 0 << "" << 0 << 140 << 1 << 2 << 1.0;
+    QTest::addRow("with the free string, GIF") << QStringList{"--example", "2", "--frames", "700:720", "--free-string",
+                                                              "-o", "OUT"}
+                                               << "a.gif" << 0 << "" << 1 << 14000 << 21 << 20 << 1.0;
+    QTest::addRow("with the free string slowed, WebP")
+        << QStringList{"--example", "1", "--frames", "30:32", "--speed", "1/4", "--free-string", "-o", "OUT"}
+        << "a.webp" << 0 << "" << 0 << 600 << 9 << 5 << 1.0;
     const QString range = QStringLiteral("quivrel export: --frames takes A:B, frames from 0 to 32767 with A not "
                                          "after B\n");
     const QString speed = QStringLiteral("quivrel export: --speed takes 1, 1/2, 1/4 or 1/10 (or 0.5, 0.25, 0.1)\n");
@@ -317,7 +331,8 @@ void TestExportCommand::movieCommandLines()
     }
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error)); // no progress bar off a terminal
     QCOMPARE(entriesOf(folder.path()), QStringList{QString(output).remove(QLatin1Char('/'))});
-    const MovieFrames movie{example, start, count, step, scale, arguments.contains(QStringLiteral("--overlay")), {}};
+    const MovieFrames movie{example, start, count, step, scale, arguments.contains(QStringLiteral("--overlay")), {},
+                            arguments.contains(QStringLiteral("--free-string"))};
     const QString difference = differenceFromPictures(movieFrames(path), movie, output.endsWith(QLatin1String(".gif")));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
@@ -704,6 +719,22 @@ void TestExportCommand::diagramCommandLines_data()
                                    << "quivrel export: %1 already exists (--force replaces it)\n";
     QTest::addRow("existing file, forced") << QStringList{"--example", "3", "--spacetime", "--force", "-o", "OUT"}
                                            << "old.csv" << 0 << "";
+    QTest::addRow("space-time at another obstacle, CSV")
+        << QStringList{"--example", "2", "--spacetime", "--obstacle", "0.3", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("space-time at a late return, PNG")
+        << QStringList{"--example", "2", "--spacetime", "--obstacle", "0.37", "-o", "OUT"} << "a.png" << 0 << "";
+    QTest::addRow("probe at another obstacle, CSV")
+        << QStringList{"--example", "1", "--probe", "0", "--obstacle", "0.6", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("energy at another obstacle, CSV")
+        << QStringList{"--example", "3", "--energy", "--obstacle", "-0.1", "-o", "OUT"} << "a.csv" << 0 << "";
+    QTest::addRow("energy without a return, SVG")
+        << QStringList{"--example", "2", "--energy", "--obstacle", "0.73", "-o", "OUT"} << "a.svg" << 0 << "";
+    QTest::addRow("diagram at an obstacle out of range")
+        << QStringList{"--example", "2", "--energy", "--obstacle", "0.96", "-o", "OUT"} << "a.csv" << 2
+        << "quivrel export: --obstacle takes the value H from 0.05 to 0.95\n";
+    QTest::addRow("diagram of example 4 at an obstacle")
+        << QStringList{"--example", "4", "--spacetime", "--obstacle", "0.1", "-o", "OUT"} << "a.csv" << 2
+        << "quivrel export: --obstacle is not for example 4: its obstacle is fixed\n";
 }
 
 // Each pane from the command line is the file its Save button writes in the Diagrams window.
@@ -738,6 +769,8 @@ void TestExportCommand::diagramCommandLines()
     QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
     QCOMPARE(entriesOf(folder.path()), QStringList{output});
     DiagramsWindow window(arguments[1].toInt() - 1);
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle")); given >= 0)
+        window.setExample(arguments[1].toInt() - 1, arguments[given + 1].toDouble());
     if (arguments.contains(QStringLiteral("--probe")))
         window.setProbe(arguments[3].toDouble());
     const QString saved = folder.filePath(QStringLiteral("saved.") + QFileInfo(output).suffix());

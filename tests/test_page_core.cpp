@@ -73,6 +73,14 @@ void TestPageCore::framesAreTheSurfacesBytes()
              for (int k = 0; k < 3; ++k)
                  window.stepMotion(index);
          }},
+        // The rest at the next value up, as ] sets it (example 4 has none: nothing changes).
+        {"the obstacle a step up",
+         [index] {
+             const double value = quivrel_stepped_obstacle(index, quivrel_obstacle(), 1);
+             if (quivrel_obstacle_holds(index, value))
+                 quivrel_set_obstacle(value);
+         },
+         [index](MainWindow &window) { window.setObstacle(steppedObstacle(index, window.obstacle(), 1)); }},
         {"a quarter frame a tick", [] { quivrel_set_speed(5); quivrel_tick(1); quivrel_tick(1); },
          [index](MainWindow &window) {
              window.setSpeed(MainWindow::Speed::Quarter);
@@ -81,10 +89,23 @@ void TestPageCore::framesAreTheSurfacesBytes()
          }},
         {"a frame back from between two", [] { quivrel_step_frames(-1); }, [](MainWindow &window) { window.stepFrames(-1); }},
         {"ten frames on", [] { quivrel_step_frames(10); }, [](MainWindow &window) { window.stepFrames(10); }},
+        {"the free string on", [] { quivrel_set_free_string(1); }, [](MainWindow &window) { window.setFreeString(true); }},
+        {"two ticks and a step back with it", [] { quivrel_tick(1); quivrel_tick(1); quivrel_step_frames(-1); },
+         [index](MainWindow &window) {
+             window.stepMotion(index);
+             window.stepMotion(index);
+             window.stepFrames(-1);
+         }},
         {"the last frame and a tick past it", [] { quivrel_set_speed(20); quivrel_show_frame(32767); quivrel_tick(1); },
          [index](MainWindow &window) {
              window.setSpeed(MainWindow::Speed::Full);
              window.showFrame(32767);
+             window.stepMotion(index);
+         }},
+        // Off again for the next row, which starts from a window that never had it.
+        {"the free string off and a tick", [] { quivrel_set_free_string(0); quivrel_tick(1); },
+         [index](MainWindow &window) {
+             window.setFreeString(false);
              window.stepMotion(index);
          }},
     };
@@ -98,8 +119,10 @@ void TestPageCore::framesAreTheSurfacesBytes()
                             std::size_t(canvas.width()) * 4) != 0)
                 QFAIL(qPrintable(QStringLiteral("%1: line %2 differs").arg(QLatin1String(move.what)).arg(y)));
         }
-        if (main->currentExample() >= 0)
+        if (main->currentExample() >= 0) {
             QCOMPARE(quivrel_subframe(), main->subframeShown());
+            QCOMPARE(quivrel_obstacle(), main->obstacle());
+        }
     }
 }
 

@@ -344,6 +344,14 @@ quivrel export --help&#xa0;: images, films et diagrammes, faits sans fenêtre.</
         <source>error of the quadrature ±%1</source>
         <translation>erreur de la quadrature ±%1</translation>
     </message>
+    <message>
+        <source>Example %1: energy over t = 0 … %4 (it does not return within t = %5)&lt;br&gt;%2&lt;br&gt;%3</source>
+        <translation>Exemple %1&#xa0;: énergie sur t = 0 … %4 (le mouvement ne revient pas à son départ avant t = %5)&lt;br&gt;%2&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>Example %1: energy over t = 0 … %2 (it does not return within t = %3)&lt;br&gt;computing…</source>
+        <translation>Exemple %1&#xa0;: énergie sur t = 0 … %2 (le mouvement ne revient pas à son départ avant t = %3)&lt;br&gt;calcul en cours…</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::Examples</name>
@@ -622,6 +630,10 @@ Le mouvement est périodique.
         <source>--obstacle takes the value H from 0.05 to 0.95</source>
         <translation>--obstacle prend la valeur H de 0.05 à 0.95</translation>
     </message>
+    <message>
+        <source>Draw the free string under the string: the same initial position moving without any obstacle.</source>
+        <translation>Tracer la corde libre sous la corde&#xa0;: la même position initiale, en mouvement sans aucun obstacle.</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::FramePicture</name>
@@ -797,6 +809,14 @@ Le mouvement est périodique.
     <message>
         <source>Speed ×%1</source>
         <translation>Vitesse ×%1</translation>
+    </message>
+    <message>
+        <source>; the free string drawn under it</source>
+        <translation>&#xa0;; la corde libre tracée dessous</translation>
+    </message>
+    <message>
+        <source>Free string</source>
+        <translation>Corde libre</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1167,10 @@ Le mouvement est périodique.
         <source>The obstacle there is at U = %1.</source>
         <translation>L&apos;obstacle y est en U = %1.</translation>
     </message>
+    <message>
+        <source>Example %1: U at X0 = %2 over t = 0 … %3 (it does not return within t = %4)</source>
+        <translation>Exemple %1&#xa0;: U en X0 = %2 sur t = 0 … %3 (le mouvement ne revient pas à son départ avant t = %4)</translation>
+    </message>
 </context>
 <context>
     <name>quivrel::ProgramStart</name>
@@ -1258,6 +1282,14 @@ Le mouvement est périodique.
     <message>
         <source>Example %1: U(X, t) over three periods of 4/3, frames 0 … %2</source>
         <translation>Exemple %1&#xa0;: U(X, t) sur trois périodes de 4/3, images 0 … %2</translation>
+    </message>
+    <message>
+        <source>Example %1: U(X, t) over one period, frames 0 … %2, a row every %3 frames (at most %4 rows)</source>
+        <translation>Exemple %1&#xa0;: U(X, t) sur une période, images 0 … %2, une ligne toutes les %3 images (au plus %4 lignes)</translation>
+    </message>
+    <message>
+        <source>Example %1: U(X, t) over t = 0 … %2 (it does not return within t = %3), frames 0 … %4</source>
+        <translation>Exemple %1&#xa0;: U(X, t) sur t = 0 … %2 (le mouvement ne revient pas à son départ avant t = %3), images 0 … %4</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1430,10 @@ Le mouvement est périodique.
     <message>
         <source>&amp;Obstacle…</source>
         <translation>O&amp;bstacle…</translation>
+    </message>
+    <message>
+        <source>F&amp;ree string</source>
+        <translation>C&amp;orde libre</translation>
     </message>
 </context>
 <context>

@@ -234,9 +234,12 @@ int runExport(const QStringList &arguments)
                                                 "2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 <= |L| "
                                                 "<= 0.166."),
                                       QStringLiteral("VALUE"));
+    const QCommandLineOption freeString(QStringLiteral("free-string"),
+                                        Texts::tr("Draw the free string under the string: the same initial "
+                                                  "position moving without any obstacle."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Texts::tr("Shows this help."));
     parser.addOptions({example, frame, frames, period, spaceTime, probe, energy, speed, scale, overlay, format, output,
-                       force, obstacle, help});
+                       force, obstacle, freeString, help});
     parser.addPositionalArgument(QStringLiteral("export"), Texts::tr("The command."));
 
     if (!parser.parse(arguments))
@@ -278,7 +281,7 @@ int runExport(const QStringList &arguments)
     if (!movie && !diagram && (!ok || frameNumber < 0 || frameNumber > lastFrame))
         return fail(badInput, Texts::tr("--frame takes a frame from 0 to 32767"));
     if (diagram) {
-        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format, &obstacle}) {
+        for (const QCommandLineOption *other : {&scale, &speed, &overlay, &format, &freeString}) {
             if (parser.isSet(*other))
                 return fail(badInput, Texts::tr("--%1 is for pictures and movies, not for a diagram")
                                           .arg(other->names().first()));
@@ -315,7 +318,7 @@ int runExport(const QStringList &arguments)
         const Diagram which = parser.isSet(spaceTime) ? Diagram::SpaceTime
                               : parser.isSet(probe)   ? Diagram::Probe
                                                       : Diagram::Energy;
-        return writeDiagram(which, exampleTable()[std::size_t(exampleNumber - 1)], X0, path, parser.isSet(force));
+        return writeDiagram(which, exampleWithObstacle(exampleNumber - 1, obstacleValue), X0, path, parser.isSet(force));
     }
 
     if (movie) {
@@ -331,6 +334,7 @@ int runExport(const QStringList &arguments)
         MovieFrames movieFrames = parser.isSet(period) ? periodMovie(index, *step, scaleValue, obstacleValue)
                                                        : rangeMovie(index, first, last, *step, scaleValue, obstacleValue);
         movieFrames.scaleOverlay = parser.isSet(overlay);
+        movieFrames.freeString = parser.isSet(freeString);
         return writeMovie({movieFrames, *movieFormat}, path, parser.isSet(force));
     }
 
@@ -345,7 +349,7 @@ int runExport(const QStringList &arguments)
     }
 
     const PictureRequest request{exampleNumber - 1, frameNumber * subframesPerFrame, scaleValue, parser.isSet(overlay),
-                                 obstacleValue};
+                                 obstacleValue, parser.isSet(freeString)};
     const QByteArray contents =
         *chosen == PictureFormat::Png ? encodePng(renderPicture(request)) : pictureSvg(request);
     QString error;

@@ -89,7 +89,11 @@ void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &prob
 {
     m_shown = &probe;
     setTitle((example.loopPeriods == 3 ? tr("Example %1: U at X0 = %2 over three periods of 4/3")
-                                       : tr("Example %1: U at X0 = %2 over one period"))
+              : !returnFrames(example)
+                  ? tr("Example %1: U at X0 = %2 over t = 0 \u2026 %3 (it does not return within t = %4)")
+                        .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(unreturningSpan),
+                             QString::number(longestReturnTime))
+                  : tr("Example %1: U at X0 = %2 over one period"))
                  .arg(example.number)
                  .arg(QLocale().toString(double(probe.X0), 'g', 6)));
     m_string->setName(QStringLiteral("U(X0, t)"));
@@ -159,7 +163,11 @@ EnergyChart::EnergyChart()
 void EnergyChart::show(const ExampleDescription &example, const EnergySeries &energy)
 {
     setTitle((example.loopPeriods == 3 ? tr("Example %1: energy over three periods of 4/3<br>%2<br>%3")
-                                       : tr("Example %1: energy over one period<br>%2<br>%3"))
+              : !returnFrames(example)
+                  ? tr("Example %1: energy over t = 0 \u2026 %4 (it does not return within t = %5)<br>%2<br>%3")
+                        .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+                             QString::number(unreturningSpan), QString::number(longestReturnTime))
+                  : tr("Example %1: energy over one period<br>%2<br>%3"))
                  .arg(example.number)
                  .arg(energyFigures(energy), energyErrorText(energy)));
     m_energyLine->replace(points(energy.T, energy.E));
@@ -173,7 +181,10 @@ void EnergyChart::show(const ExampleDescription &example, const EnergySeries &en
 void EnergyChart::showPending(const ExampleDescription &example)
 {
     setTitle((example.loopPeriods == 3 ? tr("Example %1: energy over three periods of 4/3<br>computing\u2026")
-                                       : tr("Example %1: energy over one period<br>computing\u2026"))
+              : !returnFrames(example)
+                  ? tr("Example %1: energy over t = 0 \u2026 %2 (it does not return within t = %3)<br>computing\u2026")
+                        .arg(QStringLiteral("%1"), QString::number(unreturningSpan), QString::number(longestReturnTime))
+                  : tr("Example %1: energy over one period<br>computing\u2026"))
                  .arg(example.number));
     m_energyLine->clear();
     setTimeRange(*m_timeAxis, example);

@@ -153,7 +153,7 @@ QByteArray spaceTimeCsv(const SpaceTimeData &data)
     const std::vector<ContactRun> runs = contactRuns(data);
     auto run = runs.begin();
     for (int row = 0; row < data.rows; ++row) {
-        appendNumber(out, row);
+        appendNumber(out, data.frameOfRow(row)); // every few frames where the rows are capped
         out.append(',');
         appendNumber(out, data.T[row]);
         for (int j = 0; j < data.columns; ++j) {

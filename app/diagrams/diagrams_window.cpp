@@ -128,7 +128,9 @@ DiagramsWindow::DiagramsWindow(std::optional<int> exampleIndex, QWidget *parent)
 
 DiagramsWindow::~DiagramsWindow()
 {
-    dropPicture();
+    m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
+    if (m_pictureJob.isValid())
+        waitForPicture();
     stopEnergy();
 }
 
@@ -137,7 +139,10 @@ QWidget *DiagramsWindow::buildSpaceTimePane()
     m_spaceTimeView = named(new SpaceTimeView, diagramsNames::spaceTime, tr("Space-time diagram"),
                  tr("U over X across and time down for one period, the contact set in dark indigo. "
                     "Up, Down, Page Up, Page Down, Home and End choose a frame to show."));
-    connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, &DiagramsWindow::frameChosen);
+    connect(m_spaceTimeView, &SpaceTimeView::rowChosen, this, [this](int row) {
+        if (const SpaceTimePicture *shown = m_spaceTimeView->picture())
+            emit frameChosen(shown->data.frameOfRow(row));
+    });
     m_characteristics = named(new QCheckBox(tr("C&haracteristics")), diagramsNames::characteristics,
                                tr("Characteristics"),
                                tr("Light lines X + t and X - t constant through the ends of the contact set"));
@@ -206,7 +211,7 @@ QWidget *DiagramsWindow::buildEnergyPane()
 
 const ExampleDescription &DiagramsWindow::description() const
 {
-    return exampleTable()[std::size_t(std::max(0, m_example))];
+    return m_obstacle ? *m_atObstacle : exampleTable()[std::size_t(std::max(0, m_example))];
 }
 
 int DiagramsWindow::currentRow() const
@@ -214,14 +219,15 @@ int DiagramsWindow::currentRow() const
     return m_spaceTimeView->currentRow();
 }
 
-void DiagramsWindow::beginExample(int index)
+void DiagramsWindow::beginExample(int index, std::optional<double> obstacle)
 {
-    m_example = std::clamp(index, 0, exampleCount - 1);
-    const ExampleDescription &shown = description();
-    dropPicture();
     stopEnergy();
     // The view keeps a pointer to the picture: let go of it while the picture is replaced.
     m_spaceTimeView->setPicture(nullptr);
+    m_example = std::clamp(index, 0, exampleCount - 1);
+    m_obstacle = obstacle;
+    m_atObstacle = obstacle ? std::make_shared<const ExampleDescription>(exampleWithObstacle(m_example, obstacle)) : nullptr;
+    const ExampleDescription &shown = description();
     setProbe(m_probeX0);
 
     m_energyPending = true;
@@ -243,25 +249,41 @@ void DiagramsWindow::startEnergyJob()
     m_energyWatcher.setFuture(m_energyJob->future);
 }
 
-void DiagramsWindow::setExample(int index)
+void DiagramsWindow::setExample(int index, std::optional<double> obstacle)
 {
-    beginExample(index);
+    dropPicture();
+    beginExample(index, obstacle);
     m_picture = makeSpaceTimePicture(computeSpaceTime(description()));
+    m_pictureExample = m_atObstacle;
     m_spaceTimeView->setPicture(&m_picture);
     setCurrentFrame(m_currentFrame);
     startEnergyJob();
     emit spaceTimeShown();
 }
 
-void DiagramsWindow::setExampleInBackground(int index)
+void DiagramsWindow::setExampleInBackground(int index, std::optional<double> obstacle)
 {
-    beginExample(index);
-    const ExampleDescription *shown = &description();
+    beginExample(index, obstacle);
+    // A picture still being made is not waited for, nor is another started beside it: once it is
+    // done, the one of the example and value in force then is made. Many values in a row (a key
+    // held down) so make two pictures, not one each.
+    if (m_pictureJob.isValid() && !m_pictureJob.isFinished()) {
+        m_pictureStale = true;
+        return;
+    }
+    startPictureJob();
+}
+
+void DiagramsWindow::startPictureJob()
+{
+    m_pictureStale = false;
     // The energy follows it: the picture is what the window shows first. The job waits for the rows
     // it hands to the background pool, so it runs on another pool: waiting on tasks of its own
-    // pool, it would never end where that pool has a single thread (a machine of two cores).
-    m_pictureJob = QtConcurrent::run(QThreadPool::globalInstance(), [shown] {
-        return makeSpaceTimePicture(computeSpaceTime(*shown, diagramColumns, backgroundPool()));
+    // pool, it would never end where that pool has a single thread (a machine of two cores). It
+    // holds the description it reads: the table's, or its own share of one at another value.
+    m_pictureJob = QtConcurrent::run(QThreadPool::globalInstance(), [index = m_example, kept = m_atObstacle] {
+        const ExampleDescription &shown = kept ? *kept : exampleTable()[std::size_t(index)];
+        return makeSpaceTimePicture(computeSpaceTime(shown, diagramColumns, backgroundPool()));
     });
     m_pictureWatcher.setFuture(m_pictureJob);
 }
@@ -271,7 +293,12 @@ void DiagramsWindow::showPicture()
     // A picture dropped for another example may still report its end.
     if (!m_pictureJob.isValid() || !m_pictureJob.isFinished())
         return;
+    if (m_pictureStale) {
+        startPictureJob();
+        return;
+    }
     m_picture = m_pictureJob.takeResult();
+    m_pictureExample = m_atObstacle;
     m_pictureJob = QFuture<SpaceTimePicture>();
     m_spaceTimeView->setPicture(&m_picture);
     setCurrentFrame(m_currentFrame);
@@ -279,11 +306,19 @@ void DiagramsWindow::showPicture()
     emit spaceTimeShown();
 }
 
+// A picture still being made for what was shown before is let go of, not waited for: it holds
+// what it reads. Only the window's end waits.
 void DiagramsWindow::dropPicture()
 {
+    m_pictureStale = false;
     if (!m_pictureJob.isValid())
         return;
     m_pictureWatcher.setFuture(QFuture<SpaceTimePicture>());
+    m_pictureJob = QFuture<SpaceTimePicture>();
+}
+
+void DiagramsWindow::waitForPicture()
+{
     m_pictureJob.waitForFinished();
     m_pictureJob = QFuture<SpaceTimePicture>();
 }
@@ -292,10 +327,11 @@ void DiagramsWindow::setCurrentFrame(int frame)
 {
     m_currentFrame = frame;
     const int period = description().periodFrames;
-    const int row = ((frame % period) + period) % period;
-    m_spaceTimeView->setCurrentRow(row);
+    m_periodFrame = ((frame % period) + period) % period;
+    if (const SpaceTimePicture *shown = m_spaceTimeView->picture())
+        m_spaceTimeView->setCurrentRow(shown->data.rowOfFrame(m_periodFrame));
     if (m_panes->currentWidget()->isAncestorOf(m_probeView))
-        m_probeChart->setCurrentFrame(row);
+        m_probeChart->setCurrentFrame(m_periodFrame);
 }
 
 void DiagramsWindow::setProbe(double X0)
@@ -316,7 +352,7 @@ void DiagramsWindow::updateChartInView()
         if (m_probeChartBehind)
             m_probeChart->show(description(), m_probe);
         m_probeChartBehind = false;
-        m_probeChart->setCurrentFrame(m_spaceTimeView->currentRow()); // the marker waits too
+        m_probeChart->setCurrentFrame(m_periodFrame); // the marker waits too
     }
     if (m_energyChartBehind && m_panes->currentWidget()->isAncestorOf(m_energyView)) {
         m_energyChartBehind = false;
@@ -363,13 +399,12 @@ QString DiagramsWindow::describe(const QWidget *widget) const
 {
     if (m_example < 0)
         return {};
-    const int row = m_spaceTimeView->currentRow();
     if (widget == m_spaceTimeView)
         return m_spaceTimeView->describeRow();
     if (widget == m_probeView)
-        return m_probeChart->describe(row);
+        return m_probeChart->describe(m_periodFrame);
     if (widget == m_energyView)
-        return m_energyPending ? tr("The energy is being computed.") : m_energyChart->describe(m_energy, row);
+        return m_energyPending ? tr("The energy is being computed.") : m_energyChart->describe(m_energy, m_periodFrame);
     return {};
 }
 
@@ -384,7 +419,7 @@ const EnergySeries &DiagramsWindow::energy()
 
 WriteResult DiagramsWindow::saveSpaceTime(const QString &path, bool force, QString *error)
 {
-    if (m_pictureJob.isValid()) {
+    while (m_pictureJob.isValid()) { // a stale picture is followed by the one in force
         m_pictureJob.waitForFinished();
         showPicture();
     }

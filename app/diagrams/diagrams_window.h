@@ -7,6 +7,7 @@
 #include "diagrams/diagram_compute.h"
 #include "diagrams/diagram_files.h"
 #include "diagrams/space_time_picture.h"
+#include "example_table.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
@@ -58,8 +59,11 @@ public:
     explicit DiagramsWindow(std::optional<int> exampleIndex = 0, QWidget *parent = nullptr);
     ~DiagramsWindow() override;
 
-    // The example shown, -1 before any.
+    // The example shown, -1 before any, and its obstacle's value: none where it is the example's own.
     int exampleIndex() const { return m_example; }
+    std::optional<double> obstacle() const { return m_obstacle; }
+    // The example at its obstacle in force, whose periodFrames the diagrams span.
+    const ExampleDescription &description() const;
     // The row of the current-frame line: the frame's place in the period.
     int currentRow() const;
     double probeAbscissa() const { return m_probeX0; }
@@ -83,11 +87,12 @@ public:
     WriteResult saveEnergy(const QString &path, bool force, QString *error);
 
 public slots:
-    // Rebuilds every pane for example `index` (0..3).
-    void setExample(int index);
+    // Rebuilds every pane for example `index` (0..3) with its obstacle at `obstacle` (a value its
+    // range holds), or at its own.
+    void setExample(int index, std::optional<double> obstacle = std::nullopt);
     // The same without holding the window up, for a window beside the animation: the space-time
     // picture is made in the background like the energy, and shown when it is done.
-    void setExampleInBackground(int index);
+    void setExampleInBackground(int index, std::optional<double> obstacle = std::nullopt);
     // Moves the current-frame line and the chart recorder's marker; frames beyond the period
     // stand at their place in it. Cheap enough for every tick: two bands of the picture are
     // repainted and three points of the chart move.
@@ -107,10 +112,12 @@ private:
     QWidget *buildProbePane();
     QWidget *buildEnergyPane();
     // The panes for example `index` but the space-time picture and the energy.
-    void beginExample(int index);
+    void beginExample(int index, std::optional<double> obstacle);
     void startEnergyJob();
     void showPicture();
+    void startPictureJob();
     void dropPicture();
+    void waitForPicture();
     void showEnergy();
     void stopEnergy();
     // The chart of the pane in view brought up to date; the charts of the others (their series and
@@ -119,13 +126,20 @@ private:
     void updateChartInView();
     void askAndSave(const QString &what, const QString &stem,
                     WriteResult (DiagramsWindow::*save)(const QString &, bool, QString *));
-    const ExampleDescription &description() const;
 
     int m_example = -1; // none yet
+    std::optional<double> m_obstacle;
+    // The example at another obstacle value than its own: what every pane and job reads then. A
+    // picture being made keeps the one it was asked for, so that a new value need not wait for it;
+    // so does the picture shown.
+    std::shared_ptr<const ExampleDescription> m_atObstacle;
+    std::shared_ptr<const ExampleDescription> m_pictureExample;
+    int m_periodFrame = 0; // the frame shown, within the period
     double m_probeX0 = 0.0;
     int m_currentFrame = 0;
     SpaceTimePicture m_picture;
     QFuture<SpaceTimePicture> m_pictureJob; // valid while the picture is made in the background
+    bool m_pictureStale = false;            // it is for what was shown before: another follows it
     QFutureWatcher<SpaceTimePicture> m_pictureWatcher;
     ProbeSeries m_probe;
     EnergySeries m_energy;

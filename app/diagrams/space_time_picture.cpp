@@ -4,6 +4,8 @@
 
 #include "diagrams/space_time_picture.h"
 
+#include "example_table.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -71,13 +73,38 @@ struct PlotMapping {
     QRectF plot;
     int columns;
     int rows;
+    int frameStep;
     const ExampleDescription &example;
 
     double x(double X) const { return plot.left() + ((X + 0.5) * (columns - 1) + 0.5) * plot.width() / columns; }
     double yOfRow(double row) const { return plot.top() + (row + 0.5) * plot.height() / rows; }
-    double yOfTime(double T) const { return yOfRow(T * example.timeDivisor - example.timeOffset); }
+    double yOfFrame(double frame) const { return yOfRow(frame / frameStep); }
+    double yOfTime(double T) const { return yOfFrame(T * example.timeDivisor - example.timeOffset); }
     double columnLeft(int column) const { return plot.left() + column * plot.width() / columns; }
 };
+
+// The title says what the rows span: a period, three of example 4, or the span that stands for a
+// period where the motion does not return in time; and the rows' step where they are capped.
+QString spaceTimeTitle(const SpaceTimeData &data)
+{
+    const ExampleDescription &example = *data.example;
+    const int lastFrame = data.frameOfRow(data.rows - 1);
+    switch (spaceTimeSpan(data)) {
+    case SpaceTimeSpan::Capped:
+        return spaceTimeText(SpaceTimeText::Capped).arg(example.number).arg(lastFrame).arg(data.frameStep).arg(spaceTimeRowCap);
+    case SpaceTimeSpan::ThreePeriods:
+        return spaceTimeText(SpaceTimeText::ThreePeriods).arg(example.number).arg(lastFrame);
+    case SpaceTimeSpan::Unreturning:
+        return spaceTimeText(SpaceTimeText::Unreturning)
+            .arg(example.number)
+            .arg(unreturningSpan)
+            .arg(longestReturnTime)
+            .arg(lastFrame);
+    case SpaceTimeSpan::OnePeriod:
+        break;
+    }
+    return spaceTimeText(SpaceTimeText::OnePeriod).arg(example.number).arg(lastFrame);
+}
 
 void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &metrics)
 {
@@ -101,7 +128,8 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
 
     // t on the left, frame numbers on the right: the same rows, two scales.
     const double firstT = map.example.timeOffset / double(map.example.timeDivisor);
-    const double lastT = (map.rows - 1 + map.example.timeOffset) / double(map.example.timeDivisor);
+    const int lastFrame = (map.rows - 1) * map.frameStep;
+    const double lastT = (lastFrame + map.example.timeOffset) / double(map.example.timeDivisor);
     const double tStep = niceStep(lastT - firstT, 8);
     const double tickLeft = plot.left() - bandOverhang;
     for (double T = std::ceil(firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
@@ -114,10 +142,10 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     painter.drawText(QRectF(0, titleTop, tickLeft - tickLength - labelGap, line), Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("t"));
 
-    const double frameStep = std::max(1.0, niceStep(map.rows, 8));
+    const double frameStep = std::max(1.0, niceStep(lastFrame + 1, 8));
     const double tickRight = plot.right() + bandOverhang;
-    for (double frame = 0; frame < map.rows; frame += frameStep) {
-        const double y = map.yOfRow(frame);
+    for (double frame = 0; frame <= lastFrame; frame += frameStep) {
+        const double y = map.yOfFrame(frame);
         painter.drawLine(QPointF(plot.right() + 1, y), QPointF(tickRight + tickLength, y));
         painter.drawText(QRectF(tickRight + tickLength + labelGap, y - line / 2, 200, line),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(int(frame)));
@@ -191,8 +219,7 @@ void paintCharacteristics(QPainter &painter, const QRectF &plot, const SpaceTime
     painter.setPen(QPen(characteristicColour, 1.0));
     for (const SpaceTimePoint &end : picture.marks.ends) {
         for (double direction : {1.0, -1.0}) {
-            const auto line = characteristicLine(end, direction, picture.data.columns, picture.data.rows,
-                                                 *picture.data.example, plot.width(), plot.height());
+            const auto line = characteristicLine(end, direction, picture.data, plot.width(), plot.height());
             painter.drawLine(plot.topLeft() + QPointF(line[0].x, line[0].y), plot.topLeft() + QPointF(line[1].x, line[1].y));
         }
     }
@@ -243,6 +270,11 @@ QString spaceTimeText(SpaceTimeText which)
         return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2");
     case SpaceTimeText::ThreePeriods:
         return Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2");
+    case SpaceTimeText::Capped:
+        return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2, a row every %3 frames "
+                         "(at most %4 rows)");
+    case SpaceTimeText::Unreturning:
+        return Texts::tr("Example %1: U(X, t) over t = 0 \u2026 %2 (it does not return within t = %3), frames 0 \u2026 %4");
     case SpaceTimeText::Frame:
         return Texts::tr("frame");
     case SpaceTimeText::Contact:
@@ -294,7 +326,7 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     const QRectF plot = spaceTimePlot(bounds, metrics);
     if (plot.width() < 10 || plot.height() < 10 || data.rows == 0)
         return;
-    const PlotMapping map{plot, data.columns, data.rows, *data.example};
+    const PlotMapping map{plot, data.columns, data.rows, data.frameStep, *data.example};
 
     painter.save();
     painter.fillRect(bounds, Qt::white);
@@ -302,9 +334,7 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
     painter.drawText(QRectF(bounds.left() + padding, bounds.top() + padding, bounds.width() - 2 * padding,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     spaceTimeText(data.example->loopPeriods == 3 ? SpaceTimeText::ThreePeriods : SpaceTimeText::OnePeriod)
-                         .arg(data.example->number)
-                         .arg(data.rows - 1));
+                     spaceTimeTitle(data));
     if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
         // A drawing keeps its marks as vectors over the grid's colours.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

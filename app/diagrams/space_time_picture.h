@@ -36,8 +36,9 @@ struct SpaceTimePicture {
 };
 SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data);
 
-// The picture's texts: its titles (with %1 the example's number, %2 its last frame) and labels.
-enum class SpaceTimeText { OnePeriod, ThreePeriods, Frame, Contact, Characteristics };
+// The picture's texts: its titles (%1 the example's number, then as spaceTimeTitle fills them in)
+// and labels.
+enum class SpaceTimeText { OnePeriod, ThreePeriods, Capped, Unreturning, Frame, Contact, Characteristics };
 QString spaceTimeText(SpaceTimeText which);
 
 // Where the plot itself lies within bounds.

@@ -93,8 +93,8 @@ QString SpaceTimeView::describeRow() const
                                             : tr("contact with the obstacle at X = %1").arg(contact.join(QStringLiteral(", ")));
     return tr("Example %1, axis X from -0.5 to 0.5 across, axis t down. Frame %2 of %3, t = %4: U from %5 to %6, %7.")
         .arg(data.example->number)
-        .arg(row)
-        .arg(rows())
+        .arg(data.frameOfRow(row))
+        .arg(data.example->periodFrames)
         .arg(double(data.T[row]), 0, 'f', 4)
         .arg(low, 0, 'f', 4)
         .arg(high, 0, 'f', 4)

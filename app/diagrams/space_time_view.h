@@ -21,6 +21,7 @@ public:
 
     // The picture stays owned by the caller and must live as long as it is shown.
     void setPicture(const SpaceTimePicture *picture);
+    const SpaceTimePicture *picture() const { return m_picture; }
     void setCharacteristics(bool shown);
     bool characteristics() const { return m_characteristics; }
     void setCurrentRow(int row);

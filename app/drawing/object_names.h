@@ -33,6 +33,9 @@ inline constexpr char motionStroke[] = "Ligne2";
 inline constexpr char motionLegend[] = "Etiquette4";
 inline constexpr char obstacleStroke[] = "Ligne3";
 inline constexpr char obstacleLegend[] = "Etiquette5";
+// The free string's stroke and label, beside the legend while the free string is drawn.
+inline constexpr char freeStroke[] = "freeStroke";
+inline constexpr char freeLegend[] = "freeLegend";
 inline constexpr const char *obstacleLabels[] = {"obst1", "obst2", "obst3"};
 
 // The timers of the working window: the title screen's ten seconds, the read-me's last ten seconds

@@ -51,6 +51,14 @@ std::array<QLabel *, 3> addSurfaceLabels(DrawingSurface *surface)
     obstacleStroke->setObjectName(QLatin1String(names::obstacleStroke));
     makeSurfaceLabel(surface, names::obstacleLegend, fromTwips(510, 4335, 960, 240),
                      QCoreApplication::translate("quivrel::MainWindow", "Obstacle"), arial, Qt::black);
+    // In a second column, on the running animation's line: the column's foot is the picture's.
+    auto *freeStroke = new LineWidget(surface, QPoint(2040 / 15, 4200 / 15), 240 / 15,
+                                      QColor::fromRgb(DrawingSurface::freeColour), 1, Qt::SolidLine);
+    freeStroke->setObjectName(QLatin1String(names::freeStroke));
+    QLabel *freeLabel = makeSurfaceLabel(surface, names::freeLegend, fromTwips(2490, 4110, 1410, 255),
+                                         QCoreApplication::translate("quivrel::MainWindow", "Free string"), arial, Qt::black);
+    freeStroke->hide();
+    freeLabel->hide();
     const QRect obstacleGeometry[] = {fromTwips(4560, 3000, 1095, 375), fromTwips(1560, 3120, 1095, 255),
                                       fromTwips(1560, 3600, 1095, 255)};
     std::array<QLabel *, 3> obstacleLabels{};
@@ -67,6 +75,12 @@ void showObstacleLabel(const std::array<QLabel *, 3> &labels, const ExampleDescr
 {
     for (int k = 0; k < int(labels.size()); ++k)
         labels[k]->setVisible(k == int(example.obstacleLabel));
+}
+
+void showFreeStringLegend(DrawingSurface *surface, bool shown)
+{
+    for (const char *name : {names::freeStroke, names::freeLegend})
+        surface->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setVisible(shown);
 }
 
 } // namespace quivrel

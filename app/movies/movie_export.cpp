@@ -114,10 +114,14 @@ QString proposedMovieName(const MovieFrames &frames, bool wholePeriod, MovieForm
 // the smallest difference that makes them fit. Room is kept for colours that later frames bring.
 class MovieExport::GifColours {
 public:
-    GifColours()
+    // The free string's pen is kept only in a movie that draws it.
+    explicit GifColours(bool freeString)
     {
-        for (QRgb pen : {DrawingSurface::backColour, DrawingSurface::motionColour, DrawingSurface::obstacleColour,
-                         DrawingSurface::initialColour}) {
+        const std::array<QRgb, 5> pens{DrawingSurface::backColour, DrawingSurface::motionColour,
+                                       DrawingSurface::obstacleColour, DrawingSurface::initialColour,
+                                       DrawingSurface::freeColour};
+        for (std::size_t k = 0; k < pens.size() - (freeString ? 0 : 1); ++k) {
+            const QRgb pen = pens[k];
             for (QRgb colour : {pen & 0xffffff, ~pen & 0xffffff}) {
                 if (std::find(m_kept.begin(), m_kept.end(), colour) == m_kept.end())
                     m_kept.push_back(colour);
@@ -436,9 +440,10 @@ bool MovieExport::begin(const MovieFrames &frames, MovieFormat format, const QSt
     m_frames = frames;
     m_drawn = 0;
     m_doneAtEnd = 0;
-    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle);
+    m_sequence = std::make_unique<FrameSequence>(frames.example, frames.scale, frames.scaleOverlay, frames.obstacle,
+                                                 frames.freeString);
     m_encoder = makeMovieEncoder(format);
-    m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>() : nullptr;
+    m_gifColours = format == MovieFormat::Gif ? std::make_unique<GifColours>(frames.freeString) : nullptr;
     m_clock.start();
     m_encoding = std::make_unique<Encoding>(
         *m_encoder, MovieSettings{.path = path, .size = m_sequence->size(), .force = force}, frames.count,

@@ -31,6 +31,7 @@ struct MovieFrames {
     double scale = 1.0;
     bool scaleOverlay = false; // the scale and time drawn over each frame
     std::optional<double> obstacle; // the obstacle's value in force; the example's own if none
+    bool freeString = false;  // the free string drawn under the string
 
     Subframe subframeAt(int index) const { return start + Subframe(index) * step; }
 };

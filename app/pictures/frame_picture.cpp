@@ -42,6 +42,7 @@ public:
         m_surface.resize(surfaceInWindow.size());
         const std::array<QLabel *, 3> obstacleLabels = addSurfaceLabels(&m_surface);
         showObstacleLabel(obstacleLabels, m_example);
+        showFreeStringLegend(&m_surface, request.freeString);
         if (request.scale != 1.0) {
             ZoomLayout layout(m_surface);
             layout.apply(request.scale, QPoint());
@@ -49,6 +50,7 @@ public:
         }
         m_surface.setZoom(request.scale);
         m_surface.prepareSurface();
+        m_surface.setFreeString(request.freeString);
         m_surface.setUp(request.example, m_example.parameter);
         m_surface.showSubframe(request.subframe);
         if (request.scaleOverlay) {
@@ -60,6 +62,7 @@ public:
     DrawingSurface &surface() { return m_surface; }
     ScaleOverlay *overlay() const { return m_overlay; }
     const ShapeY &frame() const { return m_surface.scene().shape(); }
+    const ShapeY &freeFrame() const { return m_surface.scene().freeShape(); }
 
     // The string at `time` in place of the frame drawn before, as a tick draws it; returns the
     // pixels that may have changed.
@@ -229,8 +232,9 @@ QImage renderPicture(const PictureRequest &request)
     return grabbed(picture.surface());
 }
 
-FrameSequence::FrameSequence(int example, double scale, bool scaleOverlay, std::optional<double> obstacle)
-    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, scaleOverlay, obstacle}))
+FrameSequence::FrameSequence(int example, double scale, bool scaleOverlay, std::optional<double> obstacle,
+                             bool freeString)
+    : m_picture(std::make_unique<OffscreenSurface>(PictureRequest{example, 0, scale, scaleOverlay, obstacle, freeString}))
 {
 }
 
@@ -328,6 +332,9 @@ QByteArray pictureSvg(const PictureRequest &request)
     computeInitialPosition(example, example.parameter, initial);
     writePolyline(svg, framePoints(example.baseline, initial), QColor::fromRgb(DrawingSurface::initialColour), pen,
                   QStringLiteral("%1 %2").arg(pen).arg(2 * pen));
+    if (request.freeString)
+        writePolyline(svg, framePoints(example.baseline, picture.freeFrame()),
+                      QColor::fromRgb(DrawingSurface::freeColour), pen);
     writePolyline(svg, framePoints(example.baseline, picture.frame()), Qt::black, pen);
 
     // What lies on the surface, in user units: the legend's strokes and the labels with their

@@ -27,6 +27,7 @@ struct PictureRequest {
     double scale = 1.0;
     bool scaleOverlay = false;
     std::optional<double> obstacle; // the obstacle's value in force; the example's own if none
+    bool freeString = false;  // the free string drawn under the string
 };
 
 // A picture is a PNG or an SVG.
@@ -49,7 +50,7 @@ class OffscreenSurface;
 class FrameSequence {
 public:
     FrameSequence(int example, double scale, bool scaleOverlay = false,
-                  std::optional<double> obstacle = std::nullopt);
+                  std::optional<double> obstacle = std::nullopt, bool freeString = false);
     ~FrameSequence();
     FrameSequence(const FrameSequence &) = delete;
     FrameSequence &operator=(const FrameSequence &) = delete;

@@ -26,6 +26,7 @@ DiagramsLink::DiagramsLink(MainWindow &window)
     , m_main(window)
 {
     connect(&m_main, &MainWindow::frameShown, this, &DiagramsLink::follow);
+    connect(&m_main, &MainWindow::obstacleChanged, this, &DiagramsLink::follow);
     // A step waiting for a tick goes on at once when the motion stops.
     connect(&m_main.motion(), &MotionControl::stateChanged, this, [this] {
         if (!m_main.motion().isAnimating())
@@ -120,7 +121,8 @@ void DiagramsLink::watchExposure()
         shown->installEventFilter(this); // once: a filter installed again replaces itself
 }
 
-// Cheap for a tick: the example is set only when another was set up; nothing while unseen.
+// Cheap for a tick: the example is set only when another was set up, or another obstacle value
+// is in force; nothing while unseen.
 void DiagramsLink::follow()
 {
     endWaitForTick();
@@ -128,8 +130,8 @@ void DiagramsLink::follow()
         return;
     if (!m_diagrams || !m_diagrams->isVisible() || m_main.currentExample() < 0)
         return;
-    if (m_diagrams->exampleIndex() != m_main.currentExample())
-        m_diagrams->setExampleInBackground(m_main.currentExample());
+    if (m_diagrams->exampleIndex() != m_main.currentExample() || m_diagrams->obstacle() != m_main.obstacleInForce())
+        m_diagrams->setExampleInBackground(m_main.currentExample(), m_main.obstacleInForce());
     if (const QWindow *shown = m_diagrams->windowHandle(); shown && !shown->isExposed())
         return;
     // Between a set-up's Yes and the first tick the counter stands before frame 0.
@@ -138,13 +140,13 @@ void DiagramsLink::follow()
 }
 
 // The row's frame within the period shown, so that Continue goes on from near where it was.
-void DiagramsLink::showRow(int row)
+void DiagramsLink::showRow(int frame)
 {
     if (m_main.currentExample() < 0)
         return;
-    const int period = exampleTable()[std::size_t(m_main.currentExample())].periodFrames;
+    const int period = m_diagrams->description().periodFrames;
     const int shown = std::max(0, int(m_main.frameCounter()));
-    m_main.showFrame(shown - shown % period + row);
+    m_main.showFrame(shown - shown % period + frame);
     follow(); // back to the frame shown when no step was possible
 }
 

@@ -39,7 +39,7 @@ private:
     void show();
     void follow();
     void watchExposure();
-    void showRow(int row);
+    void showRow(int frame);
     void scheduleOpeningStep();
     void endWaitForTick();
     void runOpeningStep();

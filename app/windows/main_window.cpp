@@ -239,16 +239,22 @@ QString MainWindow::describeSurface() const
         return tr("Empty until an example is set up");
     const ExampleDescription &example = exampleTable()[currentExample];
     return tr("Example %1: %2; ").arg(example.number).arg(atObstacle(exampleText(example.onSurface), example, obstacle()))
-        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()));
+        + (m_motion->isAnimating() ? tr("running") : tr("stopped at frame %1").arg(frameCounter()))
+        + (freeString() ? tr("; the free string drawn under it") : QString());
+}
+
+void MainWindow::describeSurfaceIfChanged()
+{
+    const QString surface = describeSurface();
+    if (m_surface->accessibleDescription() != surface)
+        m_surface->setAccessibleDescription(surface);
 }
 
 // A screen reader is told of a new frame on the time label and of a new state of the surface when
 // the motion is set up, stops, starts or is stepped by hand; while it runs, once a second at most.
 void MainWindow::tellState()
 {
-    const QString surface = describeSurface();
-    if (m_surface->accessibleDescription() != surface)
-        m_surface->setAccessibleDescription(surface);
+    describeSurfaceIfChanged();
     tellFrame();
 }
 
@@ -300,8 +306,11 @@ void MainWindow::stepMotion(int index)
     }
     m_surface->tick();
     frameDrawn();
-    if (++m_ticksSinceFrameTold >= ticksPerSecond)
+    if (++m_ticksSinceFrameTold >= ticksPerSecond) {
+        // A free string switched while running is told with the frame, once a second at most.
+        describeSurfaceIfChanged();
         tellFrame();
+    }
 }
 
 bool MainWindow::canStep() const
@@ -333,9 +342,7 @@ void MainWindow::showFrame(int frame)
     drawnByHand();
     // The drawing says the frame chosen: one event, the description's change, which is the
     // announcement (the Diagrams window chooses frames at a key's rate).
-    const QString surface = describeSurface();
-    if (m_surface->accessibleDescription() != surface)
-        m_surface->setAccessibleDescription(surface);
+    describeSurfaceIfChanged();
 }
 
 bool MainWindow::zoomFits(double zoom) const
@@ -526,6 +533,22 @@ void MainWindow::setObstacle(double value)
     showExplanation(atObstacle(exampleText(exampleTable()[std::size_t(example)].caption2), exampleTable()[std::size_t(example)], value));
     tellState();
     emit obstacleChanged();
+}
+
+void MainWindow::setFreeString(bool on)
+{
+    if (on == freeString())
+        return;
+    m_surface->setFreeString(on);
+    showFreeStringLegend(m_surface, on);
+    // Stopped, the drawing tells it at once; running, with the next frame told.
+    if (!m_motion->isAnimating())
+        describeSurfaceIfChanged();
+}
+
+bool MainWindow::freeString() const
+{
+    return m_surface->scene().freeString();
 }
 
 void MainWindow::showExplanation(const QString &caption2)

@@ -63,6 +63,11 @@ public:
     // running; a value outside the example's range is ignored.
     void setObstacle(double value);
 
+    // The free string drawn under the string (off at start), kept for the run whatever the
+    // example; switching draws the frame shown again at once.
+    void setFreeString(bool on);
+    bool freeString() const;
+
     // The time shown, in twentieths of a frame.
     Subframe subframeShown() const;
 
@@ -129,6 +134,7 @@ private:
     void buildTimers();
     void describeForAssistiveTechnology();
     QString describeSurface() const;
+    void describeSurfaceIfChanged();
     // The plain caption, and what a screen reader reads of it.
     void showExplanation(const QString &caption2);
     void tellState();

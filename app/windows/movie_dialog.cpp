@@ -70,6 +70,7 @@ MovieDialog::MovieDialog(const MovieProposal &proposal, const MovieDialogMemory 
     : QDialog(parent)
     , m_example(proposal.example)
     , m_obstacle(proposal.obstacle)
+    , m_freeString(proposal.freeString)
     , m_folder(memory.folder.isEmpty() ? QDir::homePath() : memory.folder)
 {
     named(this, names::movieDialog, tr("Export movie"));
@@ -214,6 +215,7 @@ MovieChoice MovieDialog::choice() const
     MovieFrames frames = wholePeriod() ? periodMovie(m_example, step, scale, m_obstacle)
                                        : rangeMovie(m_example, m_first->value(), m_last->value(), step, scale, m_obstacle);
     frames.scaleOverlay = m_overlay->isChecked();
+    frames.freeString = m_freeString;
     return {frames, format(), m_path->text().trimmed(), m_replace};
 }
 

@@ -26,6 +26,7 @@ struct MovieProposal {
     double zoom = 1.0;
     bool scaleOverlay = false;
     std::optional<double> obstacle = std::nullopt; // the value in force; the example's own if none
+    bool freeString = false; // the free string shown
 };
 
 // What the dialog chose last, kept for the rest of the run (nothing is kept between runs).
@@ -61,6 +62,7 @@ private:
 
     int m_example;
     std::optional<double> m_obstacle;
+    bool m_freeString = false;
     QString m_folder;
     QRadioButton *m_period = nullptr;
     QRadioButton *m_range = nullptr;

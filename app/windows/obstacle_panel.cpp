@@ -80,34 +80,12 @@ bool ObstaclePanel::changeable(const MainWindow &window)
 
 std::vector<double> ObstaclePanel::positions(int example)
 {
-    const ExampleDescription &own = exampleTable()[std::size_t(example)];
-    std::vector<double> values;
-    for (int hundredths = -100; hundredths <= 100; ++hundredths) {
-        const double value = hundredths / 100.0;
-        if (own.parameterRange.holds(value))
-            values.push_back(value);
-    }
-    if (own.parameterRange.holds(own.parameter) && std::find(values.begin(), values.end(), own.parameter) == values.end())
-        values.insert(std::upper_bound(values.begin(), values.end(), own.parameter), own.parameter);
-    return values;
+    return obstaclePositions(example);
 }
 
 double ObstaclePanel::stepped(int example, double value, int steps)
 {
-    const std::vector<double> values = positions(example);
-    if (values.empty())
-        return value;
-    auto position = std::lower_bound(values.begin(), values.end(), value);
-    std::ptrdiff_t index = position - values.begin();
-    // A value between two positions steps to the nearer one that way first.
-    if (steps < 0)
-        index += steps;
-    else if (position != values.end() && *position == value)
-        index += steps;
-    else
-        index += steps - 1;
-    index = std::clamp<std::ptrdiff_t>(index, 0, std::ptrdiff_t(values.size()) - 1);
-    return values[std::size_t(index)];
+    return steppedObstacle(example, value, steps);
 }
 
 QString ObstaclePanel::returnText(int example, double value)

@@ -60,6 +60,7 @@ SurfaceMenu::SurfaceMenu(MainWindow &window)
     m_menu->addSeparator();
     buildDiagrams();
     buildObstacle();
+    buildFreeString();
 }
 
 QAction *SurfaceMenu::addCommand(const QString &text, const QKeySequence &shortcut)
@@ -149,6 +150,14 @@ void SurfaceMenu::buildObstacle()
     updateStepping();
 }
 
+void SurfaceMenu::buildFreeString()
+{
+    QAction *free = addCommand(tr("F&ree string"), QKeySequence(Qt::Key_G));
+    free->setCheckable(true);
+    free->setChecked(m_window.freeString());
+    connect(free, &QAction::toggled, &m_window, &MainWindow::setFreeString);
+}
+
 void SurfaceMenu::stepObstacle(int steps)
 {
     if (ObstaclePanel::changeable(m_window))
@@ -158,7 +167,7 @@ void SurfaceMenu::stepObstacle(int steps)
 PictureRequest SurfaceMenu::pictureShown(double scale) const
 {
     return {m_window.currentExample(), m_window.subframeShown(), scale, m_overlay && m_overlay->isVisible(),
-            m_window.obstacleInForce()};
+            m_window.obstacleInForce(), m_window.freeString()};
 }
 
 void SurfaceMenu::buildPictures()
@@ -222,7 +231,7 @@ void SurfaceMenu::exportMovie()
         return;
     const MovieProposal proposal{m_window.currentExample(), m_window.frameCounter(), int(m_window.speed()),
                                  m_window.layoutZoom(), pictureShown(1.0).scaleOverlay,
-                                 m_window.obstacleInForce()};
+                                 m_window.obstacleInForce(), m_window.freeString()};
     MovieChoice choice;
     if (!m_window.dialogs().askMovie(&m_window, proposal, &choice))
         return;

@@ -52,6 +52,7 @@ private:
     void buildPictures();
     void buildDiagrams();
     void buildObstacle();
+    void buildFreeString();
     void stepObstacle(int steps);
     void savePicture();
     void exportMovie();

@@ -28,6 +28,8 @@ void Scene::prepare(std::uint32_t *pixels, int width, int height, std::ptrdiff_t
 {
     m_width = width;
     m_height = height;
+    m_pixels = pixels;
+    m_stride = stride;
     m_raster.setTarget(pixels, width, height, stride);
     m_raster.setScale(width / userWidth, height / userHeight, penWidth);
     m_changed = m_raster.fillRect({0, 0, width, height}, ink(backColour));
@@ -38,6 +40,8 @@ void Scene::prepare(std::uint32_t *pixels, int width, int height, std::ptrdiff_t
 
 void Scene::retarget(std::uint32_t *pixels, std::ptrdiff_t stride)
 {
+    m_pixels = pixels;
+    m_stride = stride;
     m_raster.setTarget(pixels, m_width, m_height, stride);
 }
 
@@ -56,7 +60,7 @@ void Scene::setUp(int example, double parameter)
     m_example = example;
     m_parameter = parameter;
     m_subframe = Subframe(description.sampleFrame) * subframesPerFrame;
-    computeFrame(description, parameter, frameTime(description, description.sampleFrame), m_shape);
+    computeShape(frameTime(description, description.sampleFrame));
     m_changed = {};
     m_behind = false;
     drawSetUp();
@@ -91,8 +95,69 @@ void Scene::drawSetUp()
     computeInitialPosition(example, m_parameter, initial);
     m_changed.unite(drawShape(initial, example.baseline, initialColour));
 
+    if (m_freeString) {
+        keepSetUpImage();
+        setPen(Mode::Copy, Style::Solid);
+        m_freeDrawn = drawShape(m_freeShape, example.baseline, freeColour);
+    }
+
     setMotionPen();
-    m_changed.unite(drawShape(m_shape, example.baseline, motionColour));
+    const DeviceRect string = drawShape(m_shape, example.baseline, motionColour);
+    m_changed.unite(string);
+    if (m_freeString) {
+        m_freeDrawn.unite(string);
+        m_changed.unite(m_freeDrawn);
+    }
+}
+
+void Scene::setFreeString(bool on)
+{
+    m_changed = {};
+    if (on == m_freeString)
+        return;
+    m_freeString = on;
+    if (!m_setUpDrawn)
+        return;
+    // The frame shown again, at its own time: a hidden window's catch-up still draws the time reached.
+    computeShape(m_shapeTime);
+    redraw();
+}
+
+// The whole picture drawn again: the set-up with the frame in m_shape.
+void Scene::redraw()
+{
+    m_raster.fillRect({0, 0, m_width, m_height}, ink(backColour));
+    drawSetUp();
+    m_changed = {0, 0, m_width, m_height};
+}
+
+void Scene::computeShape(float T)
+{
+    m_shapeTime = T;
+    computeFrame(m_description, m_parameter, T, m_shape);
+    if (!m_freeString)
+        return;
+    const std::array<float, pointCount> &X = pointAbscissas();
+    for (int i = 0; i < pointCount; ++i)
+        m_freeShape[std::size_t(i)] = screenY(m_description.baseline, quivrel::freeString(m_description, X[i], T));
+}
+
+void Scene::keepSetUpImage()
+{
+    // Sized once per picture size: a set-up or a prepare at the same size allocates nothing.
+    m_setUpImage.resize(std::size_t(m_width) * std::size_t(m_height));
+    for (int y = 0; y < m_height; ++y)
+        std::copy_n(m_pixels + y * m_stride, m_width, m_setUpImage.begin() + std::ptrdiff_t(y) * m_width);
+}
+
+void Scene::restoreSetUpImage(const DeviceRect &area)
+{
+    const DeviceRect inside = area.intersected({0, 0, m_width, m_height});
+    if (inside.isEmpty())
+        return;
+    for (int y = inside.top; y < inside.bottom; ++y)
+        std::copy_n(m_setUpImage.begin() + std::ptrdiff_t(y) * m_width + inside.left, inside.right - inside.left,
+                    m_pixels + y * m_stride + inside.left);
 }
 
 std::int16_t Scene::frame() const
@@ -109,8 +174,20 @@ void Scene::showSubframe(Subframe subframe)
     const ExampleDescription &example = m_description;
     m_subframe = subframe;
     m_behind = false;
+    if (m_freeString) {
+        // The set-up again where the last frame lay, then the free string under the string.
+        restoreSetUpImage(m_freeDrawn);
+        m_changed = m_freeDrawn;
+        computeShape(frameTime(example, framesAt(subframe)));
+        setPen(Mode::Copy, Style::Solid);
+        m_freeDrawn = drawShape(m_freeShape, example.baseline, freeColour);
+        setMotionPen();
+        m_freeDrawn.unite(drawShape(m_shape, example.baseline, motionColour));
+        m_changed.unite(m_freeDrawn);
+        return;
+    }
     m_changed = drawShape(m_shape, example.baseline, motionColour); // the frame shown goes...
-    computeFrame(example, m_parameter, frameTime(example, framesAt(subframe)), m_shape);
+    computeShape(frameTime(example, framesAt(subframe)));
     m_changed.unite(drawShape(m_shape, example.baseline, motionColour)); // ...and the new one comes
 }
 

@@ -32,6 +32,10 @@ public:
     static constexpr std::uint32_t obstacleColour = 0xff0000; // red
     static constexpr std::uint32_t motionColour = 0x000000;   // black; has no effect under the invert pen
     static constexpr std::uint32_t backColour = 0xffffff;
+    // The free string: teal, 3.2:1 against the white back (a line a student sees), 5.0:1 against
+    // the dark blue initial position and 6.5:1 against the black string; the red obstacle it is
+    // told from by hue, cyan being red's opposite for every kind of colour vision.
+    static constexpr std::uint32_t freeColour = 0x00a0a0;
 
     using Mode = Rasteriser::Mode;
     using Style = Rasteriser::Style;
@@ -98,6 +102,15 @@ public:
     // Frame `frame`, held within 0..32767.
     void showFrame(int frame);
 
+    // The free string (the same initial position without any obstacle) drawn under the string,
+    // off at first; it stays through set-ups. Switching draws the frame shown again at once. With
+    // it on, each frame is drawn anew from an image of the set-up kept at each set-up and prepare:
+    // a light curve cannot be taken away by the invert pen.
+    void setFreeString(bool on);
+    bool freeString() const { return m_freeString; }
+    // The screen ordinates of the free string drawn with the frame shown (while it is on).
+    const ShapeY &freeShape() const { return m_freeShape; }
+
     // The pixels the last drawing call may have changed.
     DeviceRect changed() const { return m_changed; }
 
@@ -115,10 +128,16 @@ public:
 
 private:
     void drawSetUp();
+    void redraw();
+    void computeShape(float T);
+    void keepSetUpImage();
+    void restoreSetUpImage(const DeviceRect &area);
     std::uint32_t ink(std::uint32_t rgb) const;
 
     PixelOrder m_order;
     Rasteriser m_raster;
+    std::uint32_t *m_pixels = nullptr;
+    std::ptrdiff_t m_stride = 0;
     int m_width = 0;
     int m_height = 0;
     DeviceRect m_changed;
@@ -131,6 +150,12 @@ private:
     Subframe m_subframe = 0;
     int m_speed = subframesPerFrame;
     ShapeY m_shape{};
+    float m_shapeTime = 0.0f; // T of the frame in m_shape
+
+    bool m_freeString = false;
+    ShapeY m_freeShape{};
+    DeviceRect m_freeDrawn;               // what the free string and the string drawn cover
+    std::vector<std::uint32_t> m_setUpImage; // width x height: the obstacle and initial position only
     std::array<DevicePoint, pointCount + 1> m_shapePoints{}; // the baseline's end, then the points
     std::vector<DevicePoint> m_polylinePoints;
 };

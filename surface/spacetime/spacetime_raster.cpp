@@ -4,6 +4,8 @@
 
 #include "spacetime_raster.h"
 
+#include "example_table.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -223,15 +225,29 @@ ContactShapes contactShapes(const std::vector<ContactRun> &runs, int columns, in
     return shapes;
 }
 
-std::array<Point, 2> characteristicLine(const SpaceTimePoint &end, double direction, int columns, int rows,
-                                        const ExampleDescription &example, double width, double height)
+std::array<Point, 2> characteristicLine(const SpaceTimePoint &end, double direction, const SpaceTimeData &data,
+                                        double width, double height)
 {
-    auto x = [&](double X) { return ((X + 0.5) * (columns - 1) + 0.5) * width / columns; };
-    auto y = [&](double T) { return (T * example.timeDivisor - example.timeOffset + 0.5) * height / rows; };
+    const ExampleDescription &example = *data.example;
+    auto x = [&](double X) { return ((X + 0.5) * (data.columns - 1) + 0.5) * width / data.columns; };
+    auto y = [&](double T) {
+        return ((T * example.timeDivisor - example.timeOffset) / data.frameStep + 0.5) * height / data.rows;
+    };
     // X - direction t = const: t runs with X for direction 1, against it for -1.
     const double atLeft = end.T + direction * (-0.5 - end.X);
     const double atRight = end.T + direction * (0.5 - end.X);
     return {Point{x(-0.5), y(atLeft)}, Point{x(0.5), y(atRight)}};
+}
+
+SpaceTimeSpan spaceTimeSpan(const SpaceTimeData &data)
+{
+    if (data.frameStep > 1)
+        return SpaceTimeSpan::Capped;
+    if (data.example->loopPeriods == 3)
+        return SpaceTimeSpan::ThreePeriods;
+    if (!returnFrames(*data.example))
+        return SpaceTimeSpan::Unreturning;
+    return SpaceTimeSpan::OnePeriod;
 }
 
 void renderSpaceTime(const SpaceTimeData &data, const SpaceTimeMarks &marks, bool characteristics, int width,
@@ -301,7 +317,7 @@ void renderSpaceTime(const SpaceTimeData &data, const SpaceTimeMarks &marks, boo
     if (characteristics) {
         for (const SpaceTimePoint &end : marks.ends) {
             for (double direction : {1.0, -1.0}) {
-                const auto line = characteristicLine(end, direction, data.columns, data.rows, *data.example, width, height);
+                const auto line = characteristicLine(end, direction, data, width, height);
                 canvas.smoothLine(line[0], line[1], characteristicRgb, characteristicAlpha);
             }
         }

@@ -57,9 +57,14 @@ ContactShapes contactShapes(const std::vector<ContactRun> &runs, int columns, in
 
 // A characteristic as a segment across the plot, in its coordinates: X - direction t = const
 // through `end`, from X = -0.5 to 0.5.
-std::array<ContactShapes::Point, 2> characteristicLine(const SpaceTimePoint &end, double direction, int columns,
-                                                       int rows, const ExampleDescription &example, double width,
-                                                       double height);
+std::array<ContactShapes::Point, 2> characteristicLine(const SpaceTimePoint &end, double direction,
+                                                       const SpaceTimeData &data, double width, double height);
+
+// What the rows span, which the diagram's title says: one period, three of example 4, a period
+// of rows capped at spaceTimeRowCap, or the span that stands for a period where the motion does
+// not return in time.
+enum class SpaceTimeSpan { OnePeriod, ThreePeriods, Capped, Unreturning };
+SpaceTimeSpan spaceTimeSpan(const SpaceTimeData &data);
 
 // The plot of width x height pixels into `pixels` (resized; 0xAARRGGBB with alpha 255, or bytes
 // red, green, blue, alpha in memory when `rgba`).

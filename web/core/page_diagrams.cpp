@@ -15,31 +15,28 @@
 using namespace quivrel;
 
 namespace {
+// The examples at the obstacle's value in force, which the data point to.
+ExampleDescription spaceTimeExample;
+ExampleDescription energyExample;
 SpaceTimeData spaceTime;
+double spaceTimeFacts[4]{};
 SpaceTimeMarks marks;
 std::vector<int> runs; // row, first, last of each run
 std::vector<std::uint32_t> pixels;
 EnergySeries energy;
-const ExampleDescription *energyExample = nullptr;
 double energyFigures[4]{};
 ProbeSeries probe;
-
-const ExampleDescription &at(int index)
-{
-    return exampleTable()[std::size_t(index)];
-}
 } // namespace
 
 extern "C" {
 
-// How many periods the shortest loop of whole frames of example `index` spans.
-EXPORTED int quivrel_loop_periods(int index) { return at(index).loopPeriods; }
-
-// The space-time grid of example `index`: the number of its rows, filled by quivrel_spacetime_rows
-// a block at a time (so that the page can show its progress), then quivrel_spacetime_finish.
-EXPORTED int quivrel_spacetime_begin(int index)
+// The space-time grid of example `index` at the obstacle `parameter`: the number of its rows,
+// filled by quivrel_spacetime_rows a block at a time (so that the page can show its progress),
+// then quivrel_spacetime_finish.
+EXPORTED int quivrel_spacetime_begin(int index, double parameter)
 {
-    spaceTime = makeSpaceTimeGrid(at(index));
+    spaceTimeExample = exampleWithObstacle(index, parameter);
+    spaceTime = makeSpaceTimeGrid(spaceTimeExample);
     marks = {};
     runs.clear();
     return spaceTime.rows;
@@ -56,6 +53,16 @@ EXPORTED const float *quivrel_spacetime_x() { return spaceTime.X.data(); }
 EXPORTED const float *quivrel_spacetime_t() { return spaceTime.T.data(); }
 EXPORTED const double *quivrel_spacetime_u() { return spaceTime.U.data(); }
 EXPORTED double quivrel_spacetime_scale() { return marks.scale; }
+// What the rows stand for: the frames of the period in force, the frames from one row to the
+// next, what the rows span (SpaceTimeSpan) and whether the motion returns within the time shown.
+EXPORTED const double *quivrel_spacetime_facts()
+{
+    spaceTimeFacts[0] = spaceTimeExample.periodFrames;
+    spaceTimeFacts[1] = spaceTime.frameStep;
+    spaceTimeFacts[2] = double(spaceTimeSpan(spaceTime));
+    spaceTimeFacts[3] = spaceTimeExample.loopPeriods;
+    return spaceTimeFacts;
+}
 EXPORTED int quivrel_spacetime_run_count() { return int(marks.runs.size()); }
 EXPORTED const int *quivrel_spacetime_runs() { return runs.data(); }
 // The plot of width x height pixels, RGBA bytes, as the desktop's window draws it.
@@ -68,16 +75,16 @@ EXPORTED std::uint32_t *quivrel_spacetime_render(int width, int height, int char
 // The energy of example `index` over one period: its number of frames, filled a block at a time,
 // then summarised. quivrel_energy_finish gives the initial, smallest and largest energy and the
 // largest error; T, E and the errors follow at quivrel_energy_t, _e and _errors.
-EXPORTED int quivrel_energy_begin(int index)
+EXPORTED int quivrel_energy_begin(int index, double parameter)
 {
-    energyExample = &at(index);
-    energy = makeEnergySeries(*energyExample);
+    energyExample = exampleWithObstacle(index, parameter);
+    energy = makeEnergySeries(energyExample);
     return int(energy.E.size());
 }
-EXPORTED void quivrel_energy_rows(int first, int end) { fillEnergyRows(*energyExample, energy, first, end); }
+EXPORTED void quivrel_energy_rows(int first, int end) { fillEnergyRows(energyExample, energy, first, end); }
 EXPORTED const double *quivrel_energy_finish()
 {
-    summariseEnergy(energy, *energyExample);
+    summariseEnergy(energy, energyExample);
     energyFigures[0] = energy.initial;
     energyFigures[1] = energy.smallest;
     energyFigures[2] = energy.largest;
@@ -88,10 +95,12 @@ EXPORTED const double *quivrel_energy_t() { return energy.T.data(); }
 EXPORTED const double *quivrel_energy_e() { return energy.E.data(); }
 EXPORTED const double *quivrel_energy_errors() { return energy.errors.data(); }
 
-// The chart recorder of the point X0 of example `index`: the number of its samples.
-EXPORTED int quivrel_probe(int index, double X0)
+// The chart recorder of the point X0 of example `index` at the obstacle `parameter`: the number of
+// its samples.
+EXPORTED int quivrel_probe(int index, double parameter, double X0)
 {
-    probe = probeSeries(at(index), X0, probeSamplesPerFrame(at(index)));
+    const ExampleDescription example = exampleWithObstacle(index, parameter);
+    probe = probeSeries(example, X0, probeSamplesPerFrame(example));
     return int(probe.U.size());
 }
 EXPORTED const float *quivrel_probe_t() { return probe.T.data(); }

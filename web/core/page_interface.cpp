@@ -11,12 +11,15 @@
 #include "example_table.h"
 #include "page_exports.h"
 
+#include <vector>
+
 using namespace quivrel;
 
 namespace {
 PageCore core;
 ShapeY probe{}; // frames asked for by number, apart from the picture's
 int changedBox[4]{};
+std::vector<double> positions; // the obstacle control's stops, asked for by example
 
 const ExampleDescription &at(int index)
 {
@@ -63,6 +66,8 @@ EXPORTED int quivrel_step_frames(int frames) { return core.scene().stepFrames(fr
 EXPORTED void quivrel_show_frame(int frame) { core.scene().showFrame(frame); }
 EXPORTED void quivrel_show_subframe(int subframe) { core.scene().showSubframe(subframe); }
 EXPORTED void quivrel_set_speed(int step) { core.scene().setSpeed(step); }
+EXPORTED void quivrel_set_free_string(int on) { core.scene().setFreeString(on != 0); }
+EXPORTED int quivrel_free_string() { return core.scene().freeString(); }
 EXPORTED int quivrel_speed() { return core.scene().speed(); }
 EXPORTED int quivrel_subframe() { return core.scene().subframe(); }
 EXPORTED int quivrel_frame() { return core.scene().frame(); }
@@ -77,5 +82,25 @@ EXPORTED const int *quivrel_changed()
     changedBox[3] = box.bottom;
     return changedBox;
 }
+
+// The obstacle: the example's own value, the values its law holds for (and the control's stops),
+// the return time at a value (-1 where it does not return within the longest time told), and the
+// value in force on the picture, set as the window's obstacle panel sets it.
+EXPORTED double quivrel_own_obstacle(int index) { return at(index).parameter; }
+EXPORTED int quivrel_obstacle_holds(int index, double value) { return at(index).parameterRange.holds(value); }
+EXPORTED int quivrel_obstacle_positions(int index)
+{
+    positions = obstaclePositions(index);
+    return int(positions.size());
+}
+EXPORTED const double *quivrel_obstacle_position_values() { return positions.data(); }
+EXPORTED double quivrel_stepped_obstacle(int index, double value, int steps) { return steppedObstacle(index, value, steps); }
+EXPORTED int quivrel_return_frames(int index, double value)
+{
+    return returnFrames(exampleWithObstacle(index, value)).value_or(-1);
+}
+EXPORTED int quivrel_time_divisor(int index) { return at(index).timeDivisor; }
+EXPORTED void quivrel_set_obstacle(double value) { core.scene().setParameter(value); }
+EXPORTED double quivrel_obstacle() { return core.scene().parameter(); }
 
 } // extern "C"

@@ -25,8 +25,20 @@ int quivrel_step_frames(int frames);
 void quivrel_show_frame(int frame);
 void quivrel_show_subframe(int subframe);
 void quivrel_set_speed(int step);
+void quivrel_set_free_string(int on);
+int quivrel_free_string();
 int quivrel_speed();
 int quivrel_subframe();
 int quivrel_frame();
 const int *quivrel_changed();
+
+double quivrel_own_obstacle(int index);
+int quivrel_obstacle_holds(int index, double value);
+int quivrel_obstacle_positions(int index);
+const double *quivrel_obstacle_position_values();
+double quivrel_stepped_obstacle(int index, double value, int steps);
+int quivrel_return_frames(int index, double value);
+int quivrel_time_divisor(int index);
+void quivrel_set_obstacle(double value);
+double quivrel_obstacle();
 }

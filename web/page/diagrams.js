@@ -33,9 +33,9 @@ function download(name, blob) {
 }
 
 export class DiagramsWindow {
-  // `texts`: the page texts' diagrams; `examples`: { number(i), periodFrames(i), loopPeriods(i) };
-  // `fit(dialog)` keeps it inside the viewport; `chooseRow(row)` shows that frame of the period in
-  // the main window, where a still motion allows it.
+  // `texts`: the page texts' diagrams; `examples`: { number(i), parameter() } (the obstacle's
+  // value in force); `fit(dialog)` keeps it inside the viewport; `chooseRow(frame, periodFrames)`
+  // shows that frame of the period in the main window, where a still motion allows it.
   constructor(texts, examples, fit, createCore, chooseRow) {
     this.chooseRow = chooseRow;
     this.texts = texts;
@@ -195,7 +195,7 @@ export class DiagramsWindow {
     this.previousFocus = document.activeElement;
     if (!this.dialog.open) this.dialog.show();
     this.frame = frame;
-    if (index !== this.example) this.compute(index);
+    if (index !== this.example || this.examples.parameter() !== this.parameter) this.compute(index);
     this.choose(this.pane);
     this.fit(this.dialog);
     this.tabs[this.pane].focus();
@@ -224,7 +224,8 @@ export class DiagramsWindow {
   compute(index) {
     this.example = index;
     this.spaceTime = this.probe = this.energy = this.plotPixels = this.rendering = null;
-    this.computation = this.request({ compute: index, X0: this.X0 });
+    this.parameter = this.examples.parameter();
+    this.computation = this.request({ compute: index, parameter: this.parameter, X0: this.X0 });
     const number = this.examples.number(index);
     this.title.textContent = fill(this.texts.patterns.title, number);
     this.dialog.setAttribute('aria-label', this.title.textContent);
@@ -284,7 +285,7 @@ export class DiagramsWindow {
   // The example and the frame the main window shows: an open window follows the example set up
   // last, and marks the frame in the space-time diagram and the charts.
   follow(index, frame) {
-    if (this.dialog.open && index >= 0 && index !== this.example) {
+    if (this.dialog.open && index >= 0 && (index !== this.example || this.examples.parameter() !== this.parameter)) {
       this.frame = frame;
       this.compute(index);
       return;
@@ -295,7 +296,7 @@ export class DiagramsWindow {
   }
 
   chooseFrameRow(row) {
-    this.chooseRow(row);
+    this.chooseRow(row * this.spaceTime.frameStep, this.spaceTime.periodFrames);
     this.describe(true);
   }
 
@@ -310,7 +311,7 @@ export class DiagramsWindow {
     if (value === this.X0) return;
     this.X0 = value;
     this.probe = null;
-    if (this.example >= 0) this.request({ probe: this.example, X0: value });
+    if (this.example >= 0) this.request({ probe: this.example, parameter: this.parameter, X0: value });
     this.draw();
   }
 
@@ -330,9 +331,14 @@ export class DiagramsWindow {
     return Number(this.energy.error.toPrecision(2)).toString().replace('.', this.texts.decimalPoint);
   }
 
-  row() {
-    const frames = this.examples.periodFrames(this.example);
+  // The frame shown, at its place in the period in force; the space-time diagram's row of it.
+  frameInPeriod() {
+    const frames = this.spaceTime?.periodFrames ?? 1;
     return ((this.frame % frames) + frames) % frames;
+  }
+
+  row() {
+    return Math.floor(this.frameInPeriod() / (this.spaceTime?.frameStep ?? 1));
   }
 
   fontSize() {
@@ -416,11 +422,17 @@ export class DiagramsWindow {
   }
 
   shownSpaceTime() {
-    const { rows, T, scale } = this.spaceTime;
+    const { rows, T, scale, frameStep, span } = this.spaceTime;
     const patterns = this.texts.spaceTime;
     const legend = [patterns.contact, ...(this.characteristics ? [patterns.characteristics] : [])];
-    const title = fill(patterns.titles[this.examples.loopPeriods(this.example) === 3 ? 1 : 0], this.examples.number(this.example), rows - 1);
-    return { rows, firstT: T[0], timeStep: T.length > 1 ? (T[rows - 1] - T[0]) / (rows - 1) : 1, scale, title, frameText: patterns.frame, legend };
+    const number = this.examples.number(this.example);
+    const lastFrame = (rows - 1) * frameStep;
+    // As the window's title (SpaceTimeSpan): one period, three, capped rows, or no return.
+    const values = [[number, lastFrame], [number, lastFrame], [number, lastFrame, frameStep, patterns.rowCap],
+      [number, patterns.unreturningSpan, patterns.longestReturnTime, lastFrame]][span];
+    const title = fill(patterns.titles[span], ...values);
+    // The axes in frames: a row stands for frameStep of them.
+    return { rows: lastFrame + 1, firstT: T[0], timeStep: rows > 1 ? (T[rows - 1] - T[0]) / lastFrame : 1, scale, title, frameText: patterns.frame, legend };
   }
 
   drawSpaceTimeOn(context, width, height, ratio, pixels, fontSize) {
@@ -432,8 +444,10 @@ export class DiagramsWindow {
   chart(withMarker) {
     const patterns = this.texts.patterns;
     const number = this.examples.number(this.example);
-    const three = this.examples.loopPeriods(this.example) === 3 ? 1 : 0;
-    const frames = this.examples.periodFrames(this.example);
+    if (!this.spaceTime) return null;
+    // The charts' titles: one period, three, or no return (the page texts' order).
+    const three = this.spaceTime.loopPeriods === 3 ? 1 : this.spaceTime.span === 3 ? 2 : 0;
+    const frames = this.spaceTime.periodFrames;
     const decimalPoint = this.texts.decimalPoint;
     if (this.pane === 1) {
       const probe = this.probe;
@@ -449,10 +463,10 @@ export class DiagramsWindow {
         curves.push({ xs: xRange, ys: [probe.obstacle, probe.obstacle], colour: colours.obstacle, name: patterns.obstacle });
       }
       const margin = Math.max(0.05, (high - low) * 0.05);
-      const k = Math.min(probe.T.length - 1, this.row() * probe.samplesPerFrame);
+      const k = Math.min(probe.T.length - 1, this.frameInPeriod() * probe.samplesPerFrame);
       const title = fill(patterns.probeTitles[three], number, Number(probe.X0.toPrecision(6)).toString().replace('.', decimalPoint));
       let description = fill(patterns.probeDescription, title, xRange[0].toFixed(2), xRange[1].toFixed(2), (low - margin).toFixed(2),
-        (high + margin).toFixed(2), this.row(), probe.T[k].toFixed(4), probe.U[k].toFixed(5));
+        (high + margin).toFixed(2), this.frameInPeriod(), probe.T[k].toFixed(4), probe.U[k].toFixed(5));
       if (!Number.isNaN(probe.obstacle)) description += ` ${fill(patterns.probeObstacle, probe.obstacle.toFixed(5))}`;
       return {
         title: [title], yName: 'U', xRange, yRange: [low - margin, high + margin], curves, decimalPoint, description,
@@ -468,7 +482,7 @@ export class DiagramsWindow {
     const step = energy.T.length > 1 ? energy.T[1] - energy.T[0] : 1;
     const xRange = [energy.T[0], energy.T[0] + frames * step];
     const yRange = [energy.initial - reach, energy.initial + reach];
-    const n = Math.min(energy.E.length - 1, this.row());
+    const n = Math.min(energy.E.length - 1, this.frameInPeriod());
     return {
       title, yName: 'E', xRange, yRange, decimalPoint,
       curves: [{ xs: energy.T, ys: energy.E, colour: colours.curve, name: 'E(t) = \u00bd\u222b(U_t\u00b2 + U_X\u00b2) dX' }],

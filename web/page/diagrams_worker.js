@@ -18,8 +18,8 @@ export function startDiagramsWorker(createCore) {
 
 // Runs inside the worker, so it refers to nothing outside itself. Each request has an id; a
 // computation gives way to a newer one between its blocks, and tells its progress.
-//   { id, compute: index, X0 }  -> progress..., spaceTime, energy, probe
-//   { id, probe: index, X0 }    -> probe
+//   { id, compute: index, parameter, X0 }  -> progress..., spaceTime, probe, energy
+//   { id, probe: index, parameter, X0 }    -> probe
 //   { id, render: [width, height, characteristics] } -> picture
 function diagramsWorker() {
   /* global createQuivrelCore */
@@ -28,8 +28,8 @@ function diagramsWorker() {
   const blockRows = 40;
   const copy = (Type, core, address, count) => new Type(core.HEAPU8.buffer, address, count).slice();
   const yieldTurn = () => new Promise((resolve) => setTimeout(resolve, 0));
-  const probe = (core, id, index, X0) => {
-    const count = core._quivrel_probe(index, X0);
+  const probe = (core, id, index, parameter, X0) => {
+    const count = core._quivrel_probe(index, parameter, X0);
     const T = copy(Float32Array, core, core._quivrel_probe_t(), count);
     const U = copy(Float64Array, core, core._quivrel_probe_u(), count);
     postMessage({ id, probe: { X0: Math.fround(X0), T, U, obstacle: core._quivrel_probe_obstacle(), samplesPerFrame: core._quivrel_probe_samples_per_frame() } }, [T.buffer, U.buffer]);
@@ -44,13 +44,14 @@ function diagramsWorker() {
       return;
     }
     if (data.probe !== undefined) {
-      probe(core, id, data.probe, data.X0);
+      probe(core, id, data.probe, data.parameter, data.X0);
       return;
     }
     latest = id;
     const index = data.compute;
-    const rows = core._quivrel_spacetime_begin(index);
-    const frames = core._quivrel_energy_begin(index);
+    const { parameter } = data;
+    const rows = core._quivrel_spacetime_begin(index, parameter);
+    const frames = core._quivrel_energy_begin(index, parameter);
     let done = 0;
     const total = rows + frames;
     // Fills `count` rows a block at a time, telling the progress; false when a newer request came.
@@ -72,9 +73,11 @@ function diagramsWorker() {
     const T = copy(Float32Array, core, core._quivrel_spacetime_t(), rows);
     const U = copy(Float64Array, core, core._quivrel_spacetime_u(), rows * columns);
     const runs = copy(Int32Array, core, core._quivrel_spacetime_runs(), 3 * core._quivrel_spacetime_run_count());
-    postMessage({ id, spaceTime: { rows, columns, X, T, U, runs, scale: core._quivrel_spacetime_scale() } }, [X.buffer, T.buffer, U.buffer, runs.buffer]);
-    probe(core, id, index, data.X0);
-    core._quivrel_energy_begin(index);
+    const [periodFrames, frameStep, span, loopPeriods] = copy(Float64Array, core, core._quivrel_spacetime_facts(), 4);
+    postMessage({ id, spaceTime: { rows, columns, X, T, U, runs, scale: core._quivrel_spacetime_scale(), periodFrames, frameStep, span, loopPeriods } },
+      [X.buffer, T.buffer, U.buffer, runs.buffer]);
+    probe(core, id, index, parameter, data.X0);
+    core._quivrel_energy_begin(index, parameter);
     if (!await inBlocks(frames, core._quivrel_energy_rows)) return;
     const figures = copy(Float64Array, core, core._quivrel_energy_finish(), 4);
     const energy = {

@@ -15,6 +15,7 @@ import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
+import { ObstaclePanel, textAtObstacle } from './obstacle.js';
 import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
@@ -169,13 +170,12 @@ async function start() {
   let running = false;
   const diagrams = new DiagramsWindow(texts.diagrams, {
     number: (index) => core._quivrel_example_number(index),
-    periodFrames: (index) => core._quivrel_period_frames(index),
-    loopPeriods: (index) => core._quivrel_loop_periods(index),
-  }, fitDialog, globalThis.createQuivrelCore, (row) => {
-    // The frame of that row in the period shown, as the window's Diagrams link does.
+    parameter: () => core._quivrel_obstacle(),
+  }, fitDialog, globalThis.createQuivrelCore, (frameInPeriod, periodFrames) => {
+    // That frame in the period shown, as the window's Diagrams link does.
     if (!canStep()) return;
     const shownFrame = Math.max(0, core._quivrel_frame());
-    core._quivrel_show_frame(shownFrame - shownFrame % core._quivrel_period_frames(exampleShown) + row);
+    core._quivrel_show_frame(shownFrame - shownFrame % periodFrames + frameInPeriod);
     picture.show();
     showTime(core._quivrel_frame());
     tellSurface();
@@ -188,10 +188,15 @@ async function start() {
   // What a screen reader is told of the surface: the example shown and the frame, or that it runs
   // (which does not change with the frames).
   let exampleShown = -1;
+  // At another obstacle value than the example's own, the window's texts that state it.
+  const atObstacle = (template) => textAtObstacle(template, core._quivrel_obstacle(), texts.main.atObstacle[exampleShown].signed, texts.main.obstacle.decimalPoint);
+  const obstacleMoved = () => exampleShown >= 0 && core._quivrel_obstacle() !== core._quivrel_own_obstacle(exampleShown);
   const tellSurface = () => {
-    const description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
-      : running ? texts.main.surfaceRunning[exampleShown]
-        : texts.main.surfaceStopped[exampleShown].replace('{frame}', String(core._quivrel_frame()));
+    const at = obstacleMoved() ? texts.main.atObstacle[exampleShown] : null;
+    let description = exampleShown < 0 ? texts.main.controls[roles.main.surface].description
+      : running ? (at ? atObstacle(at.running) : texts.main.surfaceRunning[exampleShown])
+        : (at ? atObstacle(at.stopped) : texts.main.surfaceStopped[exampleShown]).replace('{frame}', String(core._quivrel_frame()));
+    if (exampleShown >= 0 && core._quivrel_free_string()) description += texts.main.freeStringTold;
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
@@ -241,6 +246,7 @@ async function start() {
     showTime(core._quivrel_frame());
     tellSurface();
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
+    obstaclePanel.follow(index);
 
     if (!await boxes.ask(setUp.question.title, setUp.question.text)) {
       panel.decline();
@@ -252,11 +258,25 @@ async function start() {
   exampleButtons.forEach((button, index) => panel.onPress(button, () => setUpExample(index)));
 
   // What a set-up shows, without its boxes: the example stopped at a frame, ready to continue.
-  function showMoment({ index, frame, speed }) {
+  // The free string drawn or not, with its entry of the legend.
+  const freeLegend = ['freeStroke', 'freeLegend'].map(inMain);
+  function showFreeString(on) {
+    core._quivrel_set_free_string(on ? 1 : 0);
+    freeLegend.forEach((element) => { element.hidden = !on; });
+  }
+
+  function showMoment({ index, frame, speed, obstacle, free }) {
     const setUp = texts.main.setUps[index];
+    showFreeString(free);
     captions.forEach((caption, k) => { caption.textContent = setUp.captions[k]; });
     picture.setUp(index);
     exampleShown = index;
+    if (obstacle !== null) {
+      core._quivrel_set_obstacle(obstacle);
+      picture.show();
+      captions[1].textContent = atObstacle(texts.main.atObstacle[index].caption);
+    }
+    obstaclePanel.follow(index);
     obstacleLabels.forEach((label, k) => { label.hidden = k + 1 !== setUp.obstacleLabel; });
     setSpeed(speed);
     core._quivrel_show_frame(frame);
@@ -281,6 +301,20 @@ async function start() {
     speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
   };
+  // The obstacle's value in force, as the window's panel and keys set it: the set-up drawn again
+  // at the moment shown, stopped or running.
+  const obstacleChangeable = () => shown() && !panel.settingUp && core._quivrel_obstacle_positions(exampleShown) > 0;
+  const setObstacle = (value) => {
+    if (!obstacleChangeable() || !core._quivrel_obstacle_holds(exampleShown, value) || value === core._quivrel_obstacle()) return;
+    core._quivrel_set_obstacle(value);
+    picture.show();
+    captions[1].textContent = obstacleMoved() ? atObstacle(texts.main.atObstacle[exampleShown].caption) : texts.main.setUps[exampleShown].captions[1];
+    tellSurface();
+    obstaclePanel.follow(exampleShown);
+  };
+  const stepObstacle = (steps) => setObstacle(core._quivrel_stepped_obstacle(exampleShown, core._quivrel_obstacle(), steps));
+  const obstaclePanel = new ObstaclePanel(document.querySelector('[data-role="obstacle"]'), texts.main.obstacle, core, setObstacle, fitDialog);
+  obstaclePanel.onClose = () => lastFocus.focus();
   const pictureName = () => `quivrel-example${exampleShown + 1}-frame${core._quivrel_frame()}.png`;
   const pictureShown = () => new Promise((resolve) => picture.withTexts(surface.querySelectorAll('.on-surface:not([hidden])')).toBlob(resolve, 'image/png'));
   const commands = {
@@ -292,6 +326,19 @@ async function start() {
     2: { run: () => setSpeed(10), enabled: () => true },
     4: { run: () => setSpeed(5), enabled: () => true },
     0: { run: () => setSpeed(2), enabled: () => true },
+    O: { run: () => obstaclePanel.open(), enabled: obstacleChangeable },
+    '[': { run: () => stepObstacle(-1), enabled: obstacleChangeable },
+    ']': { run: () => stepObstacle(1), enabled: obstacleChangeable },
+    // The free string under the string, or not: the frame shown drawn again at once.
+    G: {
+      run: () => {
+        showFreeString(!core._quivrel_free_string());
+        picture.show();
+        tellSurface();
+      },
+      enabled: () => true,
+      checked: () => Boolean(core._quivrel_free_string()),
+    },
     F11: {
       run: () => (document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen()).catch(() => {}),
       enabled: () => document.fullscreenEnabled,
@@ -313,8 +360,9 @@ async function start() {
       enabled: () => shown() && typeof ClipboardItem === 'function',
     },
   };
+  const obstacleInForce = () => (obstacleMoved() ? core._quivrel_obstacle() : null);
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed())).catch(() => {}),
+    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce(), Boolean(core._quivrel_free_string()))).catch(() => {}),
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));
@@ -350,7 +398,7 @@ async function start() {
       return;
     }
     if (event.altKey || event.metaKey || event.shiftKey) return;
-    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? event.key;
+    const name = event.ctrlKey ? `Ctrl+${event.key.toUpperCase()}` : keyNames[event.key] ?? (event.key.length === 1 ? event.key.toUpperCase() : event.key);
     const command = commands[name];
     // Ctrl+C copies the text selected, if any, as a browser does.
     if (!command || (name === 'Ctrl+C' && !getSelection().isCollapsed)) return;
@@ -430,7 +478,8 @@ async function start() {
 
   windows.main.hidden = false;
   // A link to a moment shows it at once, without the title screen.
-  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)));
+  const moment = momentOf(location.hash, texts.main.setUps.map((_, index) => core._quivrel_sample_frame(index)),
+    (index, value) => core._quivrel_obstacle_holds(index, value) === 1);
   if (moment) {
     showMoment(moment);
     return;

@@ -8,7 +8,8 @@
 import { showCaption } from './keys.js';
 
 export class SurfaceMenu {
-  // `entries`: [{ text, shown, run, enabled }] where `shown` is the key as the window writes it.
+  // `entries`: [{ text, shown, run, enabled, checked }] where `shown` is the key as the window
+  // writes it; an entry with `checked` is switched on and off, and says which it is.
   constructor(element, name, entries) {
     this.element = element;
     this.previousFocus = null;
@@ -17,7 +18,7 @@ export class SurfaceMenu {
     this.items = entries.map((entry) => {
       const item = document.createElement('button');
       item.type = 'button';
-      item.setAttribute('role', 'menuitem');
+      item.setAttribute('role', entry.checked ? 'menuitemcheckbox' : 'menuitem');
       item.tabIndex = -1;
       const caption = document.createElement('span');
       showCaption(caption, entry.text);
@@ -46,7 +47,10 @@ export class SurfaceMenu {
 
   // Opens at (x, y), CSS pixels of the viewport, kept inside it.
   open(x, y) {
-    for (const item of this.items) item.setAttribute('aria-disabled', String(!item.entry.enabled()));
+    for (const item of this.items) {
+      item.setAttribute('aria-disabled', String(!item.entry.enabled()));
+      if (item.entry.checked) item.setAttribute('aria-checked', String(item.entry.checked()));
+    }
     this.previousFocus = document.activeElement;
     this.element.hidden = false;
     const { width, height } = this.element.getBoundingClientRect();

@@ -110,6 +110,8 @@ const keys = {
   PageUp: ['PageUp', 'PageUp', 33],
   ArrowDown: ['ArrowDown', 'ArrowDown', 40],
   F10: ['F10', 'F10', 121],
+  '[': ['[', 'BracketLeft', 219, '['],
+  ']': [']', 'BracketRight', 221, ']'],
 };
 
 export class Page {
@@ -164,6 +166,11 @@ export class Page {
     await this.send('Input.dispatchKeyEvent', { type: typed ? 'keyDown' : 'rawKeyDown', text: typed ? text : undefined, ...common });
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
     if (alt) await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Alt', code: 'AltLeft', windowsVirtualKeyCode: 18 });
+  }
+
+  // Text typed into the element with the focus, as an input method hands it over.
+  async type(text) {
+    await this.send('Input.insertText', { text });
   }
 
   // What assistive technology is told of the element that `selector` finds: role, name, description.

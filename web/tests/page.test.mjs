@@ -14,6 +14,7 @@ import { after, before, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { Browser } from './chromium.mjs';
 import { parseCaption } from '../page/keys.js';
+import { linkOf, momentOf } from '../page/moment.js';
 
 const dist = process.env.QUIVREL_WEB_DIST;
 const reference = process.env.QUIVREL_WEB_REFERENCE;
@@ -78,16 +79,18 @@ async function canvas(target, selector = 'canvas') {
 }
 
 // The desktop's drawing surface after the set-up of example `number` answered No, or at `frame`,
-// on a screen of `scale` device pixels to the pixel.
-function desktopPicture(number, frame, scale) {
-  const ppm = run(['picture', String(number), ...(frame === undefined ? [] : [String(frame)])], { QT_SCALE_FACTOR: String(scale) });
+// on a screen of `scale` device pixels to the pixel, with its obstacle at `obstacle` and the free
+// string if `free`.
+function desktopPicture(number, frame, scale, obstacle, free = false) {
+  const ppm = run(['picture', String(number), ...(frame === undefined ? [] : [String(frame)]),
+    ...(obstacle === undefined ? [] : ['--obstacle', String(obstacle)]), ...(free ? ['free'] : [])], { QT_SCALE_FACTOR: String(scale) });
   const [header, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.toString('latin1', 0, 32));
   return { width: Number(width), height: Number(height), data: ppm.subarray(header.length) };
 }
 
-async function expectDesktopPicture(number, frame, where, { target = page, scale = 1 } = {}) {
+async function expectDesktopPicture(number, frame, where, { target = page, scale = 1, obstacle, free = false } = {}) {
   const actual = await canvas(target);
-  const expected = desktopPicture(number, frame, scale);
+  const expected = desktopPicture(number, frame, scale, obstacle, free);
   assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], where);
   let differing = 0;
   let first = null;
@@ -318,10 +321,10 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
 });
 
 // The keys of the window's menu that the page has; Copy link is the page's own.
-const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C', 'Ctrl+D'];
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'F11', 'Ctrl+S', 'Ctrl+C', 'Ctrl+D', 'O', 'G'];
 const menuItems = (target = page) => target.evaluate(`(() => {
   const menu = document.querySelector('[role="menu"]');
-  return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"]')].map((item) => item.firstChild.textContent);
+  return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]')].map((item) => item.firstChild.textContent);
 })()`);
 
 test('the drawing\'s menu lists the window\'s commands with their keys; it opens by Shift+F10, the Menu key, a right-click and its button', async () => {
@@ -372,9 +375,42 @@ test('Save picture writes the frame shown as a PNG of the drawing\'s size, named
   assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], naturalSize);
 });
 
+// G, or the menu's Free string, draws the free string under the string and takes it away again,
+// at once, stopped or running: every frame is the desktop's with it or without it, the menu
+// entry says which, and so does what a screen reader is told of the drawing.
+test('G shows the free string and takes it away, each frame the desktop\'s', async () => {
+  await setUp(page, 2, false);
+  const freeEntry = () => page.evaluate(`document.querySelector('[role="menuitemcheckbox"]').getAttribute('aria-checked')`);
+  const told = async (frame, free) => assert.equal((await page.accessible('canvas')).description,
+    JSON.parse(run(['surface', '2', String(frame), ...(free ? ['free'] : [])])).stopped, `told at frame ${frame}`);
+  await page.press('G');
+  await expectDesktopPicture(2, undefined, 'G at the set-up', { free: true });
+  await page.press('ArrowRight');
+  let frame = await frameShown();
+  await expectDesktopPicture(2, frame, `a step to frame ${frame} with it`, { free: true });
+  await told(frame, true);
+  await page.press('F10', { shift: true });
+  assert.equal(await freeEntry(), 'true');
+  await page.press(parseCaption(desktop.menu.G).key);
+  await expectDesktopPicture(2, frame, 'its menu entry takes it away');
+  await told(frame, false);
+  await page.press('F10', { shift: true });
+  assert.equal(await freeEntry(), 'false');
+  await page.press('Escape');
+  // Switched on while running, then stopped.
+  await setUp(page, 2, true);
+  await page.press('g');
+  await fewFramesShown(page, Number(desktop.examples[1].temps.replace(/^\D+/, '')));
+  await page.press('Escape');
+  frame = await frameShown();
+  await expectDesktopPicture(2, frame, `stopped at frame ${frame} with it`, { free: true });
+  await page.press('G');
+  await expectDesktopPicture(2, frame, `G again at frame ${frame}`);
+});
+
 // A link to a moment opens the page at that example and frame, stopped, without any box; any
 // value the page does not know leaves the page as at start.
-async function expectLink(linked, hash, number, frame) {
+async function expectLink(linked, hash, number, frame, obstacle, free = false) {
   await linked.open(pathToFileURL(join(dist, 'index.html')).href + hash);
   await linked.until(`document.querySelector('canvas').width === ${naturalSize[0]} && document.querySelector('[data-object="temps"]')`);
   await new Promise((resolve) => setTimeout(resolve, 100));
@@ -388,26 +424,103 @@ async function expectLink(linked, hash, number, frame) {
   const example = desktop.examples[number - 1];
   const expected = frame ?? Number(example.temps.replace(/^\D+/, ''));
   assert.equal(await frameShown(linked), expected);
+  const told = JSON.parse(run(['surface', String(number), String(expected), ...(obstacle === undefined ? [] : ['--obstacle', String(obstacle)]),
+    ...(free ? ['free'] : [])]));
   assert.deepEqual(await linked.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
-    [example.legende, example.legende2]);
-  await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked });
-  assert.equal((await linked.accessible('canvas')).description, JSON.parse(run(['surface', String(number), String(expected)])).stopped);
+    [example.legende, obstacle === undefined ? example.legende2 : told.caption]);
+  await expectDesktopPicture(number, frame, `the frame of ${hash}`, { target: linked, obstacle, free });
+  assert.equal((await linked.accessible('canvas')).description, told.stopped);
 }
 
-for (const [hash, number, frame] of [
+test('a link names the free string only where it is shown, and reads back the moment it names', () => {
+  assert.equal(linkOf(1, 700, 5, null, true), '#example=2&frame=700&speed=1/4&free=1');
+  assert.equal(linkOf(1, 700, 5, null, false), '#example=2&frame=700&speed=1/4');
+  assert.equal(linkOf(1, 700, 5, 0.3, true), '#example=2&frame=700&speed=1/4&obstacle=0.3&free=1');
+  const samples = [0, 700, 0, 0];
+  const holds = (index, value) => index === 1 && value > 0.05 && value < 0.95;
+  assert.deepEqual(momentOf(linkOf(1, 700, 5, null, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: null, free: true });
+  assert.deepEqual(momentOf(linkOf(3, 12, 20, null, false), samples, holds), { index: 3, frame: 12, speed: 20, obstacle: null, free: false });
+  assert.deepEqual(momentOf(linkOf(1, 700, 5, 0.3, true), samples, holds), { index: 1, frame: 700, speed: 5, obstacle: 0.3, free: true });
+});
+
+for (const [hash, number, frame, free] of [
   ['#example=3&frame=70&speed=1/4', 3, 70], ['#example=2', 2, undefined], ['#frame=123&example=4', 4, 123],
+  ['#example=2&frame=700&speed=1&free=1', 2, 700, true], ['#example=1&free=0', 1, undefined, false],
   ['#example=5&frame=70', null], ['#example=3&frame=-1', null], ['#example=3&frame=40000', null],
-  ['#example=3&speed=3', null], ['#example=one', null], ['#', null]]) {
+  ['#example=3&speed=3', null], ['#example=2&free=yes', null], ['#example=one', null], ['#', null]]) {
   test(`the link ${hash} shows ${number ? `example ${number} at frame ${frame ?? 'of its set-up'}` : 'the page as at start'}`, async () => {
     const linked = await browser.newPage(602, 433);
     try {
-      await expectLink(linked, hash, number, frame);
+      await expectLink(linked, hash, number, frame, undefined, free);
     } finally {
       await linked.close();
       await page.send('Page.bringToFront');
     }
   });
 }
+
+// A link with the obstacle shows the desktop's drawing at that value; a value out of range, not a
+// number with a point, or one for example 4, whose obstacle is fixed, opens the page as at start.
+for (const [hash, number, frame, obstacle] of [
+  ['#example=2&frame=700&obstacle=0.3', 2, 700, 0.3], ['#example=3&obstacle=-0.1', 3, undefined, -0.1],
+  ['#example=1&frame=50&speed=1/2&obstacle=0.05', 1, 50, 0.05],
+  ['#example=1&frame=50&obstacle=0.96', null], ['#example=2&obstacle=0,3', null], ['#example=3&obstacle=0', null],
+  ['#example=4&frame=10&obstacle=0.1', null]]) {
+  test(`the link ${hash} shows ${number ? `example ${number} with its obstacle at ${obstacle}` : 'the page as at start'}`, async () => {
+    const linked = await browser.newPage(602, 433);
+    try {
+      await expectLink(linked, hash, number, frame, obstacle);
+    } finally {
+      await linked.close();
+      await page.send('Page.bringToFront');
+    }
+  });
+}
+
+// The obstacle panel, as a test reads it.
+const obstaclePanel = (target) => target.evaluate(`(() => {
+  const panel = document.querySelector('[data-role="obstacle"]');
+  return { open: panel.open, value: panel.querySelector('[data-object="obstacleNumber"]').value,
+    returns: panel.querySelector('[data-object="obstacleReturn"]').textContent,
+    focus: document.activeElement?.dataset.object ?? null };
+})()`);
+
+test('[ and ] step the obstacle, O opens its panel, whose number box takes a point and refuses a comma; Back returns to the example\'s value', async () => {
+  await setUp(page, 2, false);
+  await page.press(']');
+  await expectDesktopPicture(2, undefined, 'H = 0.41 by ]', { obstacle: 0.41 });
+  assert.equal((await page.accessible('canvas')).description,
+    JSON.parse(run(['surface', '2', String(await frameShown()), '--obstacle', '0.41'])).stopped, 'the description states H = 0.41');
+  await page.press('O');
+  assert.deepEqual(await obstaclePanel(page),
+    { open: true, value: '0.41', returns: 'returns to its start after t = 282 (28200 frames)', focus: 'obstacleSlider' });
+  await page.press('V', { alt: true });
+  await page.evaluate(`document.activeElement.select()`);
+  await page.type('0,3');
+  await page.press('Enter');
+  assert.equal((await obstaclePanel(page)).value, '0.41', 'a comma is no decimal point in English');
+  await page.evaluate(`document.activeElement.select()`);
+  await page.type('0.73');
+  await page.press('Enter');
+  assert.deepEqual(await obstaclePanel(page),
+    { open: true, value: '0.73', returns: 'does not return within t = 300: almost periodic', focus: 'obstacleNumber' });
+  await expectDesktopPicture(2, undefined, 'H = 0.73 typed', { obstacle: 0.73 });
+  await page.press('Escape');
+  assert.equal((await obstaclePanel(page)).open, false, 'Escape closes the panel');
+  await page.press('[');
+  await page.press('[');
+  await expectDesktopPicture(2, undefined, 'H = 0.71 by [ [', { obstacle: 0.71 });
+  await page.press('O');
+  await page.press('B', { alt: true });
+  await expectDesktopPicture(2, undefined, 'back to H = 0.4');
+  assert.equal((await obstaclePanel(page)).value, '0.4');
+  await page.press('Escape');
+  await setUp(page, 4, false);
+  await page.press(']');
+  await page.press('O');
+  assert.equal((await obstaclePanel(page)).open, false, 'example 4 has no obstacle to change');
+  await expectDesktopPicture(4, undefined, 'example 4 as it is');
+});
 
 test('access keys typed fast start one set-up only', async () => {
   for (const key of ['1', '2', '3', '4', 'S', 'C', '1', '2']) await page.press(key, { alt: true });
@@ -539,6 +652,20 @@ test('under a French browser the page shows the desktop\'s French texts', async 
     assert.deepEqual(await fr.evaluate(`['legende', 'legende2'].map((name) => document.querySelector('[data-object="' + name + '"]').textContent)`),
       [french.examples[0].legende, french.examples[0].legende2]);
     writeFileSync(join(shots, 'french-example1.png'), await fr.screenshot());
+    // The obstacle panel in French: a value typed with a comma, shown with one.
+    await fr.press('2', { alt: true });
+    await fr.press('Enter');
+    await fr.until(`document.querySelector('dialog.message p').textContent === ${JSON.stringify(french.examples[1].question.text)}`);
+    await fr.press('N', { alt: true });
+    await fr.until(`!document.querySelector('dialog.message').open`);
+    await fr.press('O');
+    await fr.press('V', { alt: true });
+    await fr.evaluate(`document.activeElement.select()`);
+    await fr.type('0,3');
+    await fr.press('Enter');
+    assert.deepEqual(await obstaclePanel(fr),
+      { open: true, value: '0,3', returns: 'revient à son départ après t = 26 (2600 images)', focus: 'obstacleNumber' });
+    await expectDesktopPicture(2, undefined, 'H = 0,3 in French', { target: fr, obstacle: 0.3 });
   } finally {
     await inFrench.close();
   }
@@ -746,6 +873,21 @@ for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawin
     await expectWindowsInside(width, height, 'the Diagrams');
     assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');
     writeFileSync(join(shots, `diagrams-${width}x${height}.png`), await page.screenshot());
+    await page.press('Escape');
+    await page.resize(602, 433);
+  });
+}
+
+for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
+  test(`at a viewport of ${width} x ${height} the obstacle panel lies inside it`, async () => {
+    await page.resize(width, height);
+    await setUp(page, 1, false);
+    await page.press('O');
+    await expectWindowsInside(width, height, 'the obstacle panel');
+    const outside = await page.evaluate(`[...document.querySelectorAll('[data-role="obstacle"] input, [data-role="obstacle"] p')]
+      .map((element) => element.getBoundingClientRect()).filter((box) => box.left < 0 || box.top < 0 || box.right > ${width} || box.bottom > ${height}).length`);
+    assert.equal(outside, 0, 'its controls too');
+    writeFileSync(join(shots, `obstacle-${width}x${height}.png`), await page.screenshot());
     await page.press('Escape');
     await page.resize(602, 433);
   });

@@ -4,10 +4,15 @@
 
 // What the desktop program computes and shows, for the browser page's tests to compare with:
 //   web_reference frames            the native core's frames of every example, as JSON
-//   web_reference picture E [F]     the main window's drawing surface after example E's set-up
-//                                   answered No, or after Yes and frame F, as a binary PPM
-//   web_reference surface E F       what a screen reader is told of the surface while example E
-//                                   runs, and once stopped at frame F, as JSON
+//   web_reference picture E [F] [--obstacle V]
+//                                   the main window's drawing surface after example E's set-up
+//                                   answered No, or after Yes and frame F, its obstacle then set
+//                                   to V as the window's panel sets it, as a binary PPM
+//   web_reference surface E F [--obstacle V]
+//                                   what a screen reader is told of the surface while example E
+//                                   runs, and once stopped at frame F, and the caption beside the
+//                                   first, with its obstacle at V, as JSON
+// A last word "free" has picture and surface switch the free string on (G) before the set-up.
 //   web_reference spacetime E W H C the plot of example E's space-time diagram at W x H pixels,
 //                                   with the characteristics when C is 1, as a binary PPM
 //   web_reference texts             the texts, names and places of the windows' controls, what
@@ -39,6 +44,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <optional>
 
 using namespace quivrel;
 
@@ -101,16 +107,19 @@ void writePpm(const QImage &image)
     }
 }
 
-int picture(int index, bool stepped, int frame)
+int picture(int index, bool stepped, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(stepped);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
     if (stepped) {
         window.motion().stop();
         window.setFrameCounter(std::int16_t(frame - 1));
         window.stepMotion(index);
     }
+    if (obstacle)
+        window.setObstacle(*obstacle);
     writePpm(window.surface().image());
     return 0;
 }
@@ -126,16 +135,21 @@ int spaceTime(int index, int width, int height, bool characteristics)
     return 0;
 }
 
-int surfaceTold(int index, int frame)
+int surfaceTold(int index, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(true);
     MainWindow window(boxes);
+    window.setFreeString(free);
     window.setUpExample(index);
+    if (obstacle)
+        window.setObstacle(*obstacle);
     const QString running = window.surface().accessibleDescription();
     window.setFrameCounter(std::int16_t(frame - 1));
     window.stepMotion(index);
     window.findChild<QPushButton *>(QLatin1String(names::stopButton))->click();
-    write({{"running", running}, {"stopped", window.surface().accessibleDescription()}});
+    write({{"running", running},
+           {"stopped", window.surface().accessibleDescription()},
+           {"caption", window.findChild<QLabel *>(QLatin1String(names::captionRight))->text()}});
     return 0;
 }
 
@@ -221,19 +235,29 @@ int main(int argc, char *argv[])
     loadTranslations();
     QApplication application(argc, argv);
     installTranslations();
-    const QStringList arguments = application.arguments();
+    QStringList arguments = application.arguments();
+    const bool free = arguments.size() > 3 && arguments.last() == QLatin1String("free");
+    if (free)
+        arguments.removeLast();
     const QString command = arguments.value(1);
+    // --obstacle V, after the other arguments of picture and surface.
+    std::optional<double> obstacle;
+    if (const qsizetype given = arguments.indexOf(QStringLiteral("--obstacle")); given >= 2 && given + 1 < arguments.size()) {
+        obstacle = arguments[given + 1].toDouble();
+        arguments.remove(given, 2);
+    }
     if (command == QLatin1String("frames") && arguments.size() == 2)
         return frames();
     if (command == QLatin1String("texts") && arguments.size() == 2)
         return texts();
     if (command == QLatin1String("picture") && (arguments.size() == 3 || arguments.size() == 4))
-        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt());
+        return picture(arguments[2].toInt() - 1, arguments.size() == 4, arguments.value(3).toInt(), obstacle, free);
     if (command == QLatin1String("surface") && arguments.size() == 4)
-        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt());
+        return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle, free);
     if (command == QLatin1String("spacetime") && arguments.size() == 6)
         return spaceTime(arguments[2].toInt() - 1, arguments[3].toInt(), arguments[4].toInt(), arguments[5].toInt() != 0);
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] | surface EXAMPLE FRAME"
-               " | spacetime EXAMPLE WIDTH HEIGHT CHARACTERISTICS\n", stderr);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free]"
+               " | spacetime EXAMPLE WIDTH HEIGHT CHARACTERISTICS\n",
+               stderr);
     return 2;
 }

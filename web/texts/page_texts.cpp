@@ -17,8 +17,10 @@
 #include "languages/languages.h"
 #include "windows/about_window.h"
 #include "windows/main_window.h"
+#include "windows/obstacle_panel.h"
 #include "windows/readme_window.h"
 #include "windows/startup_quit.h"
+#include "example_table.h"
 #include "windows/surface_menu.h"
 
 #include <QAbstractButton>
@@ -85,6 +87,8 @@ const Role mainRoles[] = {
     {"motionLegend", names::motionLegend},
     {"obstacleStroke", names::obstacleStroke},
     {"obstacleLegend", names::obstacleLegend},
+    {"freeStroke", names::freeStroke},
+    {"freeLegend", names::freeLegend},
     {"obstacleLabel1", names::obstacleLabels[0]},
     {"obstacleLabel2", names::obstacleLabels[1]},
     {"obstacleLabel3", names::obstacleLabels[2]},
@@ -222,8 +226,14 @@ QJsonObject diagramsFacts()
         {"controls", controls},
         {"panes", panes},
         {"decimalPoint", QString(ProbeAbscissaBox::programNumbers().decimalPoint())},
+        // In the order of SpaceTimeSpan, with the numbers spaceTimeTitle fills them with.
         {"spaceTime", QJsonObject{{"titles", QJsonArray{spaceTimeText(SpaceTimeText::OnePeriod),
-                                                        spaceTimeText(SpaceTimeText::ThreePeriods)}},
+                                                        spaceTimeText(SpaceTimeText::ThreePeriods),
+                                                        spaceTimeText(SpaceTimeText::Capped),
+                                                        spaceTimeText(SpaceTimeText::Unreturning)}},
+                                  {"rowCap", spaceTimeRowCap},
+                                  {"unreturningSpan", unreturningSpan},
+                                  {"longestReturnTime", longestReturnTime},
                                   {"frame", spaceTimeText(SpaceTimeText::Frame)},
                                   {"contact", spaceTimeText(SpaceTimeText::Contact)},
                                   {"characteristics", spaceTimeText(SpaceTimeText::Characteristics)}}},
@@ -236,13 +246,20 @@ QJsonObject diagramsFacts()
             {"error", tr(windowContext, "Error: %1")},
             {"png", tr(windowContext, "PNG picture (*.png)")},
             {"csv", tr(windowContext, "CSV table (*.csv)")},
+            // One period, three, and no return within the longest return time.
             {"probeTitles", QJsonArray{tr(probeContext, "Example %1: U at X0 = %2 over one period"),
-                                       tr(probeContext, "Example %1: U at X0 = %2 over three periods of 4/3")}},
+                                       tr(probeContext, "Example %1: U at X0 = %2 over three periods of 4/3"),
+                                       tr(probeContext, "Example %1: U at X0 = %2 over t = 0 \u2026 %3 (it does not return within t = %4)")
+                                           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(unreturningSpan),
+                                                QString::number(longestReturnTime))}},
             {"probeDescription", tr(probeContext, "%1. Axis t from %2 to %3, axis U from %4 to %5. At frame %6, t = %7: U = %8.")},
             {"probeObstacle", tr(probeContext, "The obstacle there is at U = %1.")},
             {"obstacle", tr(probeContext, "obstacle")},
             {"energyTitles", QJsonArray{tr(energyContext, "Example %1: energy over one period<br>%2<br>%3"),
-                                        tr(energyContext, "Example %1: energy over three periods of 4/3<br>%2<br>%3")}},
+                                        tr(energyContext, "Example %1: energy over three periods of 4/3<br>%2<br>%3"),
+                                        tr(energyContext, "Example %1: energy over t = 0 \u2026 %4 (it does not return within t = %5)<br>%2<br>%3")
+                                            .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+                                                 QString::number(unreturningSpan), QString::number(longestReturnTime))}},
             {"energyFigures", tr(energyContext, "initial %1, smallest %2, largest %3")},
             {"energyError", tr(energyContext, "error of the quadrature \u00b1%1")},
             {"energyDescription", tr(energyContext, "%1. Axis t from %2 to %3, axis E from %4 to %5. At frame %6, t = %7: E = %8.")},
@@ -251,6 +268,79 @@ QJsonObject diagramsFacts()
             {"contactAt", tr(viewContext, "contact with the obstacle at X = %1")},
             {"contactRun", tr(viewContext, "%1 to %2")},
         }}};
+}
+
+// The window's obstacle panel: its title, its controls' captions and names, and what it says of
+// the return time, with "{t}" and "{frames}" for the numbers; the decimal separator it shows.
+QJsonObject obstaclePanelTexts(MainWindow &window)
+{
+    window.setUpExample(1);
+    ObstaclePanel panel(window);
+    QJsonObject controls;
+    for (const char *name : {"obstacleSlider", "obstacleNumber", "obstacleBack"})
+        controls[QLatin1String(name)] = controlOf(*panel.findChild<QWidget *>(QLatin1String(name)));
+    QJsonObject labels;
+    for (const QLabel *label : panel.findChildren<QLabel *>()) {
+        if (label->buddy())
+            labels[label->buddy()->objectName()] = label->text();
+    }
+    // Example 2 at H = 0.3 returns after t = 26, 2600 frames: the numbers are found in that text.
+    QString returns = ObstaclePanel::returnText(1, 0.3);
+    const QString frames = QString::number(2600);
+    const QString time = numberLocale().toString(26.0);
+    const qsizetype framesAt = returns.lastIndexOf(frames);
+    const qsizetype timeAt = returns.indexOf(time);
+    if (framesAt < 0 || timeAt < 0 || timeAt + time.size() > framesAt)
+        qFatal("quivrel_page_texts: the return time reads %s", qPrintable(returns));
+    returns.replace(framesAt, frames.size(), QStringLiteral("{frames}")).replace(timeAt, time.size(), QStringLiteral("{t}"));
+    return QJsonObject{{"title", panel.windowTitle()},
+                       {"name", panel.accessibleName()},
+                       {"controls", controls},
+                       {"labels", labels},
+                       {"returns", returns},
+                       {"unreturning", ObstaclePanel::returnText(1, 0.73)},
+                       {"decimalPoint", QString(numberLocale().decimalPoint())}};
+}
+
+// What the window says of the obstacle at a value other than the example's own: its caption and
+// its drawing's description running and stopped, with "{value}" for the value as the window writes
+// it (and "{frame}" for the frame), read from the window at a value no text holds otherwise;
+// null for an example whose obstacle is fixed. `signed`: the value is written with its sign.
+QJsonArray atObstacleTexts(MainWindow &window, KeptBoxes &boxes)
+{
+    constexpr double sentinel = 0.0512345;
+    const QString shown = numberLocale().toString(sentinel, 'g', 6);
+    const QWidget *surface = window.findChild<QWidget *>(QLatin1String(names::surface));
+    auto *stop = window.findChild<QPushButton *>(QLatin1String(names::stopButton));
+    const auto *caption = window.findChild<QLabel *>(QLatin1String(names::captionRight));
+    QJsonArray texts;
+    boxes.yes = true;
+    for (int index = 0; index < exampleCount; ++index) {
+        const ExampleDescription &own = exampleTable()[std::size_t(index)];
+        if (!own.parameterRange.holds(sentinel)) {
+            texts.append(QJsonValue());
+            continue;
+        }
+        window.setUpExample(index);
+        window.setObstacle(sentinel);
+        // A text that does not state the value (example 2's caption) stays as it is.
+        auto valueOf = [&](QString text) { return text.replace(shown, QStringLiteral("{value}")); };
+        const QString running = valueOf(surface->accessibleDescription());
+        const QString captionText = valueOf(caption->text());
+        stop->click();
+        QString stopped = valueOf(surface->accessibleDescription());
+        const QString frame = QString::number(window.frameCounter());
+        const qsizetype at = stopped.lastIndexOf(frame);
+        if (at < 0)
+            qFatal("quivrel_page_texts: the stopped surface is told %s", qPrintable(stopped));
+        stopped.replace(at, frame.size(), QStringLiteral("{frame}"));
+        texts.append(QJsonObject{{"caption", captionText},
+                                 {"running", running},
+                                 {"stopped", stopped},
+                                 {"signed", own.parameter < 0.0}});
+    }
+    boxes.yes = false;
+    return texts;
 }
 
 // The texts of the language this run is in.
@@ -327,6 +417,16 @@ QJsonObject texts()
     boxes.yes = false;
     main["surfaceRunning"] = running;
     main["surfaceStopped"] = stopped;
+    main["obstacle"] = obstaclePanelTexts(window);
+    main["atObstacle"] = atObstacleTexts(window, boxes);
+    // What the stopped surface's description adds while the free string is drawn.
+    const QString without = surface->accessibleDescription();
+    window.setFreeString(true);
+    const QString with = surface->accessibleDescription();
+    window.setFreeString(false);
+    if (!with.startsWith(without) || with == without)
+        qFatal("quivrel_page_texts: the free string is told %s", qPrintable(with));
+    main["freeStringTold"] = with.mid(without.size());
 
     StartupQuit sequence(window, boxes, [] {});
     window.quitButton()->click(); // answered No
