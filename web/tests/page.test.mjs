@@ -741,12 +741,12 @@ const diagramsReady = (target = page) => target.until(`(() => { const diagrams =
   return diagrams?.open && diagrams.querySelector('progress').hidden; })()`, 'the diagrams are computed');
 
 // A table of the command line, `quivrel export --example NUMBER WHAT -o FILE.csv`.
-function commandLineTable(number, what) {
+function commandLineTable(number, what, obstacle = []) {
   const folder = join(shots, 'command-line');
   mkdirSync(folder, { recursive: true });
   const file = join(folder, `example${number}-${what[0].slice(2)}.csv`);
   rmSync(file, { force: true });
-  execFileSync(process.env.QUIVREL_PROGRAM, ['export', '--example', String(number), ...what, '-o', file], { stdio: 'ignore' });
+  execFileSync(process.env.QUIVREL_PROGRAM, ['export', '--example', String(number), ...obstacle, ...what, '-o', file], { stdio: 'ignore' });
   return readFileSync(file, 'latin1');
 }
 
@@ -774,9 +774,9 @@ function expectSameTable(actual, expected, where) {
 }
 
 // Clicks the button of the pane shown that saves as `format` (png, csv) and reads the file.
-async function savedFromDiagrams(folder, name, format) {
+async function savedFromDiagrams(folder, name, format, target = page) {
   rmSync(join(folder, name), { force: true });
-  await page.evaluate(`document.querySelector('${diagramsWindow} .diagram-controls:not([hidden]) [data-format="${format}"]').click()`);
+  await target.evaluate(`document.querySelector('${diagramsWindow} .diagram-controls:not([hidden]) [data-format="${format}"]').click()`);
   // Whole once its size holds still: the browser may write it in several steps.
   let last = null;
   for (let tries = 0; tries < 400; ++tries) {
@@ -859,6 +859,22 @@ for (const number of [1, 3]) {
     await page.until(`document.activeElement.closest('[data-role="main"]') !== null`, 'the focus back in the main window');
   });
 }
+
+test('the Diagrams are computed at the obstacle\'s value in force: its energy is the command line\'s at that value', async () => {
+  const folder = join(shots, 'diagrams');
+  const linked = await browser.newPage(602, 433);
+  try {
+    await linked.open(`${pathToFileURL(join(dist, 'index.html')).href}#example=1&frame=0&obstacle=0.3`);
+    await linked.until(`document.querySelector('[data-object="temps"]')?.dataset.frame === '0'`, 'the moment is shown');
+    await linked.press('D', { ctrl: true });
+    await diagramsReady(linked);
+    await linked.press('E', { alt: true });
+    expectSameTable((await savedFromDiagrams(folder, 'example1-energy.csv', 'csv', linked)).toString('latin1'),
+      commandLineTable(1, ['--energy'], ['--obstacle', '0.3']), 'energy at H = 0.3');
+  } finally {
+    await linked.close();
+  }
+});
 
 for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
   test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it`, async () => {
