@@ -431,8 +431,7 @@ export class DiagramsWindow {
     const values = [[number, lastFrame], [number, lastFrame], [number, lastFrame, frameStep, patterns.rowCap],
       [number, patterns.unreturningSpan, patterns.longestReturnTime, lastFrame]][span];
     const title = fill(patterns.titles[span], ...values);
-    // The axes in frames: a row stands for frameStep of them.
-    return { rows: lastFrame + 1, firstT: T[0], timeStep: rows > 1 ? (T[rows - 1] - T[0]) / lastFrame : 1, scale, title, frameText: patterns.frame, legend };
+    return { rows, frameStep, firstT: T[0], timeStep: rows > 1 ? (T[rows - 1] - T[0]) / lastFrame : 1, scale, title, frameText: patterns.frame, legend };
   }
 
   drawSpaceTimeOn(context, width, height, ratio, pixels, fontSize) {

@@ -51,7 +51,8 @@ export function spaceTimeLayout(context, width, height, ratio, fontSize) {
 }
 
 // The space-time diagram: `plotPixels` (ImageData of the plot at device pixels) inside its axes.
-// `shown`: { number, rows, firstT, timeStep, scale, title, frameText, legend: [contact, characteristics?] }.
+// `shown`: { rows, frameStep (frames a row), firstT, timeStep (a frame's), scale, title, frameText,
+// legend: [contact, characteristics?] }.
 export function drawSpaceTime(context, width, height, ratio, fontSize, family, shown, plotPixels, decimalPoint) {
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.font = fontOf(fontSize, family);
@@ -78,7 +79,9 @@ export function drawSpaceTime(context, width, height, ratio, fontSize, family, s
   const columns = 601;
   const xOf = (X) => plot.left + ((X + 0.5) * (columns - 1) + 0.5) * plot.width / columns;
   const yOfRow = (row) => plot.top + (row + 0.5) * plot.height / shown.rows;
-  const yOfTime = (T) => yOfRow((T - shown.firstT) / shown.timeStep);
+  const yOfFrame = (frame) => yOfRow(frame / shown.frameStep);
+  const yOfTime = (T) => yOfFrame((T - shown.firstT) / shown.timeStep);
+  const lastFrame = (shown.rows - 1) * shown.frameStep;
   for (let X = -0.5; X <= 0.5 + 1e-9; X += 0.25) {
     stroke(xOf(X), plot.bottom + 1, xOf(X), plot.bottom + tickLength);
     context.textBaseline = 'top';
@@ -86,7 +89,7 @@ export function drawSpaceTime(context, width, height, ratio, fontSize, family, s
   }
   text('X', plot.right + context.measureText('0.5').width / 2 + padding, plot.bottom + tickLength + 2);
   context.textBaseline = 'middle';
-  const lastT = shown.firstT + (shown.rows - 1) * shown.timeStep;
+  const lastT = shown.firstT + lastFrame * shown.timeStep;
   const tStep = niceStep(lastT - shown.firstT, 8);
   const tickLeft = plot.left - bandOverhang;
   for (let T = Math.ceil(shown.firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
@@ -95,11 +98,11 @@ export function drawSpaceTime(context, width, height, ratio, fontSize, family, s
   }
   const titleY = plot.top - 1.5 * line - 2 + line / 2;
   text('t', tickLeft - tickLength - labelGap, titleY, 'right');
-  const frameStep = Math.max(1, niceStep(shown.rows, 8));
+  const frameStep = Math.max(1, niceStep(lastFrame + 1, 8));
   const tickRight = plot.right + bandOverhang;
-  for (let frame = 0; frame < shown.rows; frame += frameStep) {
-    stroke(plot.right + 1, yOfRow(frame), tickRight + tickLength, yOfRow(frame));
-    text(String(frame), tickRight + tickLength + labelGap, yOfRow(frame));
+  for (let frame = 0; frame <= lastFrame; frame += frameStep) {
+    stroke(plot.right + 1, yOfFrame(frame), tickRight + tickLength, yOfFrame(frame));
+    text(String(frame), tickRight + tickLength + labelGap, yOfFrame(frame));
   }
   text(shown.frameText, tickRight + tickLength + labelGap, titleY);
 
