@@ -5,7 +5,7 @@
 // The Diagrams window of the page: the space-time diagram, the chart recorder of a point X0 and
 // the energy of the example set up last, computed by the desktop's code in a worker, each saved
 // as PNG and CSV with the desktop's texts.
-import { showCaption } from './keys.js';
+import { parseCaption, showCaption } from './keys.js';
 import { startDiagramsWorker } from './diagrams_worker.js';
 import { energyCsv, probeCsv, spaceTimeCsv } from './diagrams_csv.js';
 import { colours, drawChart, drawCurrentFrame, drawSpaceTime, spaceTimeLayout } from './diagrams_drawing.js';
@@ -258,7 +258,6 @@ export class DiagramsWindow {
       this.showFigures();
       this.draw();
     }
-    this.ready = Boolean(this.spaceTime && this.probe && this.energy);
   }
 
   // The answer to one request, as a promise.
@@ -278,7 +277,7 @@ export class DiagramsWindow {
     this.canvas.dataset.object = name;
     this.canvas.tabIndex = pane === 0 ? 0 : -1;
     this.canvas.setAttribute('aria-label', this.control(name).name);
-    this.panel.setAttribute('aria-label', withoutFilter(this.texts.panes[pane].replace('&', '')));
+    this.panel.setAttribute('aria-label', parseCaption(this.texts.panes[pane]).text);
     this.draw();
   }
 
