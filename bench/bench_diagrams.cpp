@@ -4,9 +4,11 @@
 
 // What the diagrams cost: one period's space-time data at the window's resolution (601 points a
 // frame) on every core and on one, the chart recorder's series, and the energy on every core but one.
-// Wall-clock times: the work runs on several threads.
+// Wall-clock times: the work runs on several threads. Also the space-time plot's pixels at the
+// window's size, as the window, its PNG and the page draw them.
 #include "diagrams/diagram_compute.h"
 #include "example_table.h"
+#include "spacetime_raster.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,8 +93,25 @@ void cases(benchmark::internal::Benchmark *benchmark)
     benchmark->Args({0, 10});
     benchmark->Args({1, 37});
 }
+
+void BM_RenderSpaceTime(benchmark::State &state)
+{
+    const ExampleDescription e = example(state);
+    const SpaceTimeData data = computeSpaceTime(e);
+    const SpaceTimeMarks marks = makeSpaceTimeMarks(data);
+    std::vector<std::uint32_t> pixels;
+    // The plot of the 900 x 700 picture, with the characteristics.
+    constexpr int width = 740;
+    constexpr int height = 580;
+    for (auto _ : state) {
+        renderSpaceTime(data, marks, true, width, height, false, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    label(state, e, std::to_string(width) + " x " + std::to_string(height) + " pixels of the plot");
+}
 } // namespace
 
+BENCHMARK(BM_RenderSpaceTime)->Apply(cases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpaceTime)->Apply(cases)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SpaceTimeOneThread)->Apply(cases)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Probe)->Apply(cases)->Unit(benchmark::kMicrosecond)->UseRealTime();

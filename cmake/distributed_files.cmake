@@ -222,6 +222,8 @@ set(QUIVREL_DISTRIBUTED_FILES
   surface/scene/scale_layer.h
   surface/scene/scene.cpp
   surface/scene/scene.h
+  surface/spacetime/spacetime_raster.cpp
+  surface/spacetime/spacetime_raster.h
   tests/CMakeLists.txt
   tests/atspi_probe.py
   tests/check_french_typography.py
@@ -289,16 +291,23 @@ set(QUIVREL_DISTRIBUTED_FILES
   translations/quivrel_fr.ts.license
   web/CMakeLists.txt
   web/core/CMakeLists.txt
-  web/core/exported.h
   web/core/overlay_interface.cpp
   web/core/overlay_interface.h
   web/core/page_core.cpp
   web/core/page_core.h
+  web/core/page_diagrams.cpp
+  web/core/page_diagrams.h
+  web/core/page_exports.h
   web/core/page_interface.cpp
   web/core/page_interface.h
   web/core/picture_interface.cpp
   web/core/picture_interface.h
   web/page/clock.js
+  web/page/diagrams.css
+  web/page/diagrams.js
+  web/page/diagrams_csv.js
+  web/page/diagrams_drawing.js
+  web/page/diagrams_worker.js
   web/page/dialogs.js
   web/page/index.html
   web/page/keys.js

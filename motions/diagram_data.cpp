@@ -541,4 +541,9 @@ EnergySeries energySeries(const ExampleDescription &example)
     return series;
 }
 
+int probeSamplesPerFrame(const ExampleDescription &example)
+{
+    return std::max(1, 400 / example.periodFrames);
+}
+
 } // namespace quivrel

@@ -102,6 +102,9 @@ struct ProbeSeries {
     double obstacle = 0.0;
 };
 ProbeSeries probeSeries(const ExampleDescription &example, double X0, int samplesPerFrame = 1);
+// Samples a frame for the chart recorder: at least about 400 over one period, so that a short
+// period still draws a smooth curve.
+int probeSamplesPerFrame(const ExampleDescription &example);
 
 // E(t) = 1/2 integral of (U_t^2 + U_X^2) dX from the example's exact slopes, by Gauss-Legendre
 // quadrature between the kinks the law names (where the slopes jump), on panels of at most 1/32.

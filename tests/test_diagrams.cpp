@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -123,6 +124,8 @@ private slots:
     void picturesAreWhole_data();
     void picturesAreWhole();
     void contactSetHasItsColour();
+    void rendererDrawsThePlot_data();
+    void rendererDrawsThePlot();
     void colourMapRunsBlueToRed_data();
     void colourMapRunsBlueToRed();
     void contactColourStandsOutForEveryone();
@@ -395,6 +398,57 @@ void TestDiagrams::contactSetHasItsColour()
         QVERIFY(pixelAt(row) != contactColour);
 }
 
+void TestDiagrams::rendererDrawsThePlot_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("characteristics");
+    QTest::addColumn<qreal>("ratio"); // of the window's device pixels
+    QTest::addRow("example 1") << 1 << false << 1.0;
+    QTest::addRow("example 2, characteristics") << 2 << true << 1.0;
+    QTest::addRow("example 3, characteristics, ratio 2") << 3 << true << 2.0;
+    QTest::addRow("example 4") << 4 << false << 1.0;
+}
+
+void TestDiagrams::rendererDrawsThePlot()
+{
+    // The window's picture (as its view paints it, at its device pixel ratio) holds, inside the
+    // plot, exactly the pixels of the renderer the page draws with; the axes and the frame stay
+    // outside them.
+    QFETCH(int, number);
+    QFETCH(bool, characteristics);
+    QFETCH(qreal, ratio);
+    const SpaceTimePicture picture = makeSpaceTimePicture(computeSpaceTime(example(number)));
+    QImage image(QSize(spaceTimeWidth, spaceTimeHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintSpaceTime(painter, QRectF(0, 0, spaceTimeWidth, spaceTimeHeight), picture, characteristics);
+    const QRectF plot = spaceTimePlot(QRectF(0, 0, spaceTimeWidth, spaceTimeHeight), QFontMetricsF(painter.font()));
+    painter.end();
+    const QRect device((plot.topLeft() * ratio).toPoint(), (plot.size() * ratio).toSize());
+    std::vector<std::uint32_t> pixels;
+    renderSpaceTime(picture.data, picture.marks, characteristics, device.width(), device.height(), false, pixels);
+    int differing = 0;
+    for (int y = 0; y < device.height(); ++y) {
+        for (int x = 0; x < device.width(); ++x)
+            differing += image.pixel(device.left() + x, device.top() + y) != pixels[std::size_t(y) * device.width() + x];
+    }
+    QCOMPARE(differing, 0);
+    // The frame is drawn just outside: its pixels are black, not the map's.
+    QCOMPARE(QColor(image.pixel(device.left() + device.width() / 2, device.top() - 1)), QColor(Qt::black));
+    // The renderer's contact set and characteristics are there at all.
+    const auto has = [&](std::uint32_t rgb) {
+        return std::any_of(pixels.begin(), pixels.end(), [rgb](std::uint32_t pixel) { return (pixel & 0xffffff) == rgb; });
+    };
+    QVERIFY(has(contactRgb));
+    if (characteristics) {
+        std::vector<std::uint32_t> plain;
+        renderSpaceTime(picture.data, picture.marks, false, device.width(), device.height(), false, plain);
+        QVERIFY(plain != pixels);
+    }
+}
+
 void TestDiagrams::colourMapRunsBlueToRed_data()
 {
     QTest::addColumn<int>("number");
@@ -416,7 +470,7 @@ void TestDiagrams::colourMapRunsBlueToRed()
     QFETCH(int, sign);
     const SpaceTimePicture picture = makeSpaceTimePicture(computeSpaceTime(example(number)));
     const double U = picture.data.at(frame, column);
-    QVERIFY2(U * sign > 0.15 * picture.scale, qPrintable(QString::number(U / picture.scale)));
+    QVERIFY2(U * sign > 0.15 * picture.marks.scale, qPrintable(QString::number(U / picture.marks.scale)));
     // The pixel of the painted picture at that frame and abscissa: red above zero, blue below.
     QImage image(spaceTimeWidth, spaceTimeHeight, QImage::Format_RGB32);
     image.fill(Qt::white);

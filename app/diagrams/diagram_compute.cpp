@@ -70,9 +70,4 @@ EnergySeries computeEnergy(const ExampleDescription &example)
     return std::move(job->series);
 }
 
-int probeSamplesPerFrame(const ExampleDescription &example)
-{
-    return std::max(1, 400 / example.periodFrames);
-}
-
 } // namespace quivrel

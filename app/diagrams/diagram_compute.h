@@ -34,8 +34,4 @@ struct EnergyJob {
 };
 std::unique_ptr<EnergyJob> startEnergy(const ExampleDescription &example);
 
-// Samples a frame for the chart recorder: at least about 400 over one period, so that a short
-// period still draws a smooth curve.
-int probeSamplesPerFrame(const ExampleDescription &example);
-
 } // namespace quivrel

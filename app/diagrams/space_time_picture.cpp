@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -29,24 +30,6 @@ constexpr double tickLength = 5.0;
 constexpr double labelGap = 7.0;
 constexpr double colourBarWidth = 14.0;
 constexpr double bandOverhang = 6.0; // the current-frame line reaches this far past the plot
-
-constexpr QRgb negativeEnd = qRgb(33, 102, 172);
-constexpr QRgb middle = qRgb(247, 247, 247);
-constexpr QRgb positiveEnd = qRgb(178, 24, 43);
-
-// Plain numbers rather than QColor: a period's picture has some 800 000 of them.
-QRgb blend(QRgb a, QRgb b, double share)
-{
-    // Rounded to the nearest: the numbers are never negative.
-    auto mix = [share](int x, int y) { return int(x + (y - x) * share + 0.5); };
-    return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
-}
-
-QRgb divergingRgb(double value)
-{
-    const double v = std::clamp(value, -1.0, 1.0);
-    return v < 0 ? blend(middle, negativeEnd, -v) : blend(middle, positiveEnd, v);
-}
 
 // 1, 2 or 5 times a power of ten, near span / wanted.
 double niceStep(double span, int wanted)
@@ -106,22 +89,21 @@ QString spaceTimeTitle(const SpaceTimeData &data)
 {
     const ExampleDescription &example = *data.example;
     const int lastFrame = data.frameOfRow(data.rows - 1);
-    if (data.frameStep > 1)
-        return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2, a row every %3 frames "
-                         "(at most %4 rows)")
-            .arg(example.number)
-            .arg(lastFrame)
-            .arg(data.frameStep)
-            .arg(spaceTimeRowCap);
-    if (example.loopPeriods == 3)
-        return Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2").arg(example.number).arg(lastFrame);
-    if (!returnFrames(example))
-        return Texts::tr("Example %1: U(X, t) over t = 0 \u2026 %2 (it does not return within t = %3), frames 0 \u2026 %4")
+    switch (spaceTimeSpan(data)) {
+    case SpaceTimeSpan::Capped:
+        return spaceTimeText(SpaceTimeText::Capped).arg(example.number).arg(lastFrame).arg(data.frameStep).arg(spaceTimeRowCap);
+    case SpaceTimeSpan::ThreePeriods:
+        return spaceTimeText(SpaceTimeText::ThreePeriods).arg(example.number).arg(lastFrame);
+    case SpaceTimeSpan::Unreturning:
+        return spaceTimeText(SpaceTimeText::Unreturning)
             .arg(example.number)
             .arg(unreturningSpan)
             .arg(longestReturnTime)
             .arg(lastFrame);
-    return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2").arg(example.number).arg(lastFrame);
+    case SpaceTimeSpan::OnePeriod:
+        break;
+    }
+    return spaceTimeText(SpaceTimeText::OnePeriod).arg(example.number).arg(lastFrame);
 }
 
 void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &metrics)
@@ -130,12 +112,13 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double line = metrics.height();
     painter.setPen(QPen(Qt::black, 1.0));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(plot);
+    // Just outside the plot: every pixel of the plot is the renderer's.
+    painter.drawRect(plot.adjusted(-0.5, -0.5, 0.5, 0.5));
 
     // X along the bottom.
     for (double X = -0.5; X <= 0.5 + 1e-9; X += 0.25) {
         const double x = map.x(X);
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tickLength));
+        painter.drawLine(QPointF(x, plot.bottom() + 1), QPointF(x, plot.bottom() + tickLength));
         const QString text = number(X);
         painter.drawText(QRectF(x - 40, plot.bottom() + tickLength + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop, text);
     }
@@ -151,7 +134,7 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double tickLeft = plot.left() - bandOverhang;
     for (double T = std::ceil(firstT / tStep - 1e-9) * tStep; T <= lastT + 1e-9; T += tStep) {
         const double y = map.yOfTime(T);
-        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(plot.left(), y)); // from the plot's edge
+        painter.drawLine(QPointF(tickLeft - tickLength, y), QPointF(plot.left() - 1, y)); // to the plot's frame
         painter.drawText(QRectF(0, y - line / 2, tickLeft - tickLength - labelGap, line),
                          Qt::AlignRight | Qt::AlignVCenter, number(T));
     }
@@ -163,12 +146,12 @@ void paintAxes(QPainter &painter, const PlotMapping &map, const QFontMetricsF &m
     const double tickRight = plot.right() + bandOverhang;
     for (double frame = 0; frame <= lastFrame; frame += frameStep) {
         const double y = map.yOfFrame(frame);
-        painter.drawLine(QPointF(plot.right(), y), QPointF(tickRight + tickLength, y));
+        painter.drawLine(QPointF(plot.right() + 1, y), QPointF(tickRight + tickLength, y));
         painter.drawText(QRectF(tickRight + tickLength + labelGap, y - line / 2, 200, line),
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(int(frame)));
     }
     painter.drawText(QRectF(tickRight + tickLength + labelGap, titleTop, 200, line), Qt::AlignLeft | Qt::AlignVCenter,
-                     Texts::tr("frame"));
+                     spaceTimeText(SpaceTimeText::Frame));
 }
 
 void paintColourBar(QPainter &painter, const QRectF &plot, double left, double scale, const QFontMetricsF &metrics)
@@ -193,98 +176,26 @@ void paintColourBar(QPainter &painter, const QRectF &plot, double left, double s
                      Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("U"));
 }
 
-// The runs of each row, as index ranges into runs (sorted by row, then by column).
-std::vector<std::pair<std::size_t, std::size_t>> runsByRow(const std::vector<ContactRun> &runs, int rows)
+// The contact set as vector shapes (the SVG), from the same shapes the raster fills.
+void paintContact(QPainter &painter, const QRectF &plot, const SpaceTimePicture &picture)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> byRow(std::size_t(rows), {0, 0});
-    for (std::size_t k = 0; k < runs.size();) {
-        std::size_t end = k;
-        while (end < runs.size() && runs[end].row == runs[k].row)
-            ++end;
-        byRow[std::size_t(runs[k].row)] = {k, end};
-        k = end;
-    }
-    return byRow;
-}
-
-void paintContact(QPainter &painter, const PlotMapping &map, const std::vector<ContactRun> &runs)
-{
-    // Each run joined to the run of the next row that continues it: as a filled quadrilateral
-    // between the two rows, or, where both are a single column (a point of contact moving along
-    // the obstacle, often far in one frame), as a 2-pixel segment; a run that continues none is a
-    // small block. A light outline keeps the shapes apart from the colours beneath.
-    const auto byRow = runsByRow(runs, map.rows);
-    auto centre = [&](const ContactRun &run) { return (map.columnLeft(run.first) + map.columnLeft(run.last + 1)) / 2.0; };
-    auto single = [&](const ContactRun &run) { return map.columnLeft(run.last + 1) - map.columnLeft(run.first) < 2.0; };
-    // The run of the next row that continues `run`: the one in the same place in the row where
-    // both rows have as many runs, else the nearest within a tenth of the string.
-    auto following = [&](std::size_t k) -> const ContactRun * {
-        const ContactRun &run = runs[k];
-        if (run.row + 1 >= map.rows)
-            return nullptr;
-        const auto [first, end] = byRow[std::size_t(run.row)];
-        const auto [nextFirst, nextEnd] = byRow[std::size_t(run.row + 1)];
-        if (nextFirst == nextEnd)
-            return nullptr;
-        if (end - first == nextEnd - nextFirst)
-            return &runs[nextFirst + (k - first)];
-        const ContactRun *nearest = nullptr;
-        for (std::size_t n = nextFirst; n < nextEnd; ++n) {
-            if (!nearest || std::fabs(centre(runs[n]) - centre(run)) < std::fabs(centre(*nearest) - centre(run)))
-                nearest = &runs[n];
-        }
-        return std::fabs(centre(*nearest) - centre(run)) <= map.plot.width() / 10.0 ? nearest : nullptr;
-    };
-    std::vector<bool> joined(runs.size(), false);
+    const ContactShapes shapes = contactShapes(picture.marks.runs, picture.data.columns, picture.data.rows,
+                                               plot.width(), plot.height());
+    auto at = [&](ContactShapes::Point point) { return plot.topLeft() + QPointF(point.x, point.y); };
     QPainterPath area;
     QPainterPath segments;
-    auto join = [&](std::size_t k, const ContactRun &next) {
-        joined[k] = true;
-        joined[std::size_t(&next - runs.data())] = true;
-        const ContactRun &run = runs[k];
-        const double y0 = map.yOfRow(run.row);
-        const double y1 = map.yOfRow(next.row);
-        if (single(run) && single(next)) {
-            segments.moveTo(centre(run), y0);
-            segments.lineTo(centre(next), y1);
-        } else {
-            QPolygonF quad;
-            quad << QPointF(map.columnLeft(run.first), y0) << QPointF(map.columnLeft(run.last + 1), y0)
-                 << QPointF(map.columnLeft(next.last + 1), y1) << QPointF(map.columnLeft(next.first), y1);
-            area.addPolygon(quad);
-            area.closeSubpath();
-        }
-    };
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        // Runs that overlap the next row's are joined to each of them (a region that splits or
-        // merges); failing that, the one that continues it.
-        bool overlapped = false;
-        if (runs[k].row + 1 < map.rows) {
-            const auto [nextFirst, nextEnd] = byRow[std::size_t(runs[k].row + 1)];
-            for (std::size_t n = nextFirst; n < nextEnd; ++n) {
-                if (runs[n].first <= runs[k].last && runs[k].first <= runs[n].last && !(single(runs[k]) && single(runs[n]))) {
-                    join(k, runs[n]);
-                    overlapped = true;
-                }
-            }
-        }
-        if (overlapped)
-            continue;
-        if (const ContactRun *next = following(k))
-            join(k, *next);
+    for (const auto &segment : shapes.segments) {
+        segments.moveTo(at(segment[0]));
+        segments.lineTo(at(segment[1]));
     }
-    const double rowHeight = std::max(2.0, map.plot.height() / map.rows);
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        if (joined[k])
-            continue;
-        const ContactRun &run = runs[k];
-        const double width = std::max(3.0, map.columnLeft(run.last + 1) - map.columnLeft(run.first));
-        area.addRect(QRectF(centre(run) - width / 2.0, map.yOfRow(run.row) - rowHeight / 2.0, width, rowHeight));
+    for (const auto &quad : shapes.quads) {
+        area.addPolygon(QPolygonF{at(quad[0]), at(quad[1]), at(quad[2]), at(quad[3])});
+        area.closeSubpath();
     }
+    for (const auto &block : shapes.blocks)
+        area.addRect(QRectF(at(block[0]), at(block[1])));
     area.setFillRule(Qt::WindingFill);
-    const QPainterPath &filled = area;
     painter.save();
-    // Without antialiasing, so that the rows of a contact region join without seams.
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The outline is stroked wide first and the shapes filled over it: between two rows of one
     // region it is covered, around the region half of it stays.
@@ -292,29 +203,39 @@ void paintContact(QPainter &painter, const PlotMapping &map, const std::vector<C
     painter.setPen(QPen(contactOutlineColour, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(segments);
     painter.setPen(QPen(contactOutlineColour, 3.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawPath(filled);
+    painter.drawPath(area);
     painter.setPen(QPen(contactColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(segments);
     painter.setPen(Qt::NoPen);
     painter.setBrush(contactColour);
-    painter.drawPath(filled);
+    painter.drawPath(area);
     painter.restore();
 }
 
-void paintCharacteristics(QPainter &painter, const PlotMapping &map, const std::vector<SpaceTimePoint> &ends)
+void paintCharacteristics(QPainter &painter, const QRectF &plot, const SpaceTimePicture &picture)
 {
     painter.save();
-    painter.setClipRect(map.plot);
+    painter.setClipRect(plot);
     painter.setPen(QPen(characteristicColour, 1.0));
-    for (const SpaceTimePoint &end : ends) {
+    for (const SpaceTimePoint &end : picture.marks.ends) {
         for (double direction : {1.0, -1.0}) {
-            // X - direction t = const: t runs with X for direction 1, against it for -1.
-            const double atLeft = end.T + direction * (-0.5 - end.X);
-            const double atRight = end.T + direction * (0.5 - end.X);
-            painter.drawLine(QPointF(map.x(-0.5), map.yOfTime(atLeft)), QPointF(map.x(0.5), map.yOfTime(atRight)));
+            const auto line = characteristicLine(end, direction, picture.data, plot.width(), plot.height());
+            painter.drawLine(plot.topLeft() + QPointF(line[0].x, line[0].y), plot.topLeft() + QPointF(line[1].x, line[1].y));
         }
     }
     painter.restore();
+}
+
+// The plot as the renderer draws it, at the painter's device pixels.
+void paintPlotPixels(QPainter &painter, const QRectF &plot, const SpaceTimePicture &picture, bool characteristics)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSize size = (plot.size() * ratio).toSize();
+    std::vector<std::uint32_t> pixels;
+    renderSpaceTime(picture.data, picture.marks, characteristics, size.width(), size.height(), false, pixels);
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), size.width(), size.height(),
+                       QImage::Format_RGB32);
+    painter.drawImage(plot, image);
 }
 
 void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &metrics, bool characteristics)
@@ -336,11 +257,33 @@ void paintLegend(QPainter &painter, const QRectF &bounds, const QFontMetricsF &m
         painter.drawText(QRectF(x, y, 400, line), Qt::AlignLeft | Qt::AlignVCenter, text);
         x += metrics.horizontalAdvance(text) + 2 * padding;
     };
-    entry(contactColour, true, Texts::tr("contact set"));
+    entry(contactColour, true, spaceTimeText(SpaceTimeText::Contact));
     if (characteristics)
-        entry(characteristicColour, false, Texts::tr("characteristics X \u00b1 t = const"));
+        entry(characteristicColour, false, spaceTimeText(SpaceTimeText::Characteristics));
 }
 } // namespace
+
+QString spaceTimeText(SpaceTimeText which)
+{
+    switch (which) {
+    case SpaceTimeText::OnePeriod:
+        return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2");
+    case SpaceTimeText::ThreePeriods:
+        return Texts::tr("Example %1: U(X, t) over three periods of 4/3, frames 0 \u2026 %2");
+    case SpaceTimeText::Capped:
+        return Texts::tr("Example %1: U(X, t) over one period, frames 0 \u2026 %2, a row every %3 frames "
+                         "(at most %4 rows)");
+    case SpaceTimeText::Unreturning:
+        return Texts::tr("Example %1: U(X, t) over t = 0 \u2026 %2 (it does not return within t = %3), frames 0 \u2026 %4");
+    case SpaceTimeText::Frame:
+        return Texts::tr("frame");
+    case SpaceTimeText::Contact:
+        return Texts::tr("contact set");
+    case SpaceTimeText::Characteristics:
+        break;
+    }
+    return Texts::tr("characteristics X \u00b1 t = const");
+}
 
 QColor divergingColour(double value)
 {
@@ -350,26 +293,23 @@ QColor divergingColour(double value)
 SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data)
 {
     SpaceTimePicture picture;
-    double largest = 0.0;
-    for (double U : data.U)
-        largest = std::max(largest, std::fabs(U));
-    picture.scale = largest > 0.0 ? largest : 1.0;
+    picture.marks = makeSpaceTimeMarks(data);
     picture.colours = QImage(data.columns, data.rows, QImage::Format_RGB32);
-    for (int row = 0; row < data.rows; ++row) {
-        auto *line = reinterpret_cast<QRgb *>(picture.colours.scanLine(row));
-        for (int j = 0; j < data.columns; ++j)
-            line[j] = divergingRgb(data.at(row, j) / picture.scale);
-    }
-    picture.runs = contactRuns(data);
-    picture.ends = contactEnds(data);
+    for (int row = 0; row < data.rows; ++row)
+        std::copy_n(&picture.marks.colours[std::size_t(row) * data.columns], data.columns,
+                    reinterpret_cast<QRgb *>(picture.colours.scanLine(row)));
     picture.data = std::move(data);
     return picture;
 }
 
 QRectF spaceTimePlot(const QRectF &bounds, const QFontMetricsF &metrics)
 {
+    // On whole pixels, so that the renderer's pixels fall on the device's one for one.
     const Margins margins = marginsFor(metrics);
-    return bounds.adjusted(margins.left, margins.top, -margins.right, -margins.bottom);
+    const QRectF plot = bounds.adjusted(margins.left, margins.top, -margins.right, -margins.bottom);
+    const QPointF topLeft(std::round(plot.left()), std::round(plot.top()));
+    const QPointF bottomRight(std::round(plot.right()), std::round(plot.bottom()));
+    return QRectF(topLeft, bottomRight);
 }
 
 int spaceTimeRowAt(const QRectF &plot, int rows, double y)
@@ -395,15 +335,20 @@ void paintSpaceTime(QPainter &painter, const QRectF &bounds, const SpaceTimePict
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      spaceTimeTitle(data));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(plot, picture.colours);
-    paintContact(painter, map, picture.runs);
-    if (characteristics)
-        paintCharacteristics(painter, map, picture.ends);
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::SVG) {
+        // A drawing keeps its marks as vectors over the grid's colours.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(plot, picture.colours);
+        paintContact(painter, plot, picture);
+        if (characteristics)
+            paintCharacteristics(painter, plot, picture);
+    } else {
+        paintPlotPixels(painter, plot, picture, characteristics);
+    }
     paintAxes(painter, map, metrics);
     const double barLeft = plot.right() + bandOverhang + tickLength + labelGap
         + metrics.horizontalAdvance(QStringLiteral("00000")) + 2 * padding;
-    paintColourBar(painter, plot, barLeft, picture.scale, metrics);
+    paintColourBar(painter, plot, barLeft, picture.marks.scale, metrics);
     paintLegend(painter, bounds, metrics, characteristics);
     painter.restore();
 }

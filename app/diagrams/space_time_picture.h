@@ -5,6 +5,7 @@
 #pragma once
 
 #include "diagram_data.h"
+#include "spacetime_raster.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,11 +20,10 @@ namespace quivrel {
 // map, the contact set over it, optional characteristics, axes in X, t and frame numbers, and a
 // colour bar. The window, the PNG and the SVG all paint it with this code.
 
-// A dark indigo: under simulated deuteranopia, protanopia and tritanopia it stays more than 28
-// CIEDE2000 from every colour of the map, where no light colour reaches 20.
-inline const QColor contactColour{17, 0, 51};
-inline const QColor contactOutlineColour{255, 255, 255};
-inline const QColor characteristicColour{150, 150, 150, 170};
+// The renderer's colours (spacetime_raster.h) as the painter takes them.
+inline const QColor contactColour = QColor::fromRgb(contactRgb);
+inline const QColor contactOutlineColour = QColor::fromRgb(contactOutlineRgb);
+inline const QColor characteristicColour{150, 150, 150, characteristicAlpha};
 inline const QColor currentFrameColour{0, 0, 0};
 
 // Blue for negative, white for zero, red for positive; value from -1 to 1.
@@ -31,12 +31,15 @@ QColor divergingColour(double value);
 
 struct SpaceTimePicture {
     SpaceTimeData data;
-    QImage colours;                       // one pixel a grid point, row 0 at the top
-    double scale = 1.0;                   // |U| drawn in the strongest colour
-    std::vector<ContactRun> runs;
-    std::vector<SpaceTimePoint> ends;     // where the characteristics pass
+    SpaceTimeMarks marks;
+    QImage colours;                       // one pixel a grid point, row 0 at the top (the SVG's)
 };
 SpaceTimePicture makeSpaceTimePicture(SpaceTimeData data);
+
+// The picture's texts: its titles (%1 the example's number, then as spaceTimeTitle fills them in)
+// and labels.
+enum class SpaceTimeText { OnePeriod, ThreePeriods, Capped, Unreturning, Frame, Contact, Characteristics };
+QString spaceTimeText(SpaceTimeText which);
 
 // Where the plot itself lies within bounds.
 QRectF spaceTimePlot(const QRectF &bounds, const QFontMetricsF &metrics);

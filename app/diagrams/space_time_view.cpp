@@ -82,7 +82,7 @@ QString SpaceTimeView::describeRow() const
         high = std::max(high, data.at(row, j));
     }
     QStringList contact;
-    for (const ContactRun &run : m_picture->runs) {
+    for (const ContactRun &run : m_picture->marks.runs) {
         if (run.row != row)
             continue;
         contact << (run.first == run.last ? QString::number(double(data.X[run.first]), 'f', 4)

@@ -6,7 +6,7 @@
 // texts in its own face and hands their sizes and the boxes already on the surface over; the
 // lines and the places come back in pixels of the canvas.
 #include "overlay_interface.h"
-#include "exported.h"
+#include "page_exports.h"
 
 #include "example_table.h"
 #include "scale_layer.h"

@@ -7,9 +7,9 @@
 // tests to draw through them as the page does.
 #include "page_core.h"
 #include "page_interface.h"
-#include "exported.h"
 
 #include "example_table.h"
+#include "page_exports.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // Pictures for the page at a chosen scale, plain C as page_interface.cpp is: a scene of their own
 // draws the set-up and the frame of a moment as the drawing shows them, at another size.
 #include "picture_interface.h"
-#include "exported.h"
+#include "page_exports.h"
 
 #include "page_core.h"
 

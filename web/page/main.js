@@ -9,6 +9,7 @@
 import { catalogues, roles } from './texts.js';
 import { MotionClock } from './clock.js';
 import { MessageBoxes } from './dialogs.js';
+import { DiagramsWindow } from './diagrams.js';
 import { handleAccessKeys, showCaption } from './keys.js';
 import { MotionPanel } from './panel.js';
 import { Picture } from './picture.js';
@@ -171,8 +172,21 @@ async function start() {
   picture.onResized = () => overlay.resized();
   const timeLabel = new TimeLabel(inMain('timeLabel'), texts.main.timePrefix);
   let running = false;
+  const diagrams = new DiagramsWindow(texts.diagrams, {
+    number: (index) => core._quivrel_example_number(index),
+    parameter: () => core._quivrel_obstacle(),
+  }, fitDialog, globalThis.createQuivrelCore, (frameInPeriod, periodFrames) => {
+    // That frame in the period shown, as the window's Diagrams link does.
+    if (!canStep()) return;
+    const shownFrame = Math.max(0, core._quivrel_frame());
+    core._quivrel_show_frame(shownFrame - shownFrame % periodFrames + frameInPeriod);
+    picture.show();
+    showTime(core._quivrel_frame());
+    tellSurface();
+  });
   const showTime = (frame) => {
     timeLabel.show(frame, running);
+    diagrams.follow(exampleShown, frame);
     overlay.show(core._quivrel_subframe(), frame, running);
   };
 
@@ -375,6 +389,7 @@ async function start() {
       },
       enabled: shown,
     },
+    'Ctrl+D': { run: () => diagrams.open(exampleShown, core._quivrel_frame()), enabled: shown },
     'Ctrl+C': {
       run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown(0, overlay.visible) })]).catch(() => {}),
       enabled: () => shown() && typeof ClipboardItem === 'function',

@@ -68,9 +68,9 @@ async function expectPanel(expected, where) {
 }
 
 // The canvas's pixels, RGBA.
-async function canvas(target) {
+async function canvas(target, selector = 'canvas') {
   const picture = await target.evaluate(`(() => {
-    const canvas = document.querySelector('canvas');
+    const canvas = document.querySelector('${selector}');
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let bytes = '';
     for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
@@ -442,7 +442,7 @@ for (const [number, keys, obstacle] of [[2, ['t', 'ArrowRight', 'PageDown']], [3
 }
 
 // The keys of the window's menu that the page has; Copy link is the page's own.
-const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'T', 'F11', 'Ctrl+S', 'Ctrl+C', 'O', 'G'];
+const pageCommands = ['Right', 'Left', 'PgDown', 'PgUp', '1', '2', '4', '0', 'T', 'F11', 'Ctrl+S', 'Ctrl+C', 'Ctrl+D', 'O', 'G'];
 const menuItems = (target = page) => target.evaluate(`(() => {
   const menu = document.querySelector('[role="menu"]');
   return menu.hidden ? null : [...menu.querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]')].map((item) => item.firstChild.textContent);
@@ -925,6 +925,165 @@ for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]])
     await page.press('N', { alt: true });
     await page.until(`!document.querySelector('dialog.message').open`);
     writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.resize(602, 433);
+  });
+}
+
+// The Diagrams window: computed in a worker made from a Blob, which works from file://, as here.
+const diagramsWindow = '[data-window="diagrams"]';
+const diagramsReady = (target = page) => target.until(`(() => { const diagrams = document.querySelector('${diagramsWindow}');
+  return diagrams?.open && diagrams.querySelector('progress').hidden; })()`, 'the diagrams are computed');
+
+// A table of the command line, `quivrel export --example NUMBER WHAT -o FILE.csv`.
+function commandLineTable(number, what, obstacle = []) {
+  const folder = join(shots, 'command-line');
+  mkdirSync(folder, { recursive: true });
+  const file = join(folder, `example${number}-${what[0].slice(2)}.csv`);
+  rmSync(file, { force: true });
+  execFileSync(process.env.QUIVREL_PROGRAM, ['export', '--example', String(number), ...obstacle, ...what, '-o', file], { stdio: 'ignore' });
+  return readFileSync(file, 'latin1');
+}
+
+// The same table, number for number: the page writes the shortest text of each number, as the
+// command line does, but the two builds' mathematical functions may differ in the last digits.
+function expectSameTable(actual, expected, where) {
+  const rows = actual.trimEnd().split('\n');
+  const wanted = expected.trimEnd().split('\n');
+  assert.equal(rows.length, wanted.length, `${where}: rows`);
+  const isNumber = (text) => text !== '' && !Number.isNaN(Number(text));
+  rows.forEach((row, r) => {
+    const fields = row.split(',');
+    const expectedFields = wanted[r].split(',');
+    assert.equal(fields.length, expectedFields.length, `${where}: columns of row ${r}`);
+    fields.forEach((field, c) => {
+      const other = expectedFields[c];
+      if (isNumber(field) && isNumber(other)) {
+        const [a, b] = [Number(field), Number(other)];
+        assert.ok(Math.abs(a - b) <= 1e-12 * Math.max(1, Math.abs(b)), `${where}: row ${r}, column ${c}: ${field} for ${other}`);
+      } else {
+        assert.equal(field, other, `${where}: row ${r}, column ${c}`);
+      }
+    });
+  });
+}
+
+// Clicks the button of the pane shown that saves as `format` (png, csv) and reads the file.
+async function savedFromDiagrams(folder, name, format, target = page) {
+  rmSync(join(folder, name), { force: true });
+  await target.evaluate(`document.querySelector('${diagramsWindow} .diagram-controls:not([hidden]) [data-format="${format}"]').click()`);
+  // Whole once its size holds still: the browser may write it in several steps.
+  let last = null;
+  for (let tries = 0; tries < 400; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 25));
+    let bytes = null;
+    try { bytes = readFileSync(join(folder, name)); } catch { /* not yet */ }
+    if (bytes?.length > 0 && last?.length === bytes.length) return bytes;
+    last = bytes;
+  }
+  assert.fail(`${name} is saved`);
+}
+
+for (const number of [1, 3]) {
+  test(`the Diagrams of example ${number} open by Ctrl+D, computed in a worker with its progress shown; their tables are the command line's; Escape closes them`, async () => {
+    const folder = join(shots, 'diagrams');
+    mkdirSync(folder, { recursive: true });
+    await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    await setUp(page, number, false);
+    assert.equal(await page.evaluate('location.protocol'), 'file:', 'the page is opened from a file');
+    // The progress, watched from before the window opens: a short period is computed at once.
+    await page.evaluate(`(() => {
+      const progress = document.querySelector('${diagramsWindow} progress');
+      window.progressShown = false;
+      new MutationObserver(() => { window.progressShown ||= !progress.hidden && progress.value > 0; }).observe(progress, { attributes: true });
+    })()`);
+    await page.press('D', { ctrl: true });
+    await diagramsReady();
+    assert.equal(await page.evaluate('window.progressShown'), true, 'the progress is shown');
+    const title = (await page.accessible(diagramsWindow)).name;
+    assert.equal(title, desktop.diagramsTitles[number - 1], 'its title is told');
+    await page.press('S', { alt: true }); // the space-time diagram's pane, whichever was shown last
+    // The plot is the desktop renderer's, pixel for pixel, but for the line of the frame shown;
+    // example 3's with the characteristics.
+    if (number === 3) await page.press('H', { alt: true });
+    await page.until(`document.querySelector('${diagramsWindow} canvas').dataset.plot?.endsWith(' ${number === 3 ? 1 : 0}')`, 'the plot drawn');
+    const shown = await canvas(page, `${diagramsWindow} canvas`);
+    const [left, top, width, height, characteristics] = (await page.evaluate(`document.querySelector('${diagramsWindow} canvas').dataset.plot`)).split(' ').map(Number);
+    const [frameRow, rows] = (await page.evaluate(`document.querySelector('${diagramsWindow} canvas').dataset.frameRow`)).split(' ').map(Number);
+    const ppm = run(['spacetime', String(number), String(width), String(height), String(characteristics)]);
+    const header = /^P6\s+\d+\s+\d+\s+255\s/.exec(ppm.toString('latin1', 0, 32))[0];
+    const lineY = Math.floor((frameRow + 0.5) * height / rows);
+    let differing = 0;
+    for (let y = 0; y < height; ++y) {
+      if (Math.abs(y - lineY) <= 2) continue;
+      for (let x = 0; x < width; ++x) {
+        const p = 4 * ((top + y) * shown.width + left + x);
+        const q = header.length + 3 * (y * width + x);
+        if (shown.data[p] !== ppm[q] || shown.data[p + 1] !== ppm[q + 1] || shown.data[p + 2] !== ppm[q + 2]) ++differing;
+      }
+    }
+    assert.equal(differing, 0, `the plot of ${width} x ${height} pixels is the desktop's`);
+    // Down on the diagram shows the next frame in the main window, and the diagram tells it.
+    const before = await frameShown();
+    await page.evaluate(`document.querySelector('${diagramsWindow} canvas').focus()`);
+    await page.press('ArrowDown');
+    assert.equal(await frameShown(), before + 1, 'Down shows the next frame');
+    assert.match((await page.accessible(`${diagramsWindow} canvas`)).description, new RegExp(`Frame ${(before + 1) % rows} of ${rows}, t = `));
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-spacetime.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--spacetime']), 'space-time');
+    const png = await savedFromDiagrams(folder, `example${number}-spacetime.png`, 'png');
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [900, 700]);
+    // The chart recorder at X0 typed with a decimal comma, then a text it refuses.
+    await page.press('C', { alt: true });
+    await page.press('X', { alt: true });
+    await page.send('Input.insertText', { text: '-0,25' });
+    await page.press('Enter');
+    await page.until(`document.querySelector('${diagramsWindow} canvas').getAttribute('aria-description').includes('X0 = -0.25')`, 'the chart recorder at -0.25');
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-probe.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--probe', '-0.25']), 'chart recorder');
+    await page.evaluate(`document.querySelector('${diagramsWindow} input').select()`);
+    await page.send('Input.insertText', { text: '0.2x' });
+    await page.press('Enter');
+    assert.equal(await page.evaluate(`document.querySelector('${diagramsWindow} .refused').hidden`), false, 'other text is refused visibly');
+    await page.press('E', { alt: true });
+    expectSameTable((await savedFromDiagrams(folder, `example${number}-energy.csv`, 'csv')).toString('latin1'),
+      commandLineTable(number, ['--energy']), 'energy');
+    assert.match((await page.accessible(`${diagramsWindow} [data-object="energyInitial"]`)).name, /\d\.\d{5}$/, 'the energy\'s value is told');
+    await page.press('Escape');
+    assert.equal(await page.evaluate(`document.querySelector('${diagramsWindow}').open`), false, 'Escape closes it');
+    await page.until(`document.activeElement.closest('[data-role="main"]') !== null`, 'the focus back in the main window');
+  });
+}
+
+test('the Diagrams are computed at the obstacle\'s value in force: its energy is the command line\'s at that value', async () => {
+  const folder = join(shots, 'diagrams');
+  const linked = await browser.newPage(602, 433);
+  try {
+    await linked.open(`${pathToFileURL(join(dist, 'index.html')).href}#example=1&frame=0&obstacle=0.3`);
+    await linked.until(`document.querySelector('[data-object="temps"]')?.dataset.frame === '0'`, 'the moment is shown');
+    await linked.press('D', { ctrl: true });
+    await diagramsReady(linked);
+    await linked.press('E', { alt: true });
+    expectSameTable((await savedFromDiagrams(folder, 'example1-energy.csv', 'csv', linked)).toString('latin1'),
+      commandLineTable(1, ['--energy'], ['--obstacle', '0.3']), 'energy at H = 0.3');
+  } finally {
+    await linked.close();
+  }
+});
+
+for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
+  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it`, async () => {
+    await page.resize(width, height);
+    if (how === 'Ctrl+D') {
+      await page.press('D', { ctrl: true });
+    } else {
+      await page.evaluate(`document.querySelector('.menu-button').click()`);
+      await page.press(parseCaption(desktop.menu['Ctrl+D']).key);
+    }
+    await diagramsReady();
+    await expectWindowsInside(width, height, 'the Diagrams');
+    assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');
+    writeFileSync(join(shots, `diagrams-${width}x${height}.png`), await page.screenshot());
+    await page.press('Escape');
     await page.resize(602, 433);
   });
 }

@@ -13,6 +13,8 @@
 //                                   runs, and once stopped at frame F, and the caption beside the
 //                                   first, with its obstacle at V, as JSON
 // A last word "free" has picture and surface switch the free string on (G) before the set-up.
+//   web_reference spacetime E W H C the plot of example E's space-time diagram at W x H pixels,
+//                                   with the characteristics when C is 1, as a binary PPM
 //   web_reference overlay E F [--obstacle V]
 //                                   the boxes of the texts on the surface with the scale shown at
 //                                   example E's frame F, its obstacle at V (its labels, its
@@ -23,6 +25,7 @@
 //                                   JSON, in the language of the locale it runs in
 // It runs the real windows on the offscreen platform.
 #include "windows/about_window.h"
+#include "diagrams/diagrams_window.h"
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "languages/languages.h"
@@ -98,6 +101,19 @@ int frames()
     return 0;
 }
 
+// An image as a binary PPM on the standard output.
+void writePpm(const QImage &image)
+{
+    std::printf("P6\n%d %d\n255\n", image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const unsigned char rgb[3] = {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))};
+            std::fwrite(rgb, 1, 3, stdout);
+        }
+    }
+}
+
 int picture(int index, bool stepped, int frame, std::optional<double> obstacle, bool free)
 {
     KeptBoxes boxes(stepped);
@@ -111,15 +127,18 @@ int picture(int index, bool stepped, int frame, std::optional<double> obstacle, 
     }
     if (obstacle)
         window.setObstacle(*obstacle);
-    const QImage &image = window.surface().image();
-    std::printf("P6\n%d %d\n255\n", image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const unsigned char rgb[3] = {uchar(qRed(line[x])), uchar(qGreen(line[x])), uchar(qBlue(line[x]))};
-            std::fwrite(rgb, 1, 3, stdout);
-        }
-    }
+    writePpm(window.surface().image());
+    return 0;
+}
+
+// The plot of the Diagrams window's space-time diagram of example `index` at width x height
+// pixels, with or without the characteristics, as its renderer draws it.
+int spaceTime(int index, int width, int height, bool characteristics)
+{
+    const DiagramsWindow window(index);
+    std::vector<std::uint32_t> pixels;
+    renderSpaceTime(window.spaceTime().data, window.spaceTime().marks, characteristics, width, height, false, pixels);
+    writePpm(QImage(reinterpret_cast<const uchar *>(pixels.data()), width, height, QImage::Format_RGB32));
     return 0;
 }
 
@@ -233,8 +252,13 @@ int texts()
     const QJsonObject buttons{{"ok", box.button(QMessageBox::Ok)->text()},
                               {"yes", box.button(QMessageBox::Yes)->text()},
                               {"no", box.button(QMessageBox::No)->text()}};
+    // What a screen reader is told of the Diagrams window of each example.
+    QJsonArray diagramsTitles;
+    for (int index = 0; index < exampleCount; ++index)
+        diagramsTitles.append(DiagramsWindow(index).accessibleName());
     write({{"windows", windows}, {"readme", ReadmeWindow::composeText()}, {"examples", examples}, {"quit", boxes.asked},
-           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons}});
+           {"ending", ending}, {"menu", menu}, {"speeds", speeds}, {"buttons", buttons},
+           {"diagramsTitles", diagramsTitles}});
     return 0;
 }
 } // namespace
@@ -266,7 +290,10 @@ int main(int argc, char *argv[])
         return overlayBoxes(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle);
     if (command == QLatin1String("surface") && arguments.size() == 4)
         return surfaceTold(arguments[2].toInt() - 1, arguments[3].toInt(), obstacle, free);
-    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free] | overlay EXAMPLE FRAME [--obstacle VALUE]\n",
+    if (command == QLatin1String("spacetime") && arguments.size() == 6)
+        return spaceTime(arguments[2].toInt() - 1, arguments[3].toInt(), arguments[4].toInt(), arguments[5].toInt() != 0);
+    std::fputs("usage: web_reference frames | texts | picture EXAMPLE [FRAME] [--obstacle VALUE] [free] | surface EXAMPLE FRAME [--obstacle VALUE] [free]"
+               " | spacetime EXAMPLE WIDTH HEIGHT CHARACTERISTICS | overlay EXAMPLE FRAME [--obstacle VALUE]\n",
                stderr);
     return 2;
 }

@@ -10,6 +10,8 @@
 // start, once): quivrel_page_texts --language LANGUAGE prints that language's texts as JSON.
 #include "kept_boxes.h"
 
+#include "diagrams/diagrams_window.h"
+#include "diagrams/probe_abscissa_box.h"
 #include "drawing/line_widget.h"
 #include "drawing/object_names.h"
 #include "drawing/scale_overlay.h"
@@ -30,6 +32,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFormLayout>
+#include <QTabWidget>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,6 +185,92 @@ QJsonObject windowOf(const QWidget &window, const Role (&roles)[count])
     if (!strokes.isEmpty())
         facts["strokes"] = strokes;
     return facts;
+}
+
+// The Diagrams window's texts: its controls as the window has them, and the texts it composes
+// with numbers (titles, accessible names and descriptions), as patterns with %1, %2…
+QJsonObject diagramsFacts()
+{
+    DiagramsWindow window(0);
+    QJsonObject controls;
+    for (const char *name : {diagramsNames::window, diagramsNames::spaceTime, diagramsNames::characteristics,
+                             diagramsNames::saveSpaceTime, diagramsNames::probeChart, diagramsNames::probeAbscissa,
+                             diagramsNames::probeRefused, diagramsNames::saveProbe, diagramsNames::energyChart,
+                             diagramsNames::energyInitial, diagramsNames::energySmallest, diagramsNames::energyLargest,
+                             diagramsNames::energyError, diagramsNames::saveEnergy, diagramsNames::close}) {
+        const QWidget *widget = name == QLatin1String(diagramsNames::window)
+            ? &window : window.findChild<QWidget *>(QLatin1String(name));
+        if (!widget)
+            qFatal("quivrel_page_texts: no control %s in the Diagrams window", name);
+        QJsonObject control = controlOf(*widget);
+        // The caption beside a field of a form (the energy's figures, X0).
+        for (const auto *form : window.findChildren<QFormLayout *>()) {
+            if (const auto *label = qobject_cast<const QLabel *>(form->labelForField(const_cast<QWidget *>(widget))))
+                control["label"] = label->text();
+        }
+        controls[QLatin1String(name)] = control;
+    }
+    for (const auto *label : window.findChildren<QLabel *>()) {
+        if (label->buddy() && label->buddy()->objectName() == QLatin1String(diagramsNames::probeAbscissa)) {
+            QJsonObject box = controls[QLatin1String(diagramsNames::probeAbscissa)].toObject();
+            box["label"] = label->text();
+            controls[QLatin1String(diagramsNames::probeAbscissa)] = box;
+        }
+    }
+    QJsonArray panes;
+    for (int k = 0; k < window.panes()->count(); ++k)
+        panes.append(window.panes()->tabText(k));
+    auto tr = [](const char *context, const char *source) { return QCoreApplication::translate(context, source); };
+    const char *windowContext = "quivrel::DiagramsWindow";
+    const char *probeContext = "quivrel::ProbeChart";
+    const char *energyContext = "quivrel::EnergyChart";
+    const char *viewContext = "quivrel::SpaceTimeView";
+    return QJsonObject{
+        {"controls", controls},
+        {"panes", panes},
+        {"decimalPoint", QString(ProbeAbscissaBox::programNumbers().decimalPoint())},
+        // In the order of SpaceTimeSpan, with the numbers spaceTimeTitle fills them with.
+        {"spaceTime", QJsonObject{{"titles", QJsonArray{spaceTimeText(SpaceTimeText::OnePeriod),
+                                                        spaceTimeText(SpaceTimeText::ThreePeriods),
+                                                        spaceTimeText(SpaceTimeText::Capped),
+                                                        spaceTimeText(SpaceTimeText::Unreturning)}},
+                                  {"rowCap", spaceTimeRowCap},
+                                  {"unreturningSpan", unreturningSpan},
+                                  {"longestReturnTime", longestReturnTime},
+                                  {"frame", spaceTimeText(SpaceTimeText::Frame)},
+                                  {"contact", spaceTimeText(SpaceTimeText::Contact)},
+                                  {"characteristics", spaceTimeText(SpaceTimeText::Characteristics)}}},
+        {"patterns", QJsonObject{
+            {"title", tr(windowContext, "Diagrams \u2013 example %1")},
+            {"computing", tr(windowContext, "computing\u2026")},
+            {"initial", tr(windowContext, "Initial energy, at t = 0: %1")},
+            {"smallest", tr(windowContext, "Smallest energy: %1")},
+            {"largest", tr(windowContext, "Largest energy: %1")},
+            {"error", tr(windowContext, "Error: %1")},
+            {"png", tr(windowContext, "PNG picture (*.png)")},
+            {"csv", tr(windowContext, "CSV table (*.csv)")},
+            // One period, three, and no return within the longest return time.
+            {"probeTitles", QJsonArray{tr(probeContext, "Example %1: U at X0 = %2 over one period"),
+                                       tr(probeContext, "Example %1: U at X0 = %2 over three periods of 4/3"),
+                                       tr(probeContext, "Example %1: U at X0 = %2 over t = 0 \u2026 %3 (it does not return within t = %4)")
+                                           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(unreturningSpan),
+                                                QString::number(longestReturnTime))}},
+            {"probeDescription", tr(probeContext, "%1. Axis t from %2 to %3, axis U from %4 to %5. At frame %6, t = %7: U = %8.")},
+            {"probeObstacle", tr(probeContext, "The obstacle there is at U = %1.")},
+            {"obstacle", tr(probeContext, "obstacle")},
+            {"energyTitles", QJsonArray{tr(energyContext, "Example %1: energy over one period<br>%2<br>%3"),
+                                        tr(energyContext, "Example %1: energy over three periods of 4/3<br>%2<br>%3"),
+                                        tr(energyContext, "Example %1: energy over t = 0 \u2026 %4 (it does not return within t = %5)<br>%2<br>%3")
+                                            .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+                                                 QString::number(unreturningSpan), QString::number(longestReturnTime))}},
+            {"energyFigures", tr(energyContext, "initial %1, smallest %2, largest %3")},
+            {"energyError", tr(energyContext, "error of the quadrature \u00b1%1")},
+            {"energyDescription", tr(energyContext, "%1. Axis t from %2 to %3, axis E from %4 to %5. At frame %6, t = %7: E = %8.")},
+            {"spaceTimeDescription", tr(viewContext, "Example %1, axis X from -0.5 to 0.5 across, axis t down. Frame %2 of %3, t = %4: U from %5 to %6, %7.")},
+            {"noContact", tr(viewContext, "no contact with the obstacle")},
+            {"contactAt", tr(viewContext, "contact with the obstacle at X = %1")},
+            {"contactRun", tr(viewContext, "%1 to %2")},
+        }}};
 }
 
 // The window's obstacle panel: its title, its controls' captions and names, and what it says of
@@ -389,6 +479,7 @@ QJsonObject texts()
                        {"about", windowOf(about, aboutRoles)},
                        {"readme", readmeFacts},
                        {"page", PageTexts::all()},
+                       {"diagrams", diagramsFacts()},
                        {"buttons", QJsonObject{{"ok", box.button(QMessageBox::Ok)->text()},
                                                {"yes", box.button(QMessageBox::Yes)->text()},
                                                {"no", box.button(QMessageBox::No)->text()}}}};

@@ -4,7 +4,8 @@
 
 #pragma once
 
-// Marks a function the page calls by name: kept in the WebAssembly build, plain in a native one.
+// What marks a function the page calls by name: kept in the WebAssembly, and plain in a native
+// build, where the tests call it.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #define EXPORTED EMSCRIPTEN_KEEPALIVE
