@@ -31,6 +31,9 @@ void hideFromLegend(QChart &chart, QAbstractSeries *series)
 
 QValueAxis *newAxis(QChart &chart, Qt::Alignment alignment, const QString &title)
 {
+    // The axes' numbers in the language's notation, as the rest of the diagrams write theirs.
+    chart.setLocalizeNumbers(true);
+    chart.setLocale(numberLocale());
     auto *axis = new QValueAxis(&chart);
     axis->setTitleText(title);
     chart.addAxis(axis, alignment);
@@ -95,7 +98,7 @@ void ProbeChart::show(const ExampleDescription &example, const ProbeSeries &prob
                              QString::number(longestReturnTime))
                   : tr("Example %1: U at X0 = %2 over one period"))
                  .arg(example.number)
-                 .arg(QLocale().toString(double(probe.X0), 'g', 6)));
+                 .arg(numberLocale().toString(double(probe.X0), 'g', 6)));
     m_string->setName(QStringLiteral("U(X0, t)"));
     m_string->replace(points(probe.T, probe.U));
     const bool hasObstacle = !std::isnan(probe.obstacle);

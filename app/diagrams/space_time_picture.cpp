@@ -5,6 +5,7 @@
 #include "diagrams/space_time_picture.h"
 
 #include "example_table.h"
+#include "languages/languages.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -45,7 +46,7 @@ double niceStep(double span, int wanted)
 
 QString number(double value)
 {
-    return QString::number(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 4);
+    return numberLocale().toString(std::fabs(value) < 1e-12 ? 0.0 : value, 'g', 4);
 }
 
 // Widths of the labels on both sides of the plot.

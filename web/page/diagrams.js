@@ -435,11 +435,11 @@ export class DiagramsWindow {
 
   drawSpaceTimeOn(context, width, height, ratio, pixels, fontSize) {
     return drawSpaceTime(context, width, height, ratio, fontSize, getComputedStyle(this.dialog).fontFamily,
-      this.shownSpaceTime(), pixels, '.');
+      this.shownSpaceTime(), pixels, this.texts.decimalPoint);
   }
 
-  // The chart of the pane shown: the chart recorder or the energy. Its axes are numbered with a
-  // point whatever the language, as the window's charts are; its title's figures in the language.
+  // The chart of the pane shown: the chart recorder or the energy, its numbers in the language's
+  // notation as the window's are.
   chart(withMarker) {
     const patterns = this.texts.patterns;
     const number = this.examples.number(this.example);
@@ -468,7 +468,7 @@ export class DiagramsWindow {
         (high + margin).toFixed(2), this.frameInPeriod(), probe.T[k].toFixed(4), probe.U[k].toFixed(5));
       if (!Number.isNaN(probe.obstacle)) description += ` ${fill(patterns.probeObstacle, probe.obstacle.toFixed(5))}`;
       return {
-        title: [title], yName: 'U', xRange, yRange: [low - margin, high + margin], curves, decimalPoint: '.', description,
+        title: [title], yName: 'U', xRange, yRange: [low - margin, high + margin], curves, decimalPoint, description,
         marker: withMarker ? { x: probe.T[k], y: probe.U[k] } : null,
       };
     }
@@ -483,7 +483,7 @@ export class DiagramsWindow {
     const yRange = [energy.initial - reach, energy.initial + reach];
     const n = Math.min(energy.E.length - 1, this.frameInPeriod());
     return {
-      title, yName: 'E', xRange, yRange, decimalPoint: '.',
+      title, yName: 'E', xRange, yRange, decimalPoint,
       curves: [{ xs: energy.T, ys: energy.E, colour: colours.curve, name: 'E(t) = \u00bd\u222b(U_t\u00b2 + U_X\u00b2) dX' }],
       marker: withMarker ? { x: energy.T[n], y: energy.E[n] } : null,
       description: fill(patterns.energyDescription, title.join(', '), xRange[0].toFixed(2), xRange[1].toFixed(2), yRange[0].toFixed(4),
