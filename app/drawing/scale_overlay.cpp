@@ -97,6 +97,12 @@ void ScaleOverlay::followSurface()
     m_placed = false;
 }
 
+void ScaleOverlay::notesChanged()
+{
+    m_placed = false;
+    update();
+}
+
 // As wide as the widest time the example's readout can show, so that the box keeps its place.
 void ScaleOverlay::fitReadout()
 {

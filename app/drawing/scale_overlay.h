@@ -35,6 +35,8 @@ public:
     // The example on the surface (null before any set-up) and the time shown, in twentieths of a
     // frame.
     void showTime(const ExampleDescription *example, Subframe time);
+    // The surface's notes changed (a label shown or hidden): the labels placed again clear of them.
+    void notesChanged();
     const QString &readout() const { return m_readout; }
 
     // What is drawn, in pixels of the surface: the ticks and the zero line with a pen of

@@ -4,6 +4,8 @@
 
 #include "drawing/surface_content.h"
 
+#include "drawing/scale_overlay.h"
+
 #include "drawing_surface.h"
 #include "example_table.h"
 #include "drawing/line_widget.h"
@@ -81,6 +83,8 @@ void showFreeStringLegend(DrawingSurface *surface, bool shown)
 {
     for (const char *name : {names::freeStroke, names::freeLegend})
         surface->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setVisible(shown);
+    if (auto *overlay = surface->findChild<ScaleOverlay *>(QString(), Qt::FindDirectChildrenOnly))
+        overlay->notesChanged();
 }
 
 } // namespace quivrel

@@ -270,6 +270,7 @@ async function start() {
   function showFreeString(on) {
     core._quivrel_set_free_string(on ? 1 : 0);
     freeLegend.forEach((element) => { element.hidden = !on; });
+    overlay.resized(); // its labels clear of the legend's new entry
   }
 
   function showMoment({ index, frame, speed, obstacle, free, scale }) {
