@@ -607,8 +607,8 @@ Le mouvement est périodique.
         <translation>format de %1 inconnu&#xa0;: terminez son nom par .png ou .svg, ou donnez --format</translation>
     </message>
     <message>
-        <source>A picture or a movie with the obstacle at VALUE in place of the example&apos;s own: the height H of example 1 or the depth H of example 2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 &lt;= |L| &lt;= 0.166.</source>
-        <translation>Une image ou un film avec l&apos;obstacle à VALUE au lieu de celui de l&apos;exemple&#xa0;: la hauteur H de l&apos;exemple 1 ou la profondeur H de l&apos;exemple 2 de 0.05 à 0.95, l&apos;amplitude L de l&apos;exemple 3 avec 0.01 &lt;= |L| &lt;= 0.166.</translation>
+        <source>A picture, a movie or a diagram with the obstacle at VALUE in place of the example&apos;s own: the height H of example 1 or the depth H of example 2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 &lt;= |L| &lt;= 0.166.</source>
+        <translation>Une image, un film ou un diagramme avec l&apos;obstacle à VALUE au lieu de celui de l&apos;exemple&#xa0;: la hauteur H de l&apos;exemple 1 ou la profondeur H de l&apos;exemple 2 de 0.05 à 0.95, l&apos;amplitude L de l&apos;exemple 3 avec 0.01 &lt;= |L| &lt;= 0.166.</translation>
     </message>
     <message>
         <source>--obstacle is not for example %1: its obstacle is fixed</source>

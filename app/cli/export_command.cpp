@@ -229,7 +229,7 @@ int runExport(const QStringList &arguments)
     const QCommandLineOption force(QStringLiteral("force"),
                                    Texts::tr("Replace the file (or the PNG series) if it exists."));
     const QCommandLineOption obstacle(QStringLiteral("obstacle"),
-                                      Texts::tr("A picture or a movie with the obstacle at VALUE in place of the "
+                                      Texts::tr("A picture, a movie or a diagram with the obstacle at VALUE in place of the "
                                                 "example's own: the height H of example 1 or the depth H of example "
                                                 "2 from 0.05 to 0.95, the amplitude L of example 3 with 0.01 <= |L| "
                                                 "<= 0.166."),
