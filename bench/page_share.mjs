@@ -5,7 +5,8 @@
 // The browser page's main thread while an example runs, in headless Chromium: the share of the
 // time its tasks took, and the layouts, style recalculations and scripts within them, from
 // Chromium's own counters over a number of seconds after the motion started.
-//   node bench/page_share.mjs [seconds] [example 1-4]
+//   node bench/page_share.mjs [seconds] [example 1-4] [diagrams]
+// With "diagrams" the Diagrams window is open (Ctrl+D) and follows the motion.
 // Build the page first (cmake --preset web && cmake --build --preset web: build/web/dist).
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -13,6 +14,7 @@ import { Browser } from '../web/tests/chromium.mjs';
 
 const seconds = Number(process.argv[2] ?? 10);
 const example = Number(process.argv[3] ?? 3);
+const diagrams = process.argv[4] === 'diagrams';
 const dist = join(new URL('..', import.meta.url).pathname, 'build/web/dist');
 const browser = Browser.launch(process.env.QUIVREL_CHROMIUM ?? 'chromium');
 try {
@@ -28,7 +30,8 @@ try {
   await page.until(`document.querySelector('dialog.message p') && document.querySelector('dialog.message').open`);
   await page.press('Enter');
   await page.until(`!document.querySelector('dialog.message').open`);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  if (diagrams) await page.press('D', { ctrl: true });
+  await new Promise((resolve) => setTimeout(resolve, diagrams ? 3000 : 1000));
   const metrics = async () => Object.fromEntries((await page.send('Performance.getMetrics')).metrics.map(({ name, value }) => [name, value]));
   const before = await metrics();
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
@@ -36,7 +39,7 @@ try {
   const delta = (name) => after[name] - before[name];
   const wall = delta('Timestamp');
   const share = (name) => `${(delta(name) / wall * 100).toFixed(2)} %`;
-  console.log(`example ${example}, ${wall.toFixed(2)} s after the first second of motion`);
+  console.log(`example ${example}${diagrams ? ', the Diagrams window open' : ''}, ${wall.toFixed(2)} s after the first second of motion`);
   console.log(`main thread busy:  ${share('TaskDuration')} (scripts ${share('ScriptDuration')}, layout ${share('LayoutDuration')}, style ${share('RecalcStyleDuration')})`);
   console.log(`layouts:           ${(delta('LayoutCount') / wall).toFixed(1)} a second, style recalculations ${(delta('RecalcStyleCount') / wall).toFixed(1)} a second`);
 } finally {

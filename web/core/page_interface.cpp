@@ -62,6 +62,10 @@ EXPORTED void quivrel_clear() { core.scene().clear(); }
 EXPORTED void quivrel_set_up(int index) { core.scene().setUp(index, at(index).parameter); }
 EXPORTED void quivrel_start() { core.scene().start(); }
 EXPORTED void quivrel_tick(int ticks) { core.scene().tick(ticks); }
+// The same ticks with nothing drawn, while another copy of the core shows them; the frame of the
+// time reached drawn at the catch-up.
+EXPORTED void quivrel_advance(int ticks) { core.scene().advance(ticks); }
+EXPORTED void quivrel_catch_up() { core.scene().catchUp(); }
 EXPORTED int quivrel_step_frames(int frames) { return core.scene().stepFrames(frames); }
 EXPORTED void quivrel_show_frame(int frame) { core.scene().showFrame(frame); }
 EXPORTED void quivrel_show_subframe(int subframe) { core.scene().showSubframe(subframe); }

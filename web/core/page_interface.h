@@ -21,6 +21,8 @@ void quivrel_clear();
 void quivrel_set_up(int index);
 void quivrel_start();
 void quivrel_tick(int ticks);
+void quivrel_advance(int ticks);
+void quivrel_catch_up();
 int quivrel_step_frames(int frames);
 void quivrel_show_frame(int frame);
 void quivrel_show_subframe(int subframe);

@@ -216,24 +216,38 @@ async function start() {
   }) : null;
   const catchUpMilliseconds = 1000;
   let cancelTick = null;
-  const catchUp = (now = performance.now()) => {
+  let behind = false; // the time moved on since this thread's scene drew its frame
+  let drawnAt = -Infinity;
+  // This thread's scene at the time reached: drawn, or only its time moved on, for the Diagrams
+  // window's line, while the worker's layers hide what it would draw.
+  const catchUp = (now = performance.now(), draw = true) => {
     const count = clock.due(now);
     if (count > 0) {
-      picture.advance(count);
-      showTime(core._quivrel_frame());
+      core._quivrel_advance(count);
+      behind = true;
     }
+    if (!behind) return;
+    if (!draw) {
+      diagrams.follow(exampleShown, core._quivrel_frame());
+      return;
+    }
+    core._quivrel_catch_up();
+    picture.show();
+    showTime(core._quivrel_frame());
+    behind = false;
+    drawnAt = now;
   };
-  const tick = (now) => {
-    catchUp(now);
+  const tick = (now, draw) => {
+    catchUp(now, draw);
     scheduleTick();
   };
   const scheduleTick = () => {
     cancelTick?.();
     if (!layers?.shown || diagrams.isOpen) {
-      const request = requestAnimationFrame(tick);
+      const request = requestAnimationFrame((now) => tick(now, !layers?.shown || now - drawnAt >= catchUpMilliseconds));
       cancelTick = () => cancelAnimationFrame(request);
     } else {
-      const timer = setTimeout(() => tick(performance.now()), catchUpMilliseconds);
+      const timer = setTimeout(() => tick(performance.now(), true), catchUpMilliseconds);
       cancelTick = () => clearTimeout(timer);
     }
   };

@@ -68,12 +68,6 @@ export class Picture {
     this.show();
   }
 
-  // `count` ticks of the motion, drawn as one.
-  advance(count) {
-    this.core._quivrel_tick(count);
-    this.show();
-  }
-
   // Example `index` at `subframe` as the drawing shows it (its obstacle in force, the free string
   // or not), at `width` x `height` pixels with a pen of `penWidth`, drawn by a scene of its own
   // into a new canvas.
