@@ -822,6 +822,8 @@ test('on a screen of twice the pixel density the drawing has twice the pixels, a
     }
     await setUp(hidpi, 1, true);
     await fewFramesShown(hidpi, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
+    const { frame: running, ...drawn } = await runningPicture(hidpi);
+    await expectDesktopPicture(1, running, `example 1 running at frame ${running}, at twice the density`, { scale: 2, actual: drawn });
     await hidpi.press('Escape');
     const frame = await frameShown(hidpi);
     await expectDesktopPicture(1, frame, `example 1 stopped at frame ${frame}, at twice the density`, { target: hidpi, scale: 2 });
@@ -832,6 +834,38 @@ test('on a screen of twice the pixel density the drawing has twice the pixels, a
     await expectCanvasFits(hidpi, 903, 650, 2, 'hidpi-one-and-a-half');
   } finally {
     await dense.close();
+  }
+});
+
+// A browser that cannot draw in a worker gets every frame drawn by the page's own thread.
+test('without OffscreenCanvas the page draws the motion itself, at 50 frames a second, a stopped frame the desktop\'s', async () => {
+  // A browser of its own, in which this page is the one in front, with its frames.
+  const own = Browser.launch(process.env.QUIVREL_CHROMIUM);
+  try {
+    const plain = await own.newPage(602, 433);
+    await plain.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;' });
+    await plain.open(pathToFileURL(join(dist, 'index.html')).href);
+    await plain.until(`document.querySelector('[data-window="About"]')?.open`);
+    await plain.press('Enter');
+    await setUp(plain, 1, true);
+    await fewFramesShown(plain, Number(desktop.examples[0].temps.replace(/^\D+/, '')));
+    assert.equal(await plain.evaluate(`document.querySelectorAll('canvas.running').length`), 0, 'no layers for a worker');
+    // The time label's frame, which the page's thread sets at each frame it draws.
+    const [measured] = await plain.evaluate(`new Promise((done) => {
+      const label = document.querySelector('[data-object="temps"]');
+      const read = () => [performance.now(), Number(label.dataset.frame)];
+      const first = read();
+      setTimeout(() => {
+        const last = read();
+        done([((last[1] - first[1]) % ${periods[0]} + ${periods[0]}) % ${periods[0]} * 1000 / (last[0] - first[0])]);
+      }, 1000);
+    })`);
+    assert.ok(Math.abs(measured - 50) <= 3, `${measured.toFixed(1)} frames a second`);
+    await plain.press('Escape');
+    const frame = await frameShown(plain);
+    await expectDesktopPicture(1, frame, `stopped at frame ${frame}`, { target: plain });
+  } finally {
+    await own.close();
   }
 });
 
