@@ -907,8 +907,24 @@ async function expectWindowsInside(width, height, where) {
   assert.deepEqual(outside, [], `${where}: inside ${width} x ${height}`);
 }
 
+// Where the drawing's menu button hides one of the texts of the scale shown (the readout, a
+// label: the overlay's `data-boxes`, in pixels of its canvas), or lies out of sight or of reach.
+const menuButtonFaults = (width, height) => page.evaluate(`(() => {
+  const button = document.querySelector('.menu-button');
+  const at = button.getBoundingClientRect();
+  const overlay = document.querySelector('canvas.scale-overlay');
+  const frame = overlay.getBoundingClientRect();
+  const zoom = frame.width / overlay.width;
+  const hidden = JSON.parse(overlay.dataset.boxes).map(([left, top, boxWidth, boxHeight], k) =>
+    frame.left + left * zoom < at.right && at.left < frame.left + (left + boxWidth) * zoom
+      && frame.top + top * zoom < at.bottom && at.top < frame.top + (top + boxHeight) * zoom ? (k ? 'label ' + k : 'the readout') + ' hidden' : null);
+  const inside = at.left >= 0 && at.top >= 0 && at.right <= ${width} && at.bottom <= ${height};
+  return [...hidden, inside ? null : 'out of sight at ' + [at.left, at.top, at.right, at.bottom].map(Math.round),
+    inside && document.elementFromPoint((at.left + at.right) / 2, (at.top + at.bottom) / 2) !== button ? 'covered' : null].filter(Boolean);
+})()`);
+
 for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
-  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it`, async () => {
+  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it; the menu button hides nothing of the scale`, async () => {
     await page.resize(width, height);
     await page.press('A', { alt: true });
     await expectWindowsInside(width, height, 'About');
@@ -925,6 +941,11 @@ for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]])
     await page.press('N', { alt: true });
     await page.until(`!document.querySelector('dialog.message').open`);
     writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.press('t');
+    await page.until(`document.querySelector('canvas.scale-overlay').dataset.boxes?.startsWith('[[')`, 'the scale shown');
+    assert.deepEqual(await menuButtonFaults(width, height), [], 'the menu button with the scale shown');
+    writeFileSync(join(shots, `viewport-${width}x${height}-scale.png`), await page.screenshot());
+    await page.press('t');
     await page.resize(602, 433);
   });
 }
@@ -1070,8 +1091,27 @@ test('the Diagrams are computed at the obstacle\'s value in force: its energy is
   }
 });
 
-for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
-  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it`, async () => {
+// What a phone shows too small in the Diagrams window: text under 12 CSS pixels, targets under
+// 44 x 44, a picture narrower than a narrow screen.
+const smallInDiagrams = (width) => page.evaluate(`(() => {
+  const diagrams = document.querySelector('${diagramsWindow}');
+  const shown = (element) => element.getClientRects().length > 0;
+  const texts = [...diagrams.querySelectorAll('*')].filter((element) => shown(element) && (element.tagName === 'INPUT'
+    || [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())));
+  const named = (element) => (element.dataset.object ?? element.textContent.slice(0, 20) ?? element.tagName);
+  const picture = diagrams.querySelector('canvas').getBoundingClientRect().width;
+  return [...texts.map((element) => [element, parseFloat(getComputedStyle(element).fontSize)]).filter(([, size]) => size < 12)
+    .map(([element, size]) => named(element) + ' text ' + size),
+  ...[...diagrams.querySelectorAll('button, input')].filter(shown).map((element) => [element, element.getBoundingClientRect()])
+    .filter(([, box]) => box.width < 44 || box.height < 44).map(([element, box]) => named(element) + ' ' + box.width + ' x ' + box.height),
+  ${width} < 600 && picture < ${width} - 4 ? 'the picture ' + picture + ' wide' : null].filter(Boolean);
+})()`);
+
+// On a phone, held upright or sideways (narrower than 600 CSS pixels, or lower than the main
+// window), the window is laid out again at sizes a finger and an eye can use.
+for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [1280, 720, 'Ctrl+D'], [844, 390, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
+  const phone = width < 600 || height < 433;
+  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it${phone ? ', its text and targets large enough' : ''}`, async () => {
     await page.resize(width, height);
     if (how === 'Ctrl+D') {
       await page.press('D', { ctrl: true });
@@ -1080,7 +1120,12 @@ for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawin
       await page.press(parseCaption(desktop.menu['Ctrl+D']).key);
     }
     await diagramsReady();
-    await expectWindowsInside(width, height, 'the Diagrams');
+    for (const pane of ['C', 'E', 'S']) {
+      await page.press(pane, { alt: true });
+      await expectWindowsInside(width, height, `the Diagrams, Alt+${pane}`);
+      if (phone) assert.deepEqual(await smallInDiagrams(width), [], `the Diagrams, Alt+${pane}`);
+    }
+    await page.until(`document.querySelector('${diagramsWindow} canvas').dataset.plot !== undefined`, 'the space-time diagram drawn');
     assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');
     writeFileSync(join(shots, `diagrams-${width}x${height}.png`), await page.screenshot());
     await page.press('Escape');
