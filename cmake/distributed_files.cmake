@@ -314,11 +314,14 @@ set(QUIVREL_DISTRIBUTED_FILES
   web/page/main.js
   web/page/menu.js
   web/page/moment.js
+  web/page/motion_worker.js
   web/page/obstacle.js
   web/page/panel.js
   web/page/picture.js
   web/page/picture_dialog.js
   web/page/quivrel.css
+  web/page/readout.js
+  web/page/running_layers.js
   web/page/scale_overlay.js
   web/page/teller.js
   web/page/time_label.js

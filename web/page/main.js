@@ -18,6 +18,7 @@ import { ScaleOverlay } from './scale_overlay.js';
 import { linkOf, momentOf } from './moment.js';
 import { SurfaceMenu } from './menu.js';
 import { ObstaclePanel, textAtObstacle } from './obstacle.js';
+import { RunningLayers } from './running_layers.js';
 import { TimeLabel } from './time_label.js';
 
 const startupMilliseconds = 10000; // the title screen's time, and the read-me's after Quit
@@ -169,7 +170,6 @@ async function start() {
   const picture = new Picture(canvas, core, texts.main.controls[roles.main.surface].geometry[2]);
 
   const overlay = new ScaleOverlay(surface, canvas, core, texts.main.overlay, picture.naturalWidth);
-  picture.onResized = () => overlay.resized();
   const timeLabel = new TimeLabel(inMain('timeLabel'), texts.main.timePrefix);
   let running = false;
   const diagrams = new DiagramsWindow(texts.diagrams, {
@@ -205,33 +205,88 @@ async function start() {
     if (canvas.getAttribute('aria-description') !== description) canvas.setAttribute('aria-description', description);
   };
 
-  // The one animation: every display refresh draws the frame that the elapsed time has reached.
+  // The one animation: the frame that the elapsed time has reached, at every display refresh.
+  // Where the browser can, a worker draws the running motion on layers over the drawing, and this
+  // thread brings its own scene to the same time only once a second (for the time label's text,
+  // the scale's readout a screen reader hears, the drawing under the layers) and whenever the
+  // scene changes or the motion stops; every refresh while the Diagrams window follows the frames.
   const clock = new MotionClock();
-  let animation = 0;
-  const tick = (now) => {
+  const layers = RunningLayers.supported ? new RunningLayers(globalThis.createQuivrelCore, windows.main, {
+    surface: canvas, time: timeLabel.canvas, readout: overlay.canvas,
+  }) : null;
+  const catchUpMilliseconds = 1000;
+  let cancelTick = null;
+  const catchUp = (now = performance.now()) => {
     const count = clock.due(now);
     if (count > 0) {
       picture.advance(count);
       showTime(core._quivrel_frame());
     }
-    animation = requestAnimationFrame(tick);
+  };
+  const tick = (now) => {
+    catchUp(now);
+    scheduleTick();
+  };
+  const scheduleTick = () => {
+    cancelTick?.();
+    if (!layers?.shown || diagrams.isOpen) {
+      const request = requestAnimationFrame(tick);
+      cancelTick = () => cancelAnimationFrame(request);
+    } else {
+      const timer = setTimeout(() => tick(performance.now()), catchUpMilliseconds);
+      cancelTick = () => clearTimeout(timer);
+    }
+  };
+  // The scene, its clock and the layers' looks, for the worker.
+  const runningState = () => {
+    const readout = overlay.readoutLayer();
+    return {
+      scene: {
+        width: canvas.width, height: canvas.height, penWidth: picture.penWidth, example: exampleShown, obstacle: core._quivrel_obstacle(),
+        free: core._quivrel_free_string(), speed: core._quivrel_speed(), subframe: core._quivrel_subframe(),
+      },
+      clock: { origin: performance.timeOrigin + clock.origin, counted: clock.counted },
+      time: timeLabel.paintLayer(),
+      readout: readout && { ...readout, texts: texts.main.overlay },
+    };
   };
   const motion = {
     start() {
-      cancelAnimationFrame(animation);
       clock.start(performance.now());
-      animation = requestAnimationFrame(tick);
       running = true;
+      layers?.run(runningState());
+      scheduleTick();
       tellSurface();
     },
     stop() {
-      cancelAnimationFrame(animation);
-      animation = 0;
+      if (running) catchUp();
+      cancelTick?.();
+      cancelTick = null;
       running = false;
+      layers?.stop();
       showTime(core._quivrel_frame());
       tellSurface();
     },
+    // Before the scene changes while the motion runs: this thread's scene at the time reached.
+    catchUp() {
+      if (running) catchUp();
+    },
+    // After it changed: the worker takes the scene again, and the page's thread draws every
+    // frame while the Diagrams window follows them.
+    changed() {
+      if (!running) return;
+      catchUp();
+      layers?.run(runningState());
+      scheduleTick();
+    },
   };
+  // A new size of the drawing, of the time label or of the scale's layout reaches the worker.
+  picture.onResized = () => {
+    overlay.resized();
+    motion.changed();
+  };
+  timeLabel.onMeasured = () => motion.changed();
+  overlay.onLaid = () => motion.changed();
 
   const exampleButtons = [1, 2, 3, 4].map((n) => inMain(`exampleButton${n}`));
   const panel = new MotionPanel(exampleButtons, inMain('stopButton'), inMain('continueButton'), motion);
@@ -307,18 +362,22 @@ async function start() {
   // The speed, and the label that shows it unless it is full.
   const speedLabel = inMain('speedLabel');
   const setSpeed = (speed) => {
+    motion.catchUp();
     core._quivrel_set_speed(speed);
     speedLabel.hidden = !Object.hasOwn(texts.main.speedTexts, speed);
     speedLabel.textContent = texts.main.speedTexts[speed] ?? '';
+    motion.changed();
   };
   // The obstacle's value in force, as the window's panel and keys set it: the set-up drawn again
   // at the moment shown, stopped or running.
   const obstacleChangeable = () => shown() && !panel.settingUp && core._quivrel_obstacle_positions(exampleShown) > 0;
   const setObstacle = (value) => {
     if (!obstacleChangeable() || !core._quivrel_obstacle_holds(exampleShown, value) || value === core._quivrel_obstacle()) return;
+    motion.catchUp();
     core._quivrel_set_obstacle(value);
     picture.show();
     overlay.setExample(exampleShown, value);
+    motion.changed();
     captions[1].textContent = obstacleMoved() ? atObstacle(texts.main.atObstacle[exampleShown].caption) : texts.main.setUps[exampleShown].captions[1];
     tellSurface();
     obstaclePanel.follow(exampleShown);
@@ -332,7 +391,10 @@ async function start() {
   let savedScale = 0; // Save picture's last choice, or a link's
   const [surfaceX, surfaceY, surfaceWidth, surfaceHeight] = texts.main.controls[roles.main.surface].geometry;
   // The example, the subframe and the frame shown.
-  const momentShown = () => [exampleShown, core._quivrel_subframe(), core._quivrel_frame()];
+  const momentShown = () => {
+    motion.catchUp();
+    return [exampleShown, core._quivrel_subframe(), core._quivrel_frame()];
+  };
   const pictureShown = (scale, withOverlay, [example, subframe, frame] = momentShown()) => {
     const at = (value) => Math.round(value * scale);
     const [width, height] = scale ? [at(surfaceX + surfaceWidth) - at(surfaceX), at(surfaceY + surfaceHeight) - at(surfaceY)]
@@ -360,9 +422,11 @@ async function start() {
     // The free string under the string, or not: the frame shown drawn again at once.
     G: {
       run: () => {
+        motion.catchUp();
         showFreeString(!core._quivrel_free_string());
         picture.show();
         tellSurface();
+        motion.changed();
       },
       enabled: () => true,
       checked: () => Boolean(core._quivrel_free_string()),
@@ -390,7 +454,14 @@ async function start() {
       },
       enabled: shown,
     },
-    'Ctrl+D': { run: () => diagrams.open(exampleShown, core._quivrel_frame()), enabled: shown },
+    'Ctrl+D': {
+      run: () => {
+        motion.catchUp();
+        diagrams.open(exampleShown, core._quivrel_frame());
+        motion.changed();
+      },
+      enabled: shown,
+    },
     'Ctrl+C': {
       run: () => navigator.clipboard.write([new ClipboardItem({ 'image/png': pictureShown(0, overlay.visible) })]).catch(() => {}),
       enabled: () => shown() && typeof ClipboardItem === 'function',
@@ -398,7 +469,11 @@ async function start() {
   };
   const obstacleInForce = () => (obstacleMoved() ? core._quivrel_obstacle() : null);
   const copyLink = {
-    run: () => navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce(), Boolean(core._quivrel_free_string()), savedScale)).catch(() => {}),
+    run: () => {
+      motion.catchUp();
+      const link = linkOf(exampleShown, core._quivrel_frame(), core._quivrel_speed(), obstacleInForce(), Boolean(core._quivrel_free_string()), savedScale);
+      navigator.clipboard?.writeText(location.href.replace(/#.*$/, '') + link).catch(() => {});
+    },
     enabled: shown,
   };
   const entries = texts.main.menu.filter((entry) => Object.hasOwn(commands, entry.key)).map((entry) => ({ ...entry, ...commands[entry.key] }));

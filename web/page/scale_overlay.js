@@ -8,8 +8,8 @@
 // of their texts in the browser's face, and their texts drawn by the browser. Each frame paints
 // the readout's box alone, and a screen reader hears it at most once a second, as in the window.
 import { Teller } from './teller.js';
+import { overlayColour, paintReadout, readoutFormat, readoutText } from './readout.js';
 
-const colour = 'rgb(0, 110, 0)';
 const labelPoints = 8.25; // the window's size of the overlay's text, in points at a scale of 1
 
 export class ScaleOverlay {
@@ -58,8 +58,14 @@ export class ScaleOverlay {
     if (this.visible) this.lay();
   }
 
-  // The lines and the labels, for the example, the size and the notes on the surface.
+  // The lines and the labels, for the example, the size and the notes on the surface; then
+  // `onLaid`, shown or hidden.
   lay() {
+    this.layOut();
+    this.onLaid?.();
+  }
+
+  layOut() {
     this.canvas.hidden = !this.visible;
     this.painted = null;
     if (!this.visible) return;
@@ -104,7 +110,7 @@ export class ScaleOverlay {
     const metrics = context.measureText('U=0');
     const ascent = metrics.fontBoundingBoxAscent;
     const textHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
-    const widest = this.format()
+    const widest = readoutFormat(core, this.texts, this.index, this.obstacle)
       .replace('%1', `888${this.texts.decimalPoint}88`).replace('%2', '88888').replace('%3', String(core._quivrel_overlay_period(this.index, this.obstacle)));
     const input = new Float64Array(core.HEAPU8.buffer, core._quivrel_overlay_input(), 10 + 4 * 32);
     [...this.texts.u, ...this.texts.x].forEach((text, k) => { input[k] = context.measureText(text).width; });
@@ -129,21 +135,23 @@ export class ScaleOverlay {
     for (const { box: [left, top, boxWidth, boxHeight], text } of labels) {
       context.fillStyle = '#fff';
       context.fillRect(left, top, boxWidth, boxHeight);
-      context.fillStyle = colour;
+      context.fillStyle = overlayColour;
       context.fillText(text, left + boxWidth / 2, top + (boxHeight - textHeight) / 2 + ascent);
     }
     return { context, readoutBox, labels, textHeight, ascent };
   }
 
-  // The readout's text, with %1 for the time, %2 the frame in the period and %3 the period.
-  format() {
-    return this.index >= 0 && this.core._quivrel_overlay_loop_periods(this.index, this.obstacle) === 3 ? this.texts.readoutThree : this.texts.readout;
+  readoutOf(subframe, frame) {
+    return readoutText(this.core, this.texts, this.index, this.obstacle, subframe, frame);
   }
 
-  readoutOf(subframe, frame) {
-    const period = this.core._quivrel_overlay_period(this.index, this.obstacle);
-    const time = this.core._quivrel_overlay_time(this.index, this.obstacle, subframe).toFixed(2).replace('.', this.texts.decimalPoint);
-    return this.format().replace('%1', time).replace('%2', String(((frame % period) + period) % period)).replace('%3', String(period));
+  // What painting the readout elsewhere takes (the motion's worker paints it while the motion
+  // runs): its box, font and the example; null while the overlay is not shown.
+  readoutLayer() {
+    if (!this.visible || !this.painted) return null;
+    const { context, readoutBox, textHeight, ascent } = this.painted;
+    const { width, height } = this.canvas;
+    return { width, height, box: readoutBox, font: context.font, textHeight, ascent, index: this.index, obstacle: this.obstacle };
   }
 
   // `subframe`, twentieths of a frame; `frame` its frame; `running`: the frames follow one another.
@@ -157,12 +165,8 @@ export class ScaleOverlay {
     this.teller.show(readout, running);
   }
 
-  paintReadout({ context, readoutBox: [left, top, width, height], textHeight, ascent }, text) {
-    context.fillStyle = '#fff';
-    context.fillRect(left, top, width, height);
-    context.fillStyle = colour;
-    context.textAlign = 'right';
-    context.fillText(text, left + width, top + (height - textHeight) / 2 + ascent);
+  paintReadout({ context, readoutBox, textHeight, ascent }, text) {
+    paintReadout(context, readoutBox, textHeight, ascent, text);
   }
 
   // The boxes of the overlay's texts, in pixels of the canvas.

@@ -54,6 +54,15 @@ export class TimeLabel {
     this.origin = [(line.left - box.left) * ratio,
       (line.top - box.top) * ratio + (line.height * ratio - ascent - descent) / 2 + ascent];
     this.paint();
+    this.onMeasured?.();
+  }
+
+  // What painting the text elsewhere takes (the motion's worker paints it while the motion runs):
+  // the canvas's size, the font, its colour and where the text stands; null before it is measured.
+  paintLayer() {
+    if (!this.origin) return null;
+    const { width, height } = this.canvas;
+    return { width, height, font: this.context.font, colour: this.context.fillStyle, origin: this.origin, prefix: this.prefix };
   }
 
   paint() {

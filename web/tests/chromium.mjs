@@ -85,6 +85,14 @@ export class Browser {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const page = new Page(this, sessionId, targetId);
+    // The page's workers, each with a session of its own.
+    this.watch('Target.attachedToTarget', sessionId, ({ sessionId: worker, targetInfo }) => {
+      if (targetInfo.type === 'worker') page.workers.push(worker);
+    });
+    this.watch('Target.detachedFromTarget', sessionId, ({ sessionId: worker }) => {
+      page.workers = page.workers.filter((session) => session !== worker);
+    });
+    await page.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: false, flatten: true });
     await page.send('Page.enable');
     await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     await page.resize(width, height, deviceScaleFactor);
@@ -120,6 +128,7 @@ export class Page {
     this.browser = browser;
     this.sessionId = sessionId;
     this.targetId = targetId;
+    this.workers = [];
   }
 
   // Closes the page's tab; a page left behind it would stay in the background, without frames.
@@ -146,6 +155,18 @@ export class Page {
     const { result, exceptionDetails } = await this.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true });
     if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
     return result.value;
+  }
+
+  // The value of `expression` in the first of the page's workers in which `has` is true.
+  async evaluateInWorker(has, expression) {
+    for (const worker of this.workers) {
+      const found = await this.browser.send('Runtime.evaluate', { expression: has, returnByValue: true }, worker).catch(() => null);
+      if (!found?.result.value) continue;
+      const { result, exceptionDetails } = await this.browser.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true }, worker);
+      if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+      return result.value;
+    }
+    throw new Error(`no worker of the page has ${has}`);
   }
 
   // Waits until `expression` is true in the page; it is not a measure of speed.

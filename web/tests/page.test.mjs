@@ -89,8 +89,9 @@ function desktopPicture(number, frame, scale, obstacle, free = false) {
   return { width: Number(width), height: Number(height), data: ppm.subarray(header.length) };
 }
 
-async function expectDesktopPicture(number, frame, where, { target = page, scale = 1, obstacle, free = false } = {}) {
-  const actual = await canvas(target);
+// `actual`: the picture to compare, the page's canvas unless given.
+async function expectDesktopPicture(number, frame, where, { target = page, scale = 1, obstacle, free = false, actual = null } = {}) {
+  actual ??= await canvas(target);
   const expected = desktopPicture(number, frame, scale, obstacle, free);
   assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], where);
   let differing = 0;
@@ -249,17 +250,19 @@ desktop.examples.forEach((example, index) => {
   });
 });
 
-// The frames a running motion shows each second, measured in the page over one second.
-// The frame number comes back to 0 after each period of `period` frames.
-const framesPerSecond = (target, period) => target.evaluate(`new Promise((done) => {
-  const label = document.querySelector('[data-object="temps"]');
-  const read = () => [performance.now(), Number(label.dataset.frame)];
+// The frames a running motion shows each second, measured over one second in the worker that
+// draws it. The frame number comes back to 0 after each period of `period` frames.
+const framesPerSecond = async (target, period) => {
+  await target.until(`document.querySelector('main').classList.contains('worker-drawn')`, 'the worker draws the motion');
+  return target.evaluateInWorker('typeof quivrelShown === "object"', `new Promise((done) => {
+  const read = () => [performance.now(), quivrelShown.frame];
   const first = read();
   setTimeout(() => {
     const last = read();
     done([((last[1] - first[1]) % ${period} + ${period}) % ${period} * 1000 / (last[0] - first[0]), first, last]);
   }, 1000);
 })`);
+};
 const periods = JSON.parse(run(['frames'])).examples.map((example) => example.periodFrames);
 
 test('the arrows and Page Up/Down step a still motion, each frame the desktop\'s', async () => {
@@ -319,6 +322,33 @@ test('the speed keys slow the motion down, and a slowed motion stepped shows the
     const frame = await frameShown();
     await expectDesktopPicture(1, frame, `speed key ${key}, then a step to frame ${frame}`);
   }
+});
+
+// The frame the worker draws while the motion runs, and its pixels, read at one moment.
+const runningPicture = async (target) => {
+  await target.until(`document.querySelector('main').classList.contains('worker-drawn')`, 'the worker draws the motion');
+  const picture = await target.evaluateInWorker('typeof quivrelShown === "object"', `(() => {
+    const { width, height } = quivrelShown.surface.canvas;
+    const data = quivrelShown.surface.getImageData(0, 0, width, height).data;
+    let bytes = '';
+    for (let k = 0; k < data.length; k += 0x8000) bytes += String.fromCharCode.apply(null, data.subarray(k, k + 0x8000));
+    return { frame: quivrelShown.frame, width, height, data: btoa(bytes) };
+  })()`);
+  return { ...picture, data: Buffer.from(picture.data, 'base64') };
+};
+
+test('while the motion runs, the frames drawn are the desktop\'s, after a new obstacle and the free string too', async () => {
+  await setUp(page, 2, true);
+  await fewFramesShown(page, Number(desktop.examples[1].temps.replace(/^\D+/, '')));
+  for (const [key, obstacle, free] of [[null, undefined, false], [']', 0.41, false], ['g', 0.41, true], ['g', 0.41, false]]) {
+    if (key) await page.press(key);
+    // A frame or two for the worker to take the new scene.
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const { frame, ...actual } = await runningPicture(page);
+    await expectDesktopPicture(2, frame, `running, after ${key ?? 'the start'}, frame ${frame}`, { obstacle, free, actual });
+  }
+  await page.press('[');
+  await page.press('Escape');
 });
 
 // The RGBA pixels of a PNG, decoded by the browser of `target`.
