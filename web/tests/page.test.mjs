@@ -786,11 +786,27 @@ test('the drawing keeps its natural size in a larger viewport, shrinks where it 
   await expectDesktopPicture(2, undefined, 'example 2 after a new size');
 });
 
+// Where the drawing's menu button hides one of the texts of the scale shown (the readout, a
+// label: the overlay's `data-boxes`, in pixels of its canvas), or lies out of sight or of reach.
+const menuButtonFaults = (width, height, target = page) => target.evaluate(`(() => {
+  const button = document.querySelector('.menu-button');
+  const at = button.getBoundingClientRect();
+  const overlay = document.querySelector('canvas.scale-overlay');
+  const frame = overlay.getBoundingClientRect();
+  const zoom = frame.width / overlay.width;
+  const hidden = JSON.parse(overlay.dataset.boxes).map(([left, top, boxWidth, boxHeight], k) =>
+    frame.left + left * zoom < at.right && at.left < frame.left + (left + boxWidth) * zoom
+      && frame.top + top * zoom < at.bottom && at.top < frame.top + (top + boxHeight) * zoom ? (k ? 'label ' + k : 'the readout') + ' hidden' : null);
+  const inside = at.left >= 0 && at.top >= 0 && at.right <= ${width} && at.bottom <= ${height};
+  return [...hidden, inside ? null : 'out of sight at ' + [at.left, at.top, at.right, at.bottom].map(Math.round),
+    inside && document.elementFromPoint((at.left + at.right) / 2, (at.top + at.bottom) / 2) !== button ? 'covered' : null].filter(Boolean);
+})()`);
+
 // The browser's zoom is a device pixel ratio: at one and a half or two and a half, half a pixel's
 // rounding decides the pen's width, and the drawing is the desktop's on a screen of that density
 // (QT_SCALE_FACTOR).
 for (const ratio of [1.5, 2.5]) {
-  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density`, async () => {
+  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density; the menu button hides nothing of the scale`, async () => {
     const zoomed = Browser.launch(process.env.QUIVREL_CHROMIUM, [`--force-device-scale-factor=${ratio}`]);
     try {
       const target = await zoomed.newPage(602, 433, 0);
@@ -800,6 +816,9 @@ for (const ratio of [1.5, 2.5]) {
       await setUp(target, 1, false);
       await expectCanvasFits(target, 602, 433, ratio, `zoom-${ratio}`);
       await expectDesktopPicture(1, undefined, `zoomed to ${ratio * 100} %`, { target, scale: ratio });
+      await target.press('t');
+      await target.until(`document.querySelector('canvas.scale-overlay').dataset.boxes?.startsWith('[[')`, 'the scale shown');
+      assert.deepEqual(await menuButtonFaults(602, 433, target), [], `the menu button with the scale shown, zoomed to ${ratio * 100} %`);
     } finally {
       await zoomed.close();
     }
@@ -936,22 +955,6 @@ async function expectWindowsInside(width, height, where) {
   assert.equal(await page.evaluate(`document.querySelectorAll('dialog[open]').length > 0`), true, `${where}: a window is open`);
   assert.deepEqual(outside, [], `${where}: inside ${width} x ${height}`);
 }
-
-// Where the drawing's menu button hides one of the texts of the scale shown (the readout, a
-// label: the overlay's `data-boxes`, in pixels of its canvas), or lies out of sight or of reach.
-const menuButtonFaults = (width, height) => page.evaluate(`(() => {
-  const button = document.querySelector('.menu-button');
-  const at = button.getBoundingClientRect();
-  const overlay = document.querySelector('canvas.scale-overlay');
-  const frame = overlay.getBoundingClientRect();
-  const zoom = frame.width / overlay.width;
-  const hidden = JSON.parse(overlay.dataset.boxes).map(([left, top, boxWidth, boxHeight], k) =>
-    frame.left + left * zoom < at.right && at.left < frame.left + (left + boxWidth) * zoom
-      && frame.top + top * zoom < at.bottom && at.top < frame.top + (top + boxHeight) * zoom ? (k ? 'label ' + k : 'the readout') + ' hidden' : null);
-  const inside = at.left >= 0 && at.top >= 0 && at.right <= ${width} && at.bottom <= ${height};
-  return [...hidden, inside ? null : 'out of sight at ' + [at.left, at.top, at.right, at.bottom].map(Math.round),
-    inside && document.elementFromPoint((at.left + at.right) / 2, (at.top + at.bottom) / 2) !== button ? 'covered' : null].filter(Boolean);
-})()`);
 
 for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
   test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it; the menu button hides nothing of the scale`, async () => {
