@@ -106,10 +106,10 @@ function start(message) {
   cancelFrame(animation);
   run = message;
   const { time, readout } = message;
-  // The layers' sizes and fonts, as the page's own canvases have them.
+  // The layers' sizes and fonts, as the page's own canvases have them; a new size clears them.
+  canvases.time.width = time ? time.width : 1;
+  canvases.time.height = time ? time.height : 1;
   if (time) {
-    canvases.time.width = time.width;
-    canvases.time.height = time.height;
     contexts.time.font = time.font;
     contexts.time.fillStyle = time.colour;
     contexts.time.textBaseline = 'alphabetic';
