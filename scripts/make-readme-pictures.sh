@@ -34,3 +34,7 @@ PYTHONPATH=build/default/python /usr/bin/python3 docs/example2_in_python.py docs
 # build configured with -DQUIVREL_WEB_TESTS=ON).
 ctest --test-dir build/default -R '^web_page$' >/dev/null
 cp build/default/web/tests/shots/phone.png docs/quivrel-page-phone.png
+# The page at each example's set-up, answered No, at the window's size.
+for example in 1 2 3 4; do
+  cp build/default/web/tests/shots/example$example.png docs/screenshots/page-example$example.png
+done

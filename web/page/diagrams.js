@@ -340,8 +340,9 @@ export class DiagramsWindow {
     return Math.floor(this.frameInPeriod() / (this.spaceTime?.frameStep ?? 1));
   }
 
+  // The picture's text: the window's, or the canvas's own where a phone's layout sets it.
   fontSize() {
-    return parseFloat(getComputedStyle(this.dialog).fontSize);
+    return parseFloat(getComputedStyle(this.canvas).fontSize);
   }
 
   // The picture of the pane shown, at the canvas's size.

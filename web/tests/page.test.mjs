@@ -786,11 +786,27 @@ test('the drawing keeps its natural size in a larger viewport, shrinks where it 
   await expectDesktopPicture(2, undefined, 'example 2 after a new size');
 });
 
+// Where the drawing's menu button hides one of the texts of the scale shown (the readout, a
+// label: the overlay's `data-boxes`, in pixels of its canvas), or lies out of sight or of reach.
+const menuButtonFaults = (width, height, target = page) => target.evaluate(`(() => {
+  const button = document.querySelector('.menu-button');
+  const at = button.getBoundingClientRect();
+  const overlay = document.querySelector('canvas.scale-overlay');
+  const frame = overlay.getBoundingClientRect();
+  const zoom = frame.width / overlay.width;
+  const hidden = JSON.parse(overlay.dataset.boxes).map(([left, top, boxWidth, boxHeight], k) =>
+    frame.left + left * zoom < at.right && at.left < frame.left + (left + boxWidth) * zoom
+      && frame.top + top * zoom < at.bottom && at.top < frame.top + (top + boxHeight) * zoom ? (k ? 'label ' + k : 'the readout') + ' hidden' : null);
+  const inside = at.left >= 0 && at.top >= 0 && at.right <= ${width} && at.bottom <= ${height};
+  return [...hidden, inside ? null : 'out of sight at ' + [at.left, at.top, at.right, at.bottom].map(Math.round),
+    inside && document.elementFromPoint((at.left + at.right) / 2, (at.top + at.bottom) / 2) !== button ? 'covered' : null].filter(Boolean);
+})()`);
+
 // The browser's zoom is a device pixel ratio: at one and a half or two and a half, half a pixel's
 // rounding decides the pen's width, and the drawing is the desktop's on a screen of that density
 // (QT_SCALE_FACTOR).
 for (const ratio of [1.5, 2.5]) {
-  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density`, async () => {
+  test(`zoomed to ${ratio * 100} % the drawing grows, with a pixel for each device pixel, and is the desktop's at that density; the menu button hides nothing of the scale`, async () => {
     const zoomed = Browser.launch(process.env.QUIVREL_CHROMIUM, [`--force-device-scale-factor=${ratio}`]);
     try {
       const target = await zoomed.newPage(602, 433, 0);
@@ -800,6 +816,9 @@ for (const ratio of [1.5, 2.5]) {
       await setUp(target, 1, false);
       await expectCanvasFits(target, 602, 433, ratio, `zoom-${ratio}`);
       await expectDesktopPicture(1, undefined, `zoomed to ${ratio * 100} %`, { target, scale: ratio });
+      await target.press('t');
+      await target.until(`document.querySelector('canvas.scale-overlay').dataset.boxes?.startsWith('[[')`, 'the scale shown');
+      assert.deepEqual(await menuButtonFaults(602, 433, target), [], `the menu button with the scale shown, zoomed to ${ratio * 100} %`);
     } finally {
       await zoomed.close();
     }
@@ -972,7 +991,7 @@ async function expectWindowsInside(width, height, where) {
 }
 
 for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]]) {
-  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it`, async () => {
+  test(`at a viewport of ${width} x ${height} About, the read-me and the boxes lie inside it; the menu button hides nothing of the scale`, async () => {
     await page.resize(width, height);
     await page.press('A', { alt: true });
     await expectWindowsInside(width, height, 'About');
@@ -989,6 +1008,11 @@ for (const [width, height] of [[602, 433], [1280, 720], [844, 390], [390, 844]])
     await page.press('N', { alt: true });
     await page.until(`!document.querySelector('dialog.message').open`);
     writeFileSync(join(shots, `viewport-${width}x${height}.png`), await page.screenshot());
+    await page.press('t');
+    await page.until(`document.querySelector('canvas.scale-overlay').dataset.boxes?.startsWith('[[')`, 'the scale shown');
+    assert.deepEqual(await menuButtonFaults(width, height), [], 'the menu button with the scale shown');
+    writeFileSync(join(shots, `viewport-${width}x${height}-scale.png`), await page.screenshot());
+    await page.press('t');
     await page.resize(602, 433);
   });
 }
@@ -1134,8 +1158,27 @@ test('the Diagrams are computed at the obstacle\'s value in force: its energy is
   }
 });
 
-for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
-  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it`, async () => {
+// What a phone shows too small in the Diagrams window: text under 12 CSS pixels, targets under
+// 44 x 44, a picture narrower than a narrow screen.
+const smallInDiagrams = (width) => page.evaluate(`(() => {
+  const diagrams = document.querySelector('${diagramsWindow}');
+  const shown = (element) => element.getClientRects().length > 0;
+  const texts = [...diagrams.querySelectorAll('*')].filter((element) => shown(element) && (element.tagName === 'INPUT'
+    || [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())));
+  const named = (element) => (element.dataset.object ?? element.textContent.slice(0, 20) ?? element.tagName);
+  const picture = diagrams.querySelector('canvas').getBoundingClientRect().width;
+  return [...texts.map((element) => [element, parseFloat(getComputedStyle(element).fontSize)]).filter(([, size]) => size < 12)
+    .map(([element, size]) => named(element) + ' text ' + size),
+  ...[...diagrams.querySelectorAll('button, input')].filter(shown).map((element) => [element, element.getBoundingClientRect()])
+    .filter(([, box]) => box.width < 44 || box.height < 44).map(([element, box]) => named(element) + ' ' + box.width + ' x ' + box.height),
+  ${width} < 600 && picture < ${width} - 4 ? 'the picture ' + picture + ' wide' : null].filter(Boolean);
+})()`);
+
+// On a phone, held upright or sideways (narrower than 600 CSS pixels, or lower than the main
+// window), the window is laid out again at sizes a finger and an eye can use.
+for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [1280, 720, 'Ctrl+D'], [844, 390, 'Ctrl+D'], [390, 844, 'the drawing\'s menu']]) {
+  const phone = width < 600 || height < 433;
+  test(`at a viewport of ${width} x ${height} the Diagrams window, opened by ${how}, lies inside it${phone ? ', its text and targets large enough' : ''}`, async () => {
     await page.resize(width, height);
     if (how === 'Ctrl+D') {
       await page.press('D', { ctrl: true });
@@ -1144,7 +1187,12 @@ for (const [width, height, how] of [[602, 433, 'Ctrl+D'], [390, 844, 'the drawin
       await page.press(parseCaption(desktop.menu['Ctrl+D']).key);
     }
     await diagramsReady();
-    await expectWindowsInside(width, height, 'the Diagrams');
+    for (const pane of ['C', 'E', 'S']) {
+      await page.press(pane, { alt: true });
+      await expectWindowsInside(width, height, `the Diagrams, Alt+${pane}`);
+      if (phone) assert.deepEqual(await smallInDiagrams(width), [], `the Diagrams, Alt+${pane}`);
+    }
+    await page.until(`document.querySelector('${diagramsWindow} canvas').dataset.plot !== undefined`, 'the space-time diagram drawn');
     assert.ok(await page.evaluate(`document.querySelector('${diagramsWindow} canvas').width`) > 100, 'its picture is drawn');
     writeFileSync(join(shots, `diagrams-${width}x${height}.png`), await page.screenshot());
     await page.press('Escape');
