@@ -121,6 +121,7 @@ set(QUIVREL_DISTRIBUTED_FILES
   bench/bench_movie.cpp
   bench/cadence_screen.json
   bench/cadence_screen.json.license
+  bench/instructions_per_frame.sh
   bench/page_floor.mjs
   bench/page_share.mjs
   bench/run_cadence.sh
