@@ -73,6 +73,12 @@ void TestPageCore::framesAreTheSurfacesBytes()
              for (int k = 0; k < 3; ++k)
                  window.stepMotion(index);
          }},
+        // Counted while another copy of the core draws them, then drawn at once.
+        {"two ticks counted, then drawn at the catch-up", [] { quivrel_advance(1); quivrel_advance(1); quivrel_catch_up(); },
+         [index](MainWindow &window) {
+             window.stepMotion(index);
+             window.stepMotion(index);
+         }},
         // The rest at the next value up, as ] sets it (example 4 has none: nothing changes).
         {"the obstacle a step up",
          [index] {
@@ -90,6 +96,11 @@ void TestPageCore::framesAreTheSurfacesBytes()
         {"a frame back from between two", [] { quivrel_step_frames(-1); }, [](MainWindow &window) { window.stepFrames(-1); }},
         {"ten frames on", [] { quivrel_step_frames(10); }, [](MainWindow &window) { window.stepFrames(10); }},
         {"the free string on", [] { quivrel_set_free_string(1); }, [](MainWindow &window) { window.setFreeString(true); }},
+        {"three ticks counted with the free string, then drawn", [] { quivrel_advance(3); quivrel_catch_up(); },
+         [index](MainWindow &window) {
+             for (int k = 0; k < 3; ++k)
+                 window.stepMotion(index);
+         }},
         {"two ticks and a step back with it", [] { quivrel_tick(1); quivrel_tick(1); quivrel_step_frames(-1); },
          [index](MainWindow &window) {
              window.stepMotion(index);
