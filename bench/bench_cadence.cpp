@@ -4,8 +4,9 @@
 
 // The animation as a user gets it: the real main window and its real 20 ms timer, one example
 // running for a while. Prints the frames delivered against those expected, the longest gap between
-// two ticks, the CPU time the process used per second of animation, the time from start to the
-// first painted main window, and the peak resident memory.
+// two ticks, the CPU time the process used per second of animation (from a second in, once the
+// set-up and the first paints are over), the time from start to the first painted main window,
+// and the peak resident memory.
 //
 //   bench_cadence [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
 //                 [diagrams | hidden | movie=FORMAT:SCALE]
@@ -171,7 +172,9 @@ int main(int argc, char *argv[])
     int whileShown = 0;
     qint64 openedAt = -1;
     qint64 shownAt = -1;
-    qint64 hiddenAt = 0;
+    // The CPU is measured from a second in, once the set-up and the window's first paints are over:
+    // what the motion costs while it runs, as the floor measures it.
+    qint64 measuredFrom = 0;
     QTimer::singleShot(0, [&] {
         window.setUpExample(example - 1);
         if (movie) {
@@ -210,18 +213,24 @@ int main(int argc, char *argv[])
         if (hidden) {
             QTimer::singleShot(1000, [&] {
                 window.hide();
-                hiddenAt = animation.nsecsElapsed();
+                measuredFrom = animation.nsecsElapsed();
                 cpuAtStart = cpuTime();
             });
         }
         animation.start();
         cpuAtStart = cpuTime();
+        if (!hidden && seconds > 1) {
+            QTimer::singleShot(1000, [&] {
+                measuredFrom = animation.nsecsElapsed();
+                cpuAtStart = cpuTime();
+            });
+        }
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [] { QCoreApplication::exit(0); });
     });
     application.exec();
 
     const double elapsed = double(animation.nsecsElapsed()) / 1e9;
-    const double measured = elapsed - double(hiddenAt) / 1e9;
+    const double measured = elapsed - double(measuredFrom) / 1e9;
     const CpuTime cpuAtEnd = cpuTime();
     const double user = cpuAtEnd.user - cpuAtStart.user;
     const double system = cpuAtEnd.system - cpuAtStart.system;

@@ -6,8 +6,8 @@
 // the same motion. A 602 x 433 window holding a retained image of the drawing's size; every 20 ms
 // a timer erases the last 101-point polyline and draws the next of the same law with QPainter's
 // plain pen, repaints the changed rectangle and sets one label's text to the frame number. Nothing
-// else: no accessibility, no menus, no followers. Prints the CPU time it used per second, in the
-// same form as bench_cadence.
+// else: no accessibility, no menus, no followers. Prints the CPU time it used per second from a
+// second in, in the same form as bench_cadence.
 //
 //   bench_floor [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
 #include "example_table.h"
@@ -130,19 +130,28 @@ int main(int argc, char *argv[])
     int ticks = 0;
     QObject::connect(&window.timer(), &QTimer::timeout, [&] { ++ticks; });
     double cpuAtStart = 0;
+    qint64 measuredFrom = 0;
     QElapsedTimer animation;
     QTimer::singleShot(0, [&] {
         window.start();
         animation.start();
         cpuAtStart = cpuSeconds();
+        // From a second in, once the first paints are over, as bench_cadence measures.
+        if (seconds > 1) {
+            QTimer::singleShot(1000, [&] {
+                measuredFrom = animation.nsecsElapsed();
+                cpuAtStart = cpuSeconds();
+            });
+        }
         QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, [] { QCoreApplication::exit(0); });
     });
     application.exec();
     const double elapsed = double(animation.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuAtStart;
+    const double measured = elapsed - double(measuredFrom) / 1e9;
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("floor:             example %d, %d s, speed 1/%d, zoom %g\n", example, seconds, slowdown, zoom);
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
-    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s)\n", cpu / elapsed * 100.0, cpu, elapsed);
+    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s)\n", cpu / measured * 100.0, cpu, measured);
     return 0;
 }
