@@ -6,7 +6,8 @@
 // time, on a canvas over the drawing. The lines are the core's (the window's rasteriser), drawn
 // once for each example and size; the labels' boxes are placed by the core's rule from the sizes
 // of their texts in the browser's face, and their texts drawn by the browser. Each frame paints
-// the readout's box alone, and a screen reader hears it at most once a second, as in the window.
+// the readout's box alone (the motion's worker does, over this canvas, while it draws the motion),
+// and a screen reader hears it at most once a second, as in the window.
 import { Teller } from './teller.js';
 import { overlayColour, paintReadout, readoutFormat, readoutText } from './readout.js';
 
