@@ -9,7 +9,9 @@
 // else: no accessibility, no menus, no followers. Prints the CPU time it used per second from a
 // second in, in the same form as bench_cadence.
 //
-//   bench_floor [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3]
+//   bench_floor [example 1-4] [seconds] [slowdown 1, 2, 4 or 10] [zoom 1, 1.5, 2, 2.5 or 3] [hidden]
+// With "hidden" the window is hidden a second in and the CPU measured from then, while the timer
+// goes on and its ticks do nothing: the least any program with a 50 Hz timer costs.
 #include "example_table.h"
 #include "sampling.h"
 
@@ -29,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 using namespace quivrel;
 
@@ -62,6 +65,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
     }
     void start() { m_timer.start(); }
+    void idle() { m_idle = true; }
     QTimer &timer() { return m_timer; }
 
 protected:
@@ -87,6 +91,8 @@ private:
 
     void tick()
     {
+        if (m_idle)
+            return;
         QRect changed;
         if (m_subframe >= 0)
             changed = draw(Qt::white); // the last frame goes...
@@ -108,6 +114,7 @@ private:
     QLabel m_label;
     QPolygonF m_points;
     QPen m_pen;
+    bool m_idle = false;
     QTimer m_timer;
     ShapeY m_shape{};
     Subframe m_subframe = -1;
@@ -120,6 +127,7 @@ int main(int argc, char *argv[])
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int slowdown = argc > 3 ? std::atoi(argv[3]) : 1;
     const double zoom = argc > 4 ? std::atof(argv[4]) : 1.0;
+    const bool hidden = argc > 5 && std::strcmp(argv[5], "hidden") == 0;
     if (slowdown != 1 && slowdown != 2 && slowdown != 4 && slowdown != 10) {
         std::fprintf(stderr, "bench_floor: the slowdown is 1, 2, 4 or 10\n");
         return 2;
@@ -139,6 +147,10 @@ int main(int argc, char *argv[])
         // From a second in, once the first paints are over, as bench_cadence measures.
         if (seconds > 1) {
             QTimer::singleShot(1000, [&] {
+                if (hidden) {
+                    window.hide();
+                    window.idle();
+                }
                 measuredFrom = animation.nsecsElapsed();
                 cpuAtStart = cpuSeconds();
             });
@@ -152,6 +164,7 @@ int main(int argc, char *argv[])
     std::printf("platform:          %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("floor:             example %d, %d s, speed 1/%d, zoom %g\n", example, seconds, slowdown, zoom);
     std::printf("frames:            %d in %.2f s, %d expected at 50 Hz\n", ticks, elapsed, int(elapsed * 50.0 + 0.5));
-    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s)\n", cpu / measured * 100.0, cpu, measured);
+    std::printf("CPU:               %.2f%% of one core (%.3f s in %.1f s%s)\n", cpu / measured * 100.0, cpu, measured,
+                hidden ? ", hidden" : "");
     return 0;
 }
