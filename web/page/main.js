@@ -264,6 +264,7 @@ async function start() {
       readout: readout && { ...readout, texts: texts.main.overlay },
     };
   };
+  let resyncQueued = false; // the worker takes the scene again at the end of this event
   const motion = {
     start() {
       clock.start(performance.now());
@@ -285,13 +286,21 @@ async function start() {
     catchUp() {
       if (running) catchUp();
     },
-    // After it changed: the worker takes the scene again, and the page's thread draws every
-    // frame while the Diagrams window follows them.
+    // After it changed: the worker takes the scene again, once for all the changes of one event
+    // (a new obstacle also lays the scale out again, say).
     changed() {
-      if (!running) return;
-      catchUp();
-      layers?.run(runningState());
-      scheduleTick();
+      if (!running || resyncQueued) return;
+      resyncQueued = true;
+      queueMicrotask(() => {
+        resyncQueued = false;
+        if (!running) return;
+        catchUp();
+        layers?.run(runningState());
+      });
+    },
+    // The page's thread draws every frame while the Diagrams window follows them.
+    followFrames() {
+      if (running) scheduleTick();
     },
   };
   // A new size of the drawing, of the time label or of the scale's layout reaches the worker.
@@ -472,7 +481,7 @@ async function start() {
       run: () => {
         motion.catchUp();
         diagrams.open(exampleShown, core._quivrel_frame());
-        motion.changed();
+        motion.followFrames();
       },
       enabled: shown,
     },

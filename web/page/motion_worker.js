@@ -75,10 +75,13 @@ function paintTheReadout() {
     readoutText(core, readout.texts, readout.index, readout.obstacle, core._quivrel_subframe(), core._quivrel_frame()));
 }
 
-function showFrame() {
-  shown.frame = core._quivrel_frame();
+// The time label changes with the frame, the readout with every tick (a slowed motion shows a
+// frame for several).
+function showFrame(again = false) {
+  const frame = core._quivrel_frame();
   ++shown.drawn;
-  paintTime();
+  if (again || frame !== shown.frame) paintTime();
+  shown.frame = frame;
   paintTheReadout();
 }
 
@@ -118,7 +121,7 @@ function start(message) {
   canvases.readout.height = readout ? readout.height : 1;
   if (readout) contexts.readout.font = readout.font;
   setScene(message.scene);
-  showFrame();
+  showFrame(true);
   // The page's clock, in this worker's time: the same frames fall due at the same moments.
   clock.origin = message.clock.origin - performance.timeOrigin;
   clock.counted = message.clock.counted;
